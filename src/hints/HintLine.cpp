@@ -1,5 +1,7 @@
 #include "hints/HintLine.h"
 
+#include "data/GameHelper.h"
+#include "foundation/GameEvent.h"
 #include "hints/HintStretch.h"
 
 void HintLine::InitLine(const HintPoint& start, const HintColor& color) {
@@ -32,7 +34,7 @@ void HintLine::SetColors(const HintColor& color) {
 
 void HintLine::ShowHint(const HintPoint& playerPos) {
   SetColors(kShownColor);
-  const bool all = showAllHints && showAllHints();
+  const bool all = GameHelper::isShowAllHints;
   auto shown = VisibleHintPoints(allHints, playerPos, all);
   shape_.positions.clear();
   if (shown) {
@@ -47,7 +49,9 @@ void HintLine::ShowHint(const HintPoint& playerPos) {
 }
 
 void HintLine::RefreshHints() {
-  if (onRefreshHints) onRefreshHints();
+  pEventBus::GameEvent e;
+  e.state = pEventBus::GameEvent::State::RefreshHints;
+  pEventBus::EventBus<pEventBus::GameEvent>::Raise(e);
 }
 
 void HintLine::Clear() {

@@ -35,11 +35,9 @@ class HintLine {
   HintPoint startPos;
   std::vector<HintPoint> allHints;
 
-  // Where the line looks things up, whether to show the whole route, how a
-  // fresh route is asked for, and where diagnostics go. Set by the owner.
+  // Where the line looks cells up (the current board) and where diagnostic
+  // lines go. Set by the owner.
   HintBoardView* board = nullptr;
-  std::function<bool()> showAllHints;
-  std::function<void()> onRefreshHints;
   std::function<void(const std::string&)> log;
 
   // Begin a new route at `start`, coloured `color` (one point on the line).
@@ -51,6 +49,7 @@ class HintLine {
   void SetColors(const HintColor& color);
   // Show the hint for a token at playerPos, or ask for a fresh route.
   void ShowHint(const HintPoint& playerPos);
+  // Raises GameEvent RefreshHints: the token takes the next route it gets.
   void RefreshHints();
   // Transparent, no points.
   void Clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardTables.h"
+#include "data/GameHelper.h"
+#include "foundation/GameEvent.h"
 #include "hints/HintLine.h"
 
 using namespace hinttest;
@@ -8,10 +10,17 @@ using namespace hinttest;
 namespace {
 
 // A 6 x 1 corridor with a turn up at the end: (1,1) .. (6,1), (6,2).
-struct Corridor : ::testing::Test {
+struct Corridor : ::testing::Test, pEventBus::IEventReceiver<pEventBus::GameEvent> {
   Corridor() : board(Cells(), 2, 0.001f) {
     line.board = &board;
-    line.onRefreshHints = [this] { ++refreshes; };
+    pEventBus::EventBus<>::Register(this);
+  }
+  ~Corridor() override {
+    pEventBus::EventBus<>::UnRegister(this);
+    GameHelper::isShowAllHints = false;
+  }
+  void OnEvent(const pEventBus::GameEvent& e) override {
+    if (e.state == pEventBus::GameEvent::State::RefreshHints) ++refreshes;
   }
   static std::vector<RouteCell> Cells() {
     auto cells = GridCells(6, 2);
@@ -72,7 +81,7 @@ TEST_F(Corridor, OffTheRouteTheLineWaitsForAFreshRoute) {
 }
 
 TEST_F(Corridor, ShowAllHintsDrawsTheWholeRouteFromItsStart) {
-  line.showAllHints = [] { return true; };
+  GameHelper::isShowAllHints = true;
   Route(1);
   line.ShowHint(At(5, 1));
   EXPECT_EQ(line.shape().positions, (std::vector<HintPoint>{At(1, 1), At(6, 1), At(6, 2)}));
