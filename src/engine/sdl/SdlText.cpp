@@ -83,6 +83,11 @@ TTF_Font* SdlText::font(int px) {
   return f;
 }
 
+bool SdlText::hasGlyph(unsigned codepoint) {
+  TTF_Font* f = font(32);
+  return f && TTF_GlyphIsProvided32(f, codepoint) != 0;
+}
+
 TextSize SdlText::measure(const std::string& utf8, int px) {
   TTF_Font* f = font(px);
   if (!f || utf8.empty()) return {};

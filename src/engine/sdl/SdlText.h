@@ -36,6 +36,8 @@ class SdlText {
   bool isOpen() const { return !file_.path.empty(); }
   const std::string& fontPath() const { return file_.path; }
 
+  // Whether the font has a glyph for this code point (not the missing-glyph box).
+  bool hasGlyph(unsigned codepoint);
   TextSize measure(const std::string& utf8, int pixelSize);
   FontMetrics metrics(int pixelSize);
   SDL_Texture* texture(const std::string& utf8, int pixelSize, TextSize& size);
