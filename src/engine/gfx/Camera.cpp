@@ -38,7 +38,7 @@ Camera::~Camera() { onDisable(); }
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   for (Camera* c : registry())
-    if (c->isActiveAndEnabled() && !c->isDestroyed()) out.push_back(c);
+    if (c->isActiveAndEnabled() && !c->isDestroyed() && !c->gameObject()->isDestroyed()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }

@@ -52,7 +52,7 @@ Canvas::~Canvas() { onDisable(); }
 std::vector<Canvas*> Canvas::allCanvases() {
   std::vector<Canvas*> out;
   for (Canvas* c : registry())
-    if (c->isActiveAndEnabled() && !c->isDestroyed()) out.push_back(c);
+    if (c->isActiveAndEnabled() && !c->isDestroyed() && !c->gameObject()->isDestroyed()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
