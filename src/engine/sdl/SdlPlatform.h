@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/services/Platform.h"
+
+namespace engine {
+
+// The operating system's answers through SDL (and, for the network test, the
+// system's interface list).
+class SdlPlatform : public Platform {
+ public:
+  std::vector<std::string> preferredLocales() const override;
+  bool hasNetwork() const override;
+  bool openUrl(const std::string& url) override;
+};
+
+}  // namespace engine
