@@ -18,7 +18,10 @@ ScrollAxis makeAxis(ScrollAxis::Movement m = ScrollAxis::Movement::Elastic) {
 // Drags by `perFrame` for `frames` frames and lets go.
 void fling(ScrollAxis& a, float perFrame, int frames) {
   a.beginDrag();
-  for (int i = 0; i < frames; ++i) a.drag(perFrame, kDt);
+  for (int i = 0; i < frames; ++i) {
+    a.drag(perFrame, kDt);
+    a.update(kDt);
+  }
   a.endDrag();
 }
 
@@ -77,6 +80,7 @@ TEST(ScrollAxis, EndsHoldTheContentInRange) {
     float furthest = a.position;
     for (int i = 0; i < 30; ++i) {
       a.drag(c.perFrame, kDt);
+      a.update(kDt);
       furthest = c.perFrame > 0 ? std::max(furthest, a.position) : std::min(furthest, a.position);
     }
     if (c.movement == ScrollAxis::Movement::Clamped) {
@@ -90,6 +94,19 @@ TEST(ScrollAxis, EndsHoldTheContentInRange) {
     EXPECT_FLOAT_EQ(settle(a), c.settled);
     EXPECT_FALSE(a.moving());
   }
+}
+
+TEST(ScrollAxis, HoldingStillBeforeLettingGoDoesNotFling) {
+  ScrollAxis a = makeAxis();
+  a.jumpTo(500);
+  a.beginDrag();
+  for (int i = 0; i < 10; ++i) {
+    a.drag(20, kDt);
+    a.update(kDt);
+  }
+  for (int i = 0; i < 30; ++i) a.update(kDt);  // the finger rests
+  a.endDrag();
+  EXPECT_NEAR(settle(a), 700, 2);
 }
 
 TEST(ScrollAxis, JumpToIsClampedAndStopsMotion) {

@@ -35,12 +35,12 @@ void ScrollAxis::beginDrag() {
   dragAmount_ = 0;
   velocity = 0;
   springVelocity_ = 0;
+  lastFramePosition_ = position;
 }
 
 void ScrollAxis::drag(float delta, float dt) {
   if (!dragging_) beginDrag();
   dragAmount_ += delta;
-  const float before = position;
   float p = dragOrigin_ + dragAmount_;
   if (movement == Movement::Elastic) {
     if (p < minimum) p = minimum + rubber(p - minimum, viewSize);
@@ -49,11 +49,8 @@ void ScrollAxis::drag(float delta, float dt) {
     p = std::clamp(p, minimum, maximum);
   }
   position = p;
-  if (dt > 0) {
-    // Smoothed so one jittery frame does not decide the fling.
-    const float v = (position - before) / dt;
-    velocity += (v - velocity) * std::min(1.0f, dt * 10.0f);
-  }
+
+  (void)dt;
 }
 
 void ScrollAxis::endDrag() { dragging_ = false; if (!inertia) velocity = 0; }
@@ -67,7 +64,15 @@ void ScrollAxis::jumpTo(float p) {
 }
 
 void ScrollAxis::update(float dt) {
-  if (dragging_ || dt <= 0) return;
+  if (dt <= 0) return;
+  if (dragging_) {
+    // The speed of the finger over the last frames, smoothed so one jittery
+    // frame does not decide the fling; a finger held still brings it to 0.
+    const float v = (position - lastFramePosition_) / dt;
+    velocity += (v - velocity) * std::min(1.0f, dt * 10.0f);
+    lastFramePosition_ = position;
+    return;
+  }
   const float over = overshoot();
   if (over != 0 && movement == Movement::Elastic) {
     // Critically damped spring back to the nearest end.

@@ -28,9 +28,10 @@ class ScrollAxis {
   bool moving() const;
 
   void setRange(float lo, float hi);
-  // The finger moved the content by `delta` during a frame of `dt` seconds.
+  // The finger moved the content by `delta`. While dragging, update() still
+  // runs once per frame: it measures the finger's speed for the fling.
   void beginDrag();
-  void drag(float delta, float dt);
+  void drag(float delta, float dt = 0);
   void endDrag();
   // Jumps to a position (clamped into range), stopping any motion.
   void jumpTo(float p);
@@ -44,6 +45,7 @@ class ScrollAxis {
   float dragOrigin_ = 0;   // position when the drag began
   float dragAmount_ = 0;   // finger travel since then
   float springVelocity_ = 0;
+  float lastFramePosition_ = 0;
 };
 
 }  // namespace engine::ui
