@@ -91,7 +91,7 @@ void Gestures::process(const Input& in) {
   free_.clear();
   for (const Touch& t : in.touches()) {
     if (t.began) {
-      if (capturesAt(t.position)) captured_.insert(t.id);
+      if (capturesAt(t.startPosition)) captured_.insert(t.id);
       else captured_.erase(t.id);
     }
     const bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
