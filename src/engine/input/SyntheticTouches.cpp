@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
+
 namespace engine {
 
 int SyntheticTouches::nextId() { return kFirstId + (idCounter_++ % 4096); }
@@ -58,6 +60,20 @@ std::vector<FingerEvent> SyntheticTouches::nextFrame() {
   std::vector<FingerEvent> e = std::move(queue_.front().events);
   queue_.pop_front();
   return e;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SyntheticTouches::feedNextFrame(Input& in) {
+  for (const FingerEvent& f : nextFrame()) {
+    switch (f.kind) {
+      case FingerEvent::Kind::Down: in.feedTouchBegin(f.id, {f.x, f.y}); break;
+      case FingerEvent::Kind::Move: in.feedTouchMove(f.id, {f.x, f.y}); break;
+      case FingerEvent::Kind::Up: in.feedTouchEnd(f.id, {f.x, f.y}); break;
+    }
+  }
 }
 
 }  // namespace engine

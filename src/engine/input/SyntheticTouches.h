@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Input;
+
 // A finger event as the platform reports it: a finger lands, moves or lifts
 // at a window pixel (y up).
 struct FingerEvent {
@@ -36,6 +38,8 @@ class SyntheticTouches {
   bool busy() const { return !queue_.empty(); }
   // The events of the next frame (empty when idle).
   std::vector<FingerEvent> nextFrame();
+  // Feeds the next frame's events into `input` (after Input::beginFrame).
+  void feedNextFrame(Input& input);
 
   // Ids of made-up fingers start here, far from real ones.
   static constexpr int kFirstId = 1 << 20;

@@ -177,13 +177,7 @@ void SdlInput::feedSynthetic(Input& in) {
     releaseKeys_.push_back(k);
   }
   pendingKeys_.clear();
-  for (const FingerEvent& f : synthetic_.nextFrame()) {
-    switch (f.kind) {
-      case FingerEvent::Kind::Down: in.feedTouchBegin(f.id, {f.x, f.y}); break;
-      case FingerEvent::Kind::Move: in.feedTouchMove(f.id, {f.x, f.y}); break;
-      case FingerEvent::Kind::Up: in.feedTouchEnd(f.id, {f.x, f.y}); break;
-    }
-  }
+  synthetic_.feedNextFrame(in);
 }
 
 void SdlInput::injectTap(Vec2 p) { synthetic_.tap(p.x, p.y); }

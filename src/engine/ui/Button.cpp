@@ -33,7 +33,7 @@ Color Button::targetTint() const {
 
 void Button::applyTint(bool instant) {
   if (!targetGraphic && gameObject()) targetGraphic = gameObject()->getComponent<Image>();
-  if (instant) shown_ = targetTint();
+  if (instant) shown_ = fadeTo_ = targetTint();
   if (Image* img = targetGraphic.get()) img->tint = shown_;
   // The pressed scale follows the look.
   const bool wantScaled = pressed_ && over_ && pressedScale != 1.0f;
@@ -50,13 +50,14 @@ void Button::applyTint(bool instant) {
 
 void Button::update(float dt) {
   const Color want = targetTint();
+  if (!(want == fadeTo_)) {
+    fadeFrom_ = shown_;
+    fadeTo_ = want;
+    fadeT_ = 0;
+  }
   if (shown_ == want) return;
-  const float t = fadeDuration > 0 ? clamp01(dt / fadeDuration) : 1.0f;
-  // Ease the rest of the way over the fade time (exact once close).
-  shown_ = lerp(shown_, want, t >= 1.0f ? 1.0f : std::max(t, 0.2f));
-  if (std::abs(shown_.r - want.r) + std::abs(shown_.g - want.g) + std::abs(shown_.b - want.b) +
-          std::abs(shown_.a - want.a) < 0.004f)
-    shown_ = want;
+  fadeT_ = fadeDuration > 0 ? std::min(1.0f, fadeT_ + dt / fadeDuration) : 1.0f;
+  shown_ = fadeT_ >= 1.0f ? want : lerp(fadeFrom_, want, fadeT_);
   applyTint(false);
 }
 

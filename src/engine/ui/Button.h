@@ -63,6 +63,8 @@ class Button : public Component, public PointerHandler, public RaycastTarget {
   bool pressed_ = false;
   bool over_ = false;
   Color shown_{1, 1, 1, 1};
+  Color fadeFrom_{1, 1, 1, 1}, fadeTo_{1, 1, 1, 1};
+  float fadeT_ = 1;
   bool scaled_ = false;
   Vec3 restScale_{1, 1, 1};
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasSpace.h"
@@ -36,24 +37,32 @@ PointerHandler* handlerOn(GameObject* g, bool (PointerHandler::*want)() const) {
   return nullptr;
 }
 
-// Walks the tree in drawing order and keeps the last hit.
-void raycastWalk(GameObject& g, Vec2 pixel, long long& bestOrder, GameObject*& best) {
+// Walks the tree in drawing order and keeps the last hit. Parts clipped away
+// by a mask, and groups faded out completely, take no pointers.
+void raycastWalk(GameObject& g, Vec2 pixel, long long order, long long& bestOrder, GameObject*& best) {
   if (!g.activeInHierarchy()) return;
-  for (auto& c : g.components()) {
-    if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-    auto* t = dynamic_cast<RaycastTarget*>(c.get());
-    if (!t || !t->raycastTarget) continue;
-    WidgetSpace ws;
-    if (!widgetSpace(g, ws)) continue;
-    if (ws.canvasOrder < bestOrder) continue;
-    if (t->hitTest(pixel)) {
-      bestOrder = ws.canvasOrder;
-      best = &g;
-      break;
+  if (auto* c = g.getComponent<Canvas>(); c && c->isActiveAndEnabled() && !Canvas::of(g.parent())) {
+    order = c->sortingOrder;
+  }
+  if (auto* mask = g.getComponent<RectMask>(); mask && mask->isActiveAndEnabled() && mask->clip) {
+    if (!containsScreenPoint(g, pixel)) return;
+  }
+  if (auto* group = g.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled() && group->alpha <= 0) return;
+  if (order >= bestOrder) {
+    for (auto& c : g.components()) {
+      if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+      auto* t = dynamic_cast<RaycastTarget*>(c.get());
+      if (!t || !t->raycastTarget) continue;
+      if (t->hitTest(pixel)) {
+        bestOrder = order;
+        best = &g;
+        break;
+      }
     }
   }
-  for (auto& ch : g.children()) raycastWalk(*ch, pixel, bestOrder, best);
+  for (auto& ch : g.children()) raycastWalk(*ch, pixel, order, bestOrder, best);
 }
+
 }  // namespace
 
 EventSystem* EventSystem::current() { return g_current.get(); }
@@ -87,7 +96,14 @@ GameObject* EventSystem::raycast(Vec2 pixel) const {
   if (!eng) return nullptr;
   GameObject* best = nullptr;
   long long bestOrder = std::numeric_limits<long long>::min();
-  eng->scenes().forEachRoot([&](GameObject& root) { raycastWalk(root, pixel, bestOrder, best); });
+  constexpr long long kNoCanvas = std::numeric_limits<long long>::min() / 2;
+  eng->scenes().forEachRoot([&](GameObject& root) {
+    // Only what lies on an active canvas can be hit.
+    if (!root.activeInHierarchy()) return;
+    std::vector<Canvas*> canvases = root.getComponentsInChildren<Canvas>();
+    if (canvases.empty()) return;
+    raycastWalk(root, pixel, kNoCanvas, bestOrder, best);
+  });
   return best;
 }
 
