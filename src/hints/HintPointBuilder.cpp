@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/NumberUtils.h"
+
 #include "hints/ArcLineSmoother.h"
 
 namespace {
@@ -198,9 +200,9 @@ bool HintPointBuilder::AdjustAt(size_t k) {
 }
 
 int HintPointBuilder::ArcSegments(float spanDegrees, float thetaUnit) {
-  float m = HintLerpRange(spanDegrees / thetaUnit, 1.0f, 10.0f, 10.0f, 100.0f);
+  float m = NumberUtils::LerpRange(spanDegrees / thetaUnit, 1.0f, 10.0f, 10.0f, 100.0f);
   m = std::clamp(m, 16.0f, 32.0f);
-  const float w = HintLerpRange(thetaUnit, 90.0f, 2.25f, 3.0f, 1.0f);
+  const float w = NumberUtils::LerpRange(thetaUnit, 90.0f, 2.25f, 3.0f, 1.0f);
   return static_cast<int>(std::trunc(std::trunc(m) * std::trunc(w)));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/NumberUtils.h"
+
 
 std::optional<size_t> FindHintIndexNear(const std::vector<HintPoint>& hints,
                                         const HintPoint& playerPos) {
@@ -17,7 +19,7 @@ size_t VisibleStretchEnd(size_t i, size_t length) {
   const size_t last = length - 1;
   // One point has no range to map over; it is simply shown.
   if (last == 0 || i >= last) return last;
-  const float r = HintLerpRange(static_cast<float>(i), 0.0f, static_cast<float>(last), 2.25f, 1.0f);
+  const float r = NumberUtils::LerpRange(static_cast<float>(i), 0.0f, static_cast<float>(last), 2.25f, 1.0f);
   const float j = static_cast<float>(length - i) / r + static_cast<float>(i);
   const size_t end = static_cast<size_t>(std::trunc(j));
   return std::min(end, last);

@@ -37,6 +37,12 @@ inline RouteCell* FindGrid(std::vector<RouteCell>& cells, int x, int y) {
   return nullptr;
 }
 
+inline const RouteCell* FindGrid(const std::vector<RouteCell>& cells, int x, int y) {
+  for (const auto& c : cells)
+    if (c.x == x && c.y == y) return &c;
+  return nullptr;
+}
+
 // Opens the passage between two neighbouring rectangular cells, on both.
 inline void OpenGrid(std::vector<RouteCell>& cells, int x1, int y1, int x2, int y2) {
   RouteCell* a = FindGrid(cells, x1, y1);

@@ -123,3 +123,33 @@ TEST(LogTest, SilentUnlessSwitchedOn) {
 }
 
 }  // namespace
+
+#include "engine/services/Random.h"
+
+namespace {
+
+TEST(RandomTest, SeedRepeatsTheRun) {
+  auto draw = [] {
+    std::vector<int> v;
+    for (int i = 0; i < 20; ++i) v.push_back(engine::randomInt(0, 6));
+    v.push_back(static_cast<int>(engine::randomFloat(0, 1000)));
+    return v;
+  };
+  engine::seedRandom(42);
+  const auto a = draw();
+  engine::seedRandom(42);
+  EXPECT_EQ(draw(), a);
+  engine::seedRandom(43);
+  EXPECT_NE(draw(), a);
+  for (int i = 0; i < 200; ++i) {
+    const int x = engine::randomInt(-2, 2);
+    EXPECT_GE(x, -2);
+    EXPECT_LE(x, 2);
+    const float f = engine::randomFloat(1.0f, 2.0f);
+    EXPECT_GE(f, 1.0f);
+    EXPECT_LT(f, 2.0f);
+  }
+  EXPECT_EQ(engine::randomInt(5, 5), 5);
+}
+
+}  // namespace

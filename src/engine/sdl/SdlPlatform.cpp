@@ -38,3 +38,15 @@ bool SdlPlatform::hasNetwork() const {
 bool SdlPlatform::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 }  // namespace engine
+
+namespace engine {
+
+std::string SdlPlatform::prefPath() {
+  char* p = SDL_GetPrefPath("", "trailmaze");
+  if (!p) return {};
+  std::string out = p;
+  SDL_free(p);
+  return out;
+}
+
+}  // namespace engine

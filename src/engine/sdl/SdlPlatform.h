@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/services/Platform.h"
 
 namespace engine {
@@ -10,6 +12,10 @@ class SdlPlatform : public Platform {
   std::vector<std::string> preferredLocales() const override;
   bool hasNetwork() const override;
   bool openUrl(const std::string& url) override;
+
+  // The system's folder for this app's saved data (created when missing);
+  // empty when the system has none.
+  static std::string prefPath();
 };
 
 }  // namespace engine
