@@ -18,9 +18,14 @@ std::string fmtNum(double v) {
     return buf;
 }
 
-std::string posText(Kind kind, const ListedPos& p) {
-    if (kind == Kind::Circular) return "(" + fmtNum(p.a) + ", " + fmtNum(p.b) + ")";
-    return "(" + fmtNum(p.a) + ", " + fmtNum(p.b) + ")";
+// "(3, 4)" or, on circular boards, "(5, 22.5)".
+std::string posText(Kind, const ListedPos& p) {
+    std::string s = "(";
+    s += fmtNum(p.a);
+    s += ", ";
+    s += fmtNum(p.b);
+    s += ")";
+    return s;
 }
 
 // The cell a listed position names, or -1 (with the reason).

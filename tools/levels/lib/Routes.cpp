@@ -80,9 +80,9 @@ std::vector<int> swipesFrom(const MazeLayout& maze, int start) {
     return swipes;
 }
 
-Run playRun(const MazeLayout& maze, int from, int first, int target) {
+RunResult playRun(const MazeLayout& maze, int from, int first, int target) {
     const Board& b = *maze.board;
-    Run run;
+    RunResult run;
     int prev = from, cur = first;
     std::vector<int> exits;
     for (;;) {
@@ -143,7 +143,7 @@ RouteWalk walkRoute(const MazeLayout& maze, int start, int target) {
     int cur = start;
     while (cur != target) {
         const int next = parent[cur];
-        const Run r = playRun(maze, cur, next, target);
+        const RunResult r = playRun(maze, cur, next, target);
         ++walk.swipes;
         if (r.end < 0 || dist[r.end] < 0 || dist[r.end] >= dist[cur]) {
             walk.problem = "a run from " + b.posText(cur) + " leaves the route";

@@ -29,12 +29,12 @@ std::vector<int> swipesFrom(const MazeLayout& maze, int start);
 
 // One run as the token plays it: from `from` into its neighbour `first`,
 // then on along the corridor.
-struct Run {
+struct RunResult {
     int end = -1;
     int cells = 0;          // cells entered
     bool atTarget = false;
 };
-Run playRun(const MazeLayout& maze, int from, int first, int target);
+RunResult playRun(const MazeLayout& maze, int from, int first, int target);
 
 // Plays the unique route from start to target swipe by swipe.
 struct RouteWalk {
