@@ -1,0 +1,76 @@
+#pragma once
+// Where the cells of each board kind go, what they are called and which of
+// their walls the level opens. The board builders turn these into objects;
+// the rule tests and benchmarks use them directly.
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "board/BoardMath.h"
+#include "board/CellScript.h"
+
+struct GridPos {
+    int x = 0, y = 0;
+};
+struct RingPos {
+    int radius = 0;
+    float angle = 0.0f;
+};
+
+// A set of cell positions with the equality of level positions: integers on
+// rectangular and hexagonal boards, ring and angle (within 0.00001) on
+// circular boards.
+class PosSet {
+public:
+    void Add(GridPos p) { keys_.insert(Key(p)); }
+    void Add(RingPos p) { keys_.insert(Key(p)); }
+    bool Has(GridPos p) const { return keys_.count(Key(p)) != 0; }
+    bool Has(RingPos p) const { return keys_.count(Key(p)) != 0; }
+    bool empty() const { return keys_.empty(); }
+
+private:
+    static int64_t Key(GridPos p) { return (int64_t(p.x) << 32) ^ uint32_t(p.y); }
+    static int64_t Key(RingPos p);
+    std::unordered_set<int64_t> keys_;
+};
+
+// The open walls of a level, by side, as lists of the cells whose own wall on
+// that side is open.
+struct OpenWalls {
+    PosSet right, left, top, bottom, topLeft, topRight, bottomLeft, bottomRight;
+};
+
+struct CellSpec {
+    CellKind kind = CellKind::Grid;
+    int x = 0, y = 0;
+    int radius = 0;
+    float angle = 0.0f, thetaUnit = 0.0f, radiusUnit = 0.0f;
+    bm::Vec2f position{};
+    float rotationDeg = 0.0f;  // circular cells are turned clockwise by their start
+    std::string name;
+    uint8_t openMask = 0;      // bit per Wall
+    bool preCollapseWallT = false;
+    bool Open(Wall w) const { return (openMask >> static_cast<int>(w)) & 1u; }
+};
+
+struct BoardSpec {
+    int columns = 0, rows = 0;  // what the builder laid out (grid: at least 4 x 4)
+    std::vector<CellSpec> cells;  // in creation order
+};
+
+namespace BoardLayout {
+
+// Columns left to right from 1, rows bottom to top from 1, made column by
+// column; cellSize is the side of a cell.
+BoardSpec Grid(int columns, int rows, const OpenWalls& open, float cellSize = 1.0f);
+// Rows from 0 at the bottom, each shifted half a cell against its neighbours;
+// scale is the cell template's scale (neighbours 4/3 apart, rows 1.15 apart).
+BoardSpec Hex(int size, const OpenWalls& open, float scale = 1.0f);
+// Rings from the centre, sectors by rising start angle; ring width 0.3.
+BoardSpec Circular(int size, const OpenWalls& open);
+
+// Shortest text of a float as the level tools print it (22.5, 3, 2.8125).
+std::string FloatText(float v);
+
+}  // namespace BoardLayout

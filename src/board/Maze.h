@@ -1,0 +1,55 @@
+#pragma once
+// The board registry: the list of the board's cells with the lookups the
+// token, the hint line and the game controller ask for.
+#include <vector>
+
+#include "board/BoardMath.h"
+#include "board/CellScript.h"
+#include "board/MazeGeometry.h"
+
+enum class MazeType { Grid = 0, Hex = 1, Circular = 2 };
+
+class Maze {
+public:
+    int columns = 0;
+    int rows = 0;
+    MazeType mazeType = MazeType::Grid;
+    std::vector<CellScript*> cacheCellScript;
+    std::vector<CellScript*> allCellScripts;
+
+    static Maze* instance;
+
+    // The board's cells in creation order; the board object provides them.
+    std::vector<CellScript*> boardCells;
+
+    void Prepare() { allCellScripts = boardCells; }
+    void Init() { cacheCellScript = boardCells; }
+    void InitCellProgress();
+    void ChangeLineColor();
+
+    CellScript* GetCellByXY(int x, float y) const;
+    CellScript* GetOnlyCellByPos(bm::Vec2f p) const;
+    CellScript* GetCellByPos(bm::Vec2f p);
+
+    static bm::Vec2f GetCellCenter(const CellScript& c);
+    static bm::Vec2f GetCellLeftCenter(const CellScript& c);
+    static bm::Vec2f GetCellRightCenter(const CellScript& c);
+    static bm::Vec2f GetCellMoveCenter(const CellScript& c);
+    static bm::Vec2f GetCellMoveLeftCenter(const CellScript& c);
+    static bm::Vec2f GetCellMoveRightCenter(const CellScript& c);
+
+    // Outline of a circular cell's fill area in its own frame, and the
+    // placement of that frame on the board.
+    static std::vector<bm::Vec2f> FillOutline(const CellScript& c);
+    static MazeGeometry::Placement FillPlacement(const CellScript& c);
+
+    static bool ContainsPoint(const std::vector<bm::Vec2f>& poly, bm::Vec2f p, const MazeGeometry::Placement& t) {
+        return MazeGeometry::ContainsPoint(poly, p, t);
+    }
+    // The branch-ring test on the current board.
+    static bool IsBranchPoint(int radius);
+    bool IsBranchRing(int radius) const { return MazeGeometry::IsBranchRing(radius, rows); }
+
+private:
+    int FindByPos(const std::vector<CellScript*>& list, bm::Vec2f p, bool removing) const;
+};

@@ -1,0 +1,154 @@
+#include "data/CircularMazeData.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+#include "data/JsonRead.h"
+
+namespace CircularMazeDataType {
+
+using nlohmann::json;
+using namespace jsonread;
+
+bool Pos::operator==(const Pos& other) const {
+  return Radius == other.Radius && std::fabs(Angle - other.Angle) < 1e-5f;
+}
+
+std::size_t Pos::GetHashCode() const {
+  const auto step = static_cast<std::int64_t>(std::llround(static_cast<double>(Angle) / 0.703125));
+  return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(Radius)) << 32) ^
+                                    static_cast<std::uint64_t>(step));
+}
+
+std::string Pos::ToString() const {
+  char angle[32];
+  auto r = std::to_chars(angle, angle + sizeof angle, Angle);
+  return "(" + std::to_string(Radius) + ", " + std::string(angle, r.ptr) + ")";
+}
+
+float SectorWidth(std::int32_t radius) {
+  if (radius <= 1) return 180.0f;
+  if (radius == 2) return 90.0f;
+  if (radius <= 4) return 45.0f;
+  if (radius <= 6) return 22.5f;
+  if (radius <= 11) return 11.25f;
+  if (radius <= 21) return 5.625f;
+  return 2.8125f;
+}
+
+namespace {
+
+Pos readPos(const json& v, const std::string& where) {
+  object(v, where);
+  Pos p;
+  if (auto it = v.find("radius"); it != v.end())
+    p.Radius = integer<std::int32_t>(*it, join(where, "radius"));
+  if (auto it = v.find("angle"); it != v.end()) p.Angle = number(*it, join(where, "angle"));
+  return p;
+}
+
+void readList(const json& collapse, const char* key, Collapse::Key bit, std::vector<Pos>& out,
+              std::uint8_t& present, const std::string& where) {
+  auto it = collapse.find(key);
+  if (it == collapse.end() || it->is_null()) return;
+  const std::string here = join(where, key);
+  array(*it, here);
+  out.reserve(it->size());
+  for (std::size_t i = 0; i < it->size(); ++i) out.push_back(readPos((*it)[i], at(here, i)));
+  present |= bit;
+}
+
+Level readLevel(const json& v, const std::string& where) {
+  object(v, where);
+  Level l;
+  if (auto it = v.find("size"); it != v.end() && !it->is_null()) {
+    const std::string here = join(where, "size");
+    object(*it, here);
+    if (auto x = it->find("x"); x != it->end()) l.Size.X = integer<std::int32_t>(*x, join(here, "x"));
+    if (auto y = it->find("y"); y != it->end()) l.Size.Y = integer<std::int32_t>(*y, join(here, "y"));
+    l.hasSize = true;
+  }
+  if (auto it = v.find("playerPos"); it != v.end() && !it->is_null()) {
+    l.PlayerPos = readPos(*it, join(where, "playerPos"));
+    l.hasPlayerPos = true;
+  }
+  if (auto it = v.find("targetPos"); it != v.end() && !it->is_null()) {
+    l.TargetPos = readPos(*it, join(where, "targetPos"));
+    l.hasTargetPos = true;
+  }
+  if (auto it = v.find("collapse"); it != v.end() && !it->is_null()) {
+    const std::string here = join(where, "collapse");
+    object(*it, here);
+    Collapse& c = l.Collapse;
+    readList(*it, "right", Collapse::kRight, c.Right, c.present, here);
+    readList(*it, "left", Collapse::kLeft, c.Left, c.present, here);
+    readList(*it, "top", Collapse::kTop, c.Top, c.present, here);
+    readList(*it, "bottom", Collapse::kBottom, c.Bottom, c.present, here);
+    l.hasCollapse = true;
+  }
+  return l;
+}
+
+bool isSectorStart(const Pos& p) {
+  if (!(p.Angle >= 0.0f) || p.Angle >= 360.0f) return false;
+  const double steps = static_cast<double>(p.Angle) / SectorWidth(p.Radius);
+  return std::fabs(steps - std::round(steps)) * SectorWidth(p.Radius) < 1e-3;
+}
+
+}  // namespace
+
+std::optional<CircularMazeData> CircularMazeData::FromJson(std::string_view text,
+                                                           std::string* error) {
+  json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    if (error) *error = "not valid JSON";
+    return std::nullopt;
+  }
+  try {
+    object(doc, "the file");
+    CircularMazeData data;
+    if (auto it = doc.find("levels"); it != doc.end() && !it->is_null()) {
+      array(*it, "levels");
+      data.hasLevels = true;
+      data.Levels.reserve(it->size());
+      for (std::size_t i = 0; i < it->size(); ++i)
+        data.Levels.push_back(readLevel((*it)[i], at("levels", i)));
+    }
+    return data;
+  } catch (const JsonReadError& e) {
+    if (error) *error = e.what();
+  } catch (const json::exception& e) {
+    if (error) *error = e.what();
+  }
+  return std::nullopt;
+}
+
+std::string CircularMazeData::CheckPlayable() const {
+  if (!hasLevels) return "no \"levels\" list";
+  if (Levels.empty()) return "the \"levels\" list is empty";
+  const Level& l = Levels[0];
+  if (!l.hasSize) return "levels[0] has no \"size\"";
+  if (!l.hasPlayerPos) return "levels[0] has no \"playerPos\"";
+  if (!l.hasTargetPos) return "levels[0] has no \"targetPos\"";
+  if (!l.hasCollapse) return "levels[0] has no \"collapse\"";
+  struct Need {
+    Collapse::Key bit;
+    const char* key;
+  };
+  static const Need needs[] = {{Collapse::kRight, "right"},
+                               {Collapse::kLeft, "left"},
+                               {Collapse::kTop, "top"},
+                               {Collapse::kBottom, "bottom"}};
+  for (const Need& n : needs)
+    if (!l.Collapse.Has(n.bit)) return std::string("levels[0].collapse has no \"") + n.key + "\" list";
+  if (l.Size.X < 1) return "levels[0].size " + l.Size.ToString() + " holds no ring";
+  auto onBoard = [&](const Pos& p) { return p.Radius >= 1 && p.Radius <= l.Size.X && isSectorStart(p); };
+  if (!onBoard(l.PlayerPos))
+    return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";
+  if (!onBoard(l.TargetPos))
+    return "levels[0].targetPos " + l.TargetPos.ToString() + " is not a cell of the board";
+  return {};
+}
+
+}  // namespace CircularMazeDataType

@@ -1,0 +1,264 @@
+#include "data/GameHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "data/EncryptUtils.h"
+#include "engine/services/Resources.h"
+#include "foundation/DeviceLanguage.h"
+
+using engine::Files;
+using engine::Resources;
+using GameDataType::GameData;
+
+namespace {
+
+void logLine(const std::string& text) { std::fprintf(stderr, "trailmaze: %s\n", text.c_str()); }
+
+// Protects a save file we could not read from being overwritten.
+bool protectFile = false;
+
+GameData firstRunData() {
+  engine::ReadResult text = Resources::readText(GameHelper::resGameData, "json");
+  if (text) {
+    std::string why;
+    if (auto g = GameData::FromJson(text.data, &why)) return std::move(*g);
+    logLine(Resources::pathOf(GameHelper::resGameData) + ": " + why +
+            "; starting from the built-in first-run data");
+  } else {
+    logLine(text.error + "; starting from the built-in first-run data");
+  }
+  return GameData::FirstRunDefaults();
+}
+
+std::string folderOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace
+
+GameData& GameHelper::gameData() {
+  if (!_gameData) LoadGameData();
+  return *_gameData;
+}
+
+std::string GameHelper::GameDataPath() { return gameDataPath + ".dat"; }
+
+std::string GameHelper::GameDataFullPath() { return Resources::dataFolder() + "/" + GameDataPath(); }
+
+void GameHelper::setNotice(std::string text) {
+  logLine(text);
+  _saveNotice = std::move(text);
+}
+
+std::string GameHelper::TakeSaveNotice() {
+  std::string out = std::move(_saveNotice);
+  _saveNotice.clear();
+  return out;
+}
+
+std::string GameHelper::keepAside(const std::string& path) {
+  char stamp[32];
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  std::string base = path + ".unreadable-" + stamp;
+  std::string aside = base;
+  for (int n = 2; Files::exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  if (Files::exists(aside)) return {};
+  engine::WriteResult moved = Files::rename(path, aside);
+  if (!moved) {
+    logLine(moved.error);
+    return {};
+  }
+  return aside;
+}
+
+void GameHelper::LoadGameData() {
+  // While progress lives only in memory, what is in memory is the newest.
+  if (_inMemoryOnly && _gameData) return;
+
+  const std::string path = GameDataFullPath();
+  if (!Files::exists(path)) {
+    _gameData = firstRunData();
+    WriteJsonData(path, GameDataType::Serialize::ToJson(*_gameData));
+    return;
+  }
+
+  std::string why;
+  std::optional<GameData> loaded;
+  engine::ReadResult bytes = Files::readAll(path);
+  if (bytes)
+    loaded = GameData::FromEncryptJson(bytes.data, &why);
+  else
+    why = bytes.error;
+  if (loaded) {
+    _gameData = std::move(*loaded);
+    return;
+  }
+
+  logLine(path + ": " + why);
+  _gameData = firstRunData();
+  const std::string aside = keepAside(path);
+  if (aside.empty()) {
+    // It could not be moved: leave it untouched and keep this run in memory.
+    protectFile = true;
+    _inMemoryOnly = true;
+    setNotice("Your saved progress could not be read, so a new game was started. The old save "
+              "was left untouched at " + path + "; progress made now will not be saved.");
+    return;
+  }
+  setNotice("Your saved progress could not be read, so a new game was started. The old save "
+            "was kept as " + aside + ".");
+  WriteJsonData(path, GameDataType::Serialize::ToJson(*_gameData));
+}
+
+bool GameHelper::WriteJsonData(const std::string& filePath, const std::string& dataAsJson) {
+  if (protectFile && filePath == GameDataFullPath()) return false;
+  std::string error;
+  const std::string cipherText = EncryptUtils::Encrypt(dataAsJson);
+  if (cipherText.empty()) {
+    error = "the system gave no random bytes for the cipher";
+  } else {
+    engine::WriteResult made = Files::makeFolders(folderOf(filePath));
+    engine::WriteResult written = made ? Files::writeAtomic(filePath, cipherText) : made;
+    if (written) {
+      _inMemoryOnly = false;
+      return true;
+    }
+    error = written.error;
+  }
+  if (!_inMemoryOnly)
+    setNotice("Progress cannot be saved (" + error +
+              "). You can go on playing, but progress made now will be lost when the game closes.");
+  _inMemoryOnly = true;
+  return false;
+}
+
+bool GameHelper::Save() {
+  return WriteJsonData(GameDataFullPath(), GameDataType::Serialize::ToJson(gameData()));
+}
+
+std::string GameHelper::LevelResourceName(MazeKind kind, std::int32_t gameIdx) {
+  const std::string& base = kind == MazeKind::Hex        ? resMazeHexData
+                            : kind == MazeKind::Circular ? resMazeCircularData
+                                                             : resMazeData;
+  return base + "_" + std::to_string(gameIdx);
+}
+
+namespace {
+
+template <class Record, class Check>
+bool loadLevel(const std::string& name, std::optional<Record>& slot, std::string& error, Check check) {
+  slot.reset();
+  engine::ReadResult text = Resources::readText(name, "json");
+  if (!text) {
+    error = text.error;
+    return false;
+  }
+  std::string why;
+  std::optional<Record> record = Record::FromJson(text.data, &why);
+  if (record) why = check(*record);
+  if (!record || !why.empty()) {
+    error = Resources::pathOf(name) + ": " + why;
+    return false;
+  }
+  error.clear();
+  slot = std::move(record);
+  return true;
+}
+
+}  // namespace
+
+bool GameHelper::LoadMazeData(std::int32_t gameIdx) {
+  currentGameIdx = gameIdx;
+  return loadLevel(LevelResourceName(MazeKind::Grid, gameIdx), _mazeData, _levelError,
+                   [](const MazeDataType::MazeData& d) { return d.CheckPlayable(MazeKind::Grid); });
+}
+
+bool GameHelper::LoadMazeHexData(std::int32_t gameIdx) {
+  currentGameIdx = gameIdx;
+  return loadLevel(LevelResourceName(MazeKind::Hex, gameIdx), _mazeData, _levelError,
+                   [](const MazeDataType::MazeData& d) { return d.CheckPlayable(MazeKind::Hex); });
+}
+
+bool GameHelper::LoadMazeCircularData(std::int32_t gameIdx) {
+  currentGameIdx = gameIdx;
+  return loadLevel(LevelResourceName(MazeKind::Circular, gameIdx), _circularMazeData,
+                   _levelError,
+                   [](const CircularMazeDataType::CircularMazeData& d) { return d.CheckPlayable(); });
+}
+
+bool GameHelper::LoadLevel(MazeKind kind, std::int32_t gameIdx) {
+  switch (kind) {
+    case MazeKind::Grid: return LoadMazeData(gameIdx);
+    case MazeKind::Hex: return LoadMazeHexData(gameIdx);
+    case MazeKind::Circular: return LoadMazeCircularData(gameIdx);
+  }
+  return false;
+}
+
+std::int32_t GameHelper::CompletedGames() {
+  std::int32_t n = 0;
+  for (const char* kind : {"grid", "hex", "circular"}) {
+    auto it = gameData().Stages.find(kind);
+    if (it != gameData().Stages.end()) n += static_cast<std::int32_t>(it->second.CompletedStage.size());
+  }
+  return n;
+}
+
+std::int32_t GameHelper::TotalGames() {
+  std::int32_t n = 0;
+  for (const char* kind : {"grid", "hex", "circular"}) {
+    auto it = gameData().Stages.find(kind);
+    if (it != gameData().Stages.end()) n += it->second.TotalStageCount;
+  }
+  return n;
+}
+
+float GameHelper::ProcessGame() {
+  const std::int32_t total = TotalGames();
+  if (total <= 0) return 0.0f;
+  return static_cast<float>(CompletedGames()) / static_cast<float>(total);
+}
+
+std::int32_t GameHelper::CurrentTrophyIndex(std::int32_t trophyCount) {
+  const auto n = static_cast<std::int32_t>(std::floor(ProcessGame() * static_cast<float>(trophyCount)));
+  if (n <= 0) return -1;
+  return std::min(n, trophyCount) - 1;
+}
+
+bool GameHelper::IsSoundOn() { return gameData().Settings.Sound; }
+bool GameHelper::IsBGMOn() { return gameData().Settings.Bgm; }
+
+float GameHelper::GetBannerHeight(float dpi, float screenHeightPx) {
+  return ((dpi * MAX_HEIGHT) / screenHeightPx) / 160.0f * 41.0f;
+}
+
+bool GameHelper::IsGameScene() {
+  return currentScene == GameScene::GridGame || currentScene == GameScene::HexGame ||
+         currentScene == GameScene::CircularGame;
+}
+
+std::string GameHelper::GetSystemLanguage() { return DeviceLanguage::Code(); }
+
+void GameHelper::ResetForTests() {
+  _gameData.reset();
+  _mazeData.reset();
+  _circularMazeData.reset();
+  _levelError.clear();
+  _saveNotice.clear();
+  _inMemoryOnly = false;
+  protectFile = false;
+  currentCategory = "grid";
+  currentScene = GameScene::CircularGame;
+  currentGameIdx = 0;
+  isSandbox = false;
+  isShowAllHints = false;
+  isNetworkAvailable = true;
+  isShowEndLayer = false;
+}

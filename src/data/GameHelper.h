@@ -1,0 +1,134 @@
+#pragma once
+// The process-wide store both screen sets share: the loaded save data and
+// level, the maze kind and level being played, the screen being shown, the
+// shared service objects, layout constants and the test-mode flags. Static
+// members only; main thread only.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/CircularMazeData.h"
+#include "data/GameData.h"
+#include "data/MazeData.h"
+#include "data/MazeKind.h"
+
+class GameHelper {
+ public:
+  enum class GameScene : std::int32_t {
+    Launch = 0,
+    Trophy = 1,
+    MazeTypeSelect = 2,
+    StageSelect = 3,
+    GridGame = 4,
+    HexGame = 5,
+    CircularGame = 6,
+  };
+
+  static constexpr float MAX_HEIGHT = 3120.0f;
+  static constexpr float lowRatio = 1.6f;
+  static constexpr float highRatio = 2.1666667f;
+
+  static inline std::string resGameData = "game";
+  static inline std::string gameDataPath = "game";
+  static inline std::string currentCategory = "grid";
+  static inline std::string resMazeData = "mazes/grid/maze_grid";
+  static inline std::string mazeDataPath = "maze_grid";
+  static inline std::string resMazeHexData = "mazes/hex/maze_hex";
+  static inline std::string mazeHexDataPath = "maze_hex";
+  static inline std::string resMazeCircularData = "mazes/circular/maze_circular";
+  static inline std::string mazeCircularDataPath = "maze_circular";
+
+  static inline bool isSandbox = false;
+  static inline bool isShowAllHints = false;
+  static inline bool isNetworkAvailable = true;
+  static inline bool isShowEndLayer = false;
+  static inline GameScene currentScene = GameScene::CircularGame;
+  static inline std::int32_t currentGameIdx = 0;
+
+  // ---- save data ----
+
+  // The loaded save data; loads it first when nothing is loaded yet.
+  static GameDataType::GameData& gameData();
+  static bool hasGameData() { return _gameData.has_value(); }
+  // Direct access to the slot, so tests can set data without any file.
+  static std::optional<GameDataType::GameData>& gameDataForTests() { return _gameData; }
+
+  // "game.dat"
+  static std::string GameDataPath();
+  // The save file's full path: data folder + "/" + GameDataPath().
+  static std::string GameDataFullPath();
+
+  // Loads the save file into gameData. With no file, starts from the shipped
+  // first-run data and writes the file at once. A file that cannot be read,
+  // deciphered or parsed is kept aside under a new name (never deleted) and
+  // the game goes on from the first-run data; SaveNotice then tells the
+  // player once. When the folder cannot be written the game goes on with the
+  // data in memory. Always leaves gameData set.
+  static void LoadGameData();
+  // Enciphers the text and replaces the file with it, atomically. False (and
+  // SaveNotice set) when the file could not be written.
+  static bool WriteJsonData(const std::string& filePath, const std::string& dataAsJson);
+  // Writes gameData to the save file.
+  static bool Save();
+
+  // A message for the player about the save file, given once: the damaged
+  // save that was kept aside, or the folder that cannot be written. Empty
+  // when there is nothing to tell.
+  static std::string TakeSaveNotice();
+  // True while progress lives only in memory (the last write failed).
+  static bool IsSaveInMemoryOnly() { return _inMemoryOnly; }
+
+  // ---- levels ----
+
+  // Load level gameIdx of a kind into mazeData (grid, hex) or
+  // circularMazeData. Each sets currentGameIdx first. False when the level
+  // cannot be played; LevelError() then names the file and what is wrong, and
+  // the stored record of that kind is cleared.
+  static bool LoadMazeData(std::int32_t gameIdx);
+  static bool LoadMazeHexData(std::int32_t gameIdx);
+  static bool LoadMazeCircularData(std::int32_t gameIdx);
+  // LoadMazeData, LoadMazeHexData or LoadMazeCircularData by kind.
+  static bool LoadLevel(MazeKind kind, std::int32_t gameIdx);
+  static const std::string& LevelError() { return _levelError; }
+  // The resource name of a level, e.g. "mazes/hex/maze_hex_12".
+  static std::string LevelResourceName(MazeKind kind, std::int32_t gameIdx);
+
+  // The loaded levels, or nullptr. Board builders fill the position sets of
+  // the level's Collapse, so these are writable.
+  static MazeDataType::MazeData* mazeData() { return _mazeData ? &*_mazeData : nullptr; }
+  static CircularMazeDataType::CircularMazeData* circularMazeData() {
+    return _circularMazeData ? &*_circularMazeData : nullptr;
+  }
+
+  // ---- questions the screens ask ----
+
+  static std::int32_t CompletedGames();
+  static std::int32_t TotalGames();
+  static float ProcessGame();
+  // Position (from 0) of the trophy earned so far among trophyCount
+  // pictures, or -1 for none yet.
+  static std::int32_t CurrentTrophyIndex(std::int32_t trophyCount);
+  static bool IsSoundOn();
+  static bool IsBGMOn();
+  // The banner's height in interface units: 41 density-independent pixels
+  // on a screen of the given dots per inch and pixel height.
+  static float GetBannerHeight(float dpi, float screenHeightPx);
+  static bool IsGameScene();
+  // "ko_KR", "ja_JP" or "en_US" from the device's current language.
+  static std::string GetSystemLanguage();
+
+  // Back to the state before anything was loaded (tests).
+  static void ResetForTests();
+
+ private:
+  static void setNotice(std::string text);
+  static std::string keepAside(const std::string& path);
+
+  static inline std::optional<GameDataType::GameData> _gameData;
+  static inline std::optional<MazeDataType::MazeData> _mazeData;
+  static inline std::optional<CircularMazeDataType::CircularMazeData> _circularMazeData;
+  static inline std::string _levelError;
+  static inline std::string _saveNotice;
+  static inline bool _inMemoryOnly = false;
+};

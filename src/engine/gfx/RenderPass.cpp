@@ -1,0 +1,209 @@
+#include "engine/gfx/RenderPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/RectTransform.h"
+
+namespace engine {
+
+namespace {
+// The local matrix without trigonometry for the common unturned object.
+inline Mat3 localMatrix(const Transform& t) {
+  float rot = t.localRotation();
+  Vec3 p = t.localPosition(), s = t.localScale();
+  if (rot == 0) {
+    Mat3 m;
+    m.m[0] = s.x; m.m[2] = p.x;
+    m.m[4] = s.y; m.m[5] = p.y;
+    return m;
+  }
+  return Mat3::trs(p.xy(), rot, s.xy());
+}
+
+bool worldBoundsVisible(const Bounds2& b, const Mat3& m, const Rect& view) {
+  Vec2 c[4] = {m.transformPoint({b.minX, b.minY}), m.transformPoint({b.maxX, b.minY}),
+               m.transformPoint({b.maxX, b.maxY}), m.transformPoint({b.minX, b.maxY})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x); x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y); y1 = std::max(y1, c[i].y);
+  }
+  return x0 <= view.x + view.width && view.x <= x1 && y0 <= view.y + view.height && view.y <= y1;
+}
+}  // namespace
+
+PixelRect RenderPass::toPixelRect(const Rect& r) const {
+  int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+  int y0 = static_cast<int>(std::lround(outH_ - (r.y + r.height)));
+  int y1 = static_cast<int>(std::lround(outH_ - r.y));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
+  if (!go.activeInHierarchy() || go.isDestroyed()) return;
+  if (!canvasRoots_.empty() &&
+      std::find(canvasRoots_.begin(), canvasRoots_.end(), &go) != canvasRoots_.end())
+    return;  // drawn with its canvas
+  Mat3 world = parent * localMatrix(go.transform());
+  for (const auto& c : go.components()) {
+    if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
+    if (auto* r = dynamic_cast<Renderable*>(c.get())) world_.push_back({r, world, go.layer, -1, 1.f});
+  }
+  for (const auto& ch : go.children()) collectWorld(*ch, world);
+}
+
+void RenderPass::collectCanvas(GameObject& go, const Mat3& parent, int clip, float alpha) {
+  if (!go.activeInHierarchy() || go.isDestroyed()) return;
+  Mat3 world = parent * localMatrix(go.transform());
+  RectTransform* rt = nullptr;
+  for (const auto& c : go.components()) {
+    if (c->isDestroyed()) continue;
+    Component* comp = c.get();
+    if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+      if (g->enabled()) alpha *= std::clamp(g->alpha, 0.f, 1.f);
+    } else if (auto* m = dynamic_cast<RectMask*>(comp); m && m->enabled() && m->clip) {
+      if (!rt) rt = go.getComponent<RectTransform>();
+      if (rt) {
+        // The mask's rectangle on screen, within the clip above it.
+        Rect r = rt->rect();
+        Vec2 a = world.transformPoint(r.min()), b = world.transformPoint(r.max());
+        Vec2 e = world.transformPoint({r.x + r.width, r.y}), f = world.transformPoint({r.x, r.y + r.height});
+        float x0 = std::min({a.x, b.x, e.x, f.x}), x1 = std::max({a.x, b.x, e.x, f.x});
+        float y0 = std::min({a.y, b.y, e.y, f.y}), y1 = std::max({a.y, b.y, e.y, f.y});
+        PixelRect pr{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                     static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+        if (clip >= 0) {
+          const PixelRect& o = clips_[clip];
+          int nx0 = std::max(pr.x, o.x), ny0 = std::max(pr.y, o.y);
+          int nx1 = std::min(pr.x + pr.w, o.x + o.w), ny1 = std::min(pr.y + pr.h, o.y + o.h);
+          pr = {nx0, ny0, std::max(0, nx1 - nx0), std::max(0, ny1 - ny0)};
+        }
+        clips_.push_back(pr);
+        clip = static_cast<int>(clips_.size()) - 1;
+      }
+    }
+  }
+  if (alpha <= 0) return;  // a fully faded group draws nothing
+  for (const auto& c : go.components()) {
+    if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
+    if (auto* r = dynamic_cast<Renderable*>(c.get())) ui_.push_back({r, world, go.layer, clip, alpha});
+  }
+  for (const auto& ch : go.children()) collectCanvas(*ch, world, clip, alpha);
+}
+
+void RenderPass::sortItems(std::vector<Item>& items) {
+  auto less = [](const Item& a, const Item& b) {
+    if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
+    return a.r->sortingOrder < b.r->sortingOrder;
+  };
+  if (!std::is_sorted(items.begin(), items.end(), less)) std::stable_sort(items.begin(), items.end(), less);
+}
+
+void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPixels, const Camera* cam,
+                           const Canvas* canvas, const Rect* cull, const PixelRect* baseClip) {
+  DrawContext ctx{renderer_, batcher_, worldToPixels, 1.f, cam, canvas};
+  int clip = -1;
+  for (const Item& it : items) {
+    if (cam && !cam->sees(it.layer)) continue;
+    if (cull) {
+      Bounds2 b = it.r->localBounds();
+      if (!b.empty() && !worldBoundsVisible(b, it.r->boundsInWorld() ? Mat3::identity() : it.world, *cull)) {
+        ++stats_.culled;
+        continue;
+      }
+    }
+    if (it.clip != clip) {
+      // Clip rectangles are in screen pixels (y up); the renderer's are y down.
+      clip = it.clip;
+      if (clip >= 0) {
+        const PixelRect& c = clips_[clip];
+        PixelRect pr{c.x, outH_ - (c.y + c.h), c.w, c.h};
+        batcher_.setClip(&pr);
+      } else {
+        batcher_.setClip(baseClip);
+      }
+    }
+    ctx.alpha = it.alpha;
+    it.r->draw(ctx, worldToPixels * it.world);
+    ++stats_.drawn;
+  }
+  batcher_.flush();
+}
+
+void RenderPass::drawCanvas(Canvas& c) {
+  ++stats_.canvases;
+  c.layout(outW_, outH_);
+  ui_.clear();
+  clips_.clear();
+  Mat3 toScreen = c.canvasToScreen(outW_, outH_);
+  // Walk in screen space (pixels, y up), where the clip rectangles are made.
+  collectCanvas(*c.gameObject(), toScreen, -1, 1.f);
+  sortItems(ui_);
+  // Items hold screen-space matrices already.
+  Mat3 yDown = Mat3::scaling({1, -1});
+  yDown.m[5] = static_cast<float>(outH_);
+  PixelRect base{};
+  const PixelRect* baseClip = nullptr;
+  if (c.camera) {
+    base = toPixelRect(c.pixelRect(outW_, outH_));
+    baseClip = &base;
+  }
+  batcher_.setClip(baseClip);
+  drawItems(ui_, yDown, nullptr, &c, nullptr, baseClip);
+}
+
+void RenderPass::render(const SceneManager& scenes) {
+  stats_ = {};
+  outW_ = renderer_.outputWidth();
+  outH_ = renderer_.outputHeight();
+  if (Engine* e = Engine::current()) {
+    e->screen().width = outW_;
+    e->screen().height = outH_;
+  }
+  std::vector<Camera*> cams = Camera::allCameras();
+  std::vector<Canvas*> canvases;
+  canvasRoots_.clear();
+  for (Canvas* c : Canvas::allCanvases()) {
+    if (Canvas::of(c->gameObject()->parent())) continue;  // nested: drawn with its outer canvas
+    canvases.push_back(c);
+    canvasRoots_.push_back(c->gameObject());
+  }
+
+  world_.clear();
+  for (Scene* s : scenes.loadedScenes())
+    for (const auto& root : s->rootObjects()) collectWorld(*root, Mat3::identity());
+  sortItems(world_);
+
+  bool cleared = false;
+  for (Camera* cam : cams)
+    if (cam->clearFlags == Camera::ClearFlags::SolidColor && cam->viewport == Rect{0, 0, 1, 1}) cleared = true;
+  if (!cleared) {
+    batcher_.setClip(nullptr);
+    renderer_.clear(emptyColor);
+  }
+
+  Mat3 yDown = Mat3::scaling({1, -1});
+  yDown.m[5] = static_cast<float>(outH_);
+  for (Camera* cam : cams) {
+    ++stats_.cameras;
+    Rect pr = cam->pixelRect(outW_, outH_);
+    if (pr.width <= 0 || pr.height <= 0) continue;
+    PixelRect clip = toPixelRect(pr);
+    batcher_.setClip(&clip);
+    if (cam->clearFlags == Camera::ClearFlags::SolidColor) renderer_.clear(cam->backgroundColor, &clip);
+    Rect view = cam->visibleWorldRect(outW_, outH_);
+    drawItems(world_, yDown * cam->worldToScreenMatrix(outW_, outH_), cam, nullptr, &view, &clip);
+    for (Canvas* c : canvases)
+      if (c->camera == cam) drawCanvas(*c);
+  }
+  for (Canvas* c : canvases)
+    if (!c->camera) drawCanvas(*c);
+  batcher_.setClip(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Draws a frame: every active, enabled camera in ascending depth (its
+// viewport cleared, then the renderables of every loaded set whose object
+// layer it sees), then the canvases. Renderables are drawn in ascending
+// sortingLayer, then sortingOrder, ties in tree order; what a camera cannot
+// see is skipped, and consecutive triangles with the same texture go to the
+// renderer as one draw call.
+//
+//   engine.setDrawHook([&] {
+//     renderer.beginFrame();
+//     pass.render(engine.scenes());
+//     renderer.present();
+//   });
+#include <vector>
+
+#include "engine/SceneManager.h"
+#include "engine/gfx/DrawBatcher.h"
+#include "engine/gfx/Renderable.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+
+class RenderPass {
+ public:
+  explicit RenderPass(Renderer& r) : renderer_(r), batcher_(r) {}
+
+  // Colour of the frame where no camera clears.
+  Color emptyColor{0, 0, 0, 1};
+
+  void render(const SceneManager& scenes);
+
+  struct Stats {
+    int cameras = 0, canvases = 0, drawn = 0, culled = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Item {
+    Renderable* r;
+    Mat3 world;  // object space to world (or canvas) space
+    int layer;
+    int clip;    // index into clips_, -1 = none
+    float alpha;
+  };
+  void collectWorld(GameObject& go, const Mat3& parent);
+  void collectCanvas(GameObject& go, const Mat3& parent, int clip, float alpha);
+  void sortItems(std::vector<Item>& items);
+  void drawItems(const std::vector<Item>& items, const Mat3& worldToPixels, const Camera* cam,
+                 const Canvas* canvas, const Rect* cullRect, const PixelRect* baseClip);
+  void drawCanvas(Canvas& c);
+  PixelRect toPixelRect(const Rect& screenRect) const;
+
+  Renderer& renderer_;
+  DrawBatcher batcher_;
+  std::vector<Item> world_, ui_;
+  std::vector<PixelRect> clips_;
+  std::vector<GameObject*> canvasRoots_;
+  int outW_ = 0, outH_ = 0;
+  Stats stats_;
+};
+
+}  // namespace engine

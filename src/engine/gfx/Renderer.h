@@ -1,0 +1,106 @@
+#pragma once
+// The drawing back end as the engine sees it: batches of coloured (and
+// optionally textured) triangles in output pixels (x right, y down, origin at
+// the top left), textures, text and read-back. The SDL back end draws for
+// real; RecordingRenderer records the calls for tests and benchmarks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Vertex.h"
+
+namespace engine {
+
+using TextureId = std::uint32_t;  // 0 = no texture
+constexpr TextureId kNoTexture = 0;
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;  // top-left origin, y down
+  bool operator==(const PixelRect&) const = default;
+};
+
+struct TextureInfo {
+  int width = 0, height = 0;
+};
+
+struct TextSize {
+  int width = 0, height = 0;
+};
+
+struct FontMetrics {
+  int ascent = 0, descent = 0, lineSkip = 0;
+};
+
+struct RenderStats {
+  int drawCalls = 0;  // geometry submits
+  int clears = 0;
+  long vertices = 0;
+  long indices = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // Size of the drawing surface in pixels (the drawable, not the window's points).
+  virtual int outputWidth() const = 0;
+  virtual int outputHeight() const = 0;
+
+  // Starts a frame: statistics restart, caches may drop what went unused.
+  virtual void beginFrame() { lastStats_ = stats_; stats_ = {}; }
+  virtual void present() {}
+
+  // Limits drawing to `rect`; nullptr draws everywhere.
+  virtual void setClip(const PixelRect* rect) = 0;
+  // Fills `area` (the whole surface when nullptr) with `color`, no blending.
+  void clear(Color color, const PixelRect* area = nullptr) {
+    ++stats_.clears;
+    doClear(color, area);
+  }
+  // One draw call: triangles given by `indices` into `vertices`, blended.
+  void drawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount) {
+    if (indexCount <= 0 || vertexCount <= 0) return;
+    ++stats_.drawCalls;
+    stats_.vertices += vertexCount;
+    stats_.indices += indexCount;
+    doDrawGeometry(texture, vertices, vertexCount, indices, indexCount);
+  }
+
+  // Textures. Pixels are RGBA, 8 bits each, rows from the top.
+  virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba) = 0;
+  // A picture file (PNG, SVG, ...), loaded once and cached by path and size.
+  // An SVG is rasterised at width x height when given (0 = its own size).
+  // Returns kNoTexture and sets lastError() when the file cannot be read.
+  virtual TextureId loadPicture(const std::string& path, int width = 0, int height = 0) = 0;
+  virtual void destroyTexture(TextureId id) = 0;
+  virtual TextureInfo textureInfo(TextureId id) const = 0;
+
+  // Text in the game's font at `pixelSize` pixels. textTexture gives a white
+  // picture of one line (tint it with the vertex colour); it is cached and
+  // stays valid at least until the next beginFrame after its last use.
+  virtual TextSize measureText(const std::string& utf8, int pixelSize) = 0;
+  virtual FontMetrics fontMetrics(int pixelSize) = 0;
+  virtual TextureId textTexture(const std::string& utf8, int pixelSize, TextSize* size = nullptr) = 0;
+
+  // The pixels drawn so far this frame, RGBA rows from the top.
+  virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
+  // Writes the pixels drawn so far to a PNG file.
+  virtual bool saveScreenshot(const std::string& path) = 0;
+
+  const RenderStats& stats() const { return stats_; }          // this frame so far
+  const RenderStats& lastFrameStats() const { return lastStats_; }
+  const std::string& lastError() const { return error_; }
+
+ protected:
+  virtual void doClear(Color color, const PixelRect* area) = 0;
+  virtual void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount) = 0;
+  void setError(std::string e) { error_ = std::move(e); }
+
+ private:
+  RenderStats stats_, lastStats_;
+  std::string error_;
+};
+
+}  // namespace engine

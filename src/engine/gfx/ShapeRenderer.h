@@ -1,0 +1,38 @@
+#pragma once
+// Draws a mesh of coloured triangles in its object's local space, tinted by
+// `color` and `opacity`. Fill it with the builders of Shapes.h / Polyline.h:
+//   auto* s = go->addComponent<engine::ShapeRenderer>();
+//   engine::shapes::addAnnularSector(s->editMesh(), {0, 0}, 0.3f, 0.6f, 0, 45, wallColor);
+#include "engine/gfx/Renderable.h"
+
+namespace engine {
+
+class ShapeRenderer : public Renderable {
+ public:
+  Color color{1, 1, 1, 1};
+  float opacity = 1;
+
+  const Mesh& mesh() const { return mesh_; }
+  // The mesh to change; bounds are worked out again before the next draw.
+  Mesh& editMesh() {
+    boundsValid_ = false;
+    return mesh_;
+  }
+  void setMesh(Mesh m) {
+    mesh_ = std::move(m);
+    boundsValid_ = false;
+  }
+
+  void draw(DrawContext& ctx, const Mat3& toPixels) override;
+  Bounds2 localBounds() override;
+
+ private:
+  Mesh mesh_;
+  Bounds2 bounds_;
+  bool boundsValid_ = false;
+};
+
+// Same thing under the name meshes usually go by.
+using MeshRenderer = ShapeRenderer;
+
+}  // namespace engine

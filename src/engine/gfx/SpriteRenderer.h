@@ -1,0 +1,48 @@
+#pragma once
+// Draws a picture as a rectangle of `size` world (or canvas) units around the
+// object's origin, placed by `pivot` (0.5, 0.5 = centred), tinted by `color`
+// and `opacity`. The picture is a texture already made, or a file loaded on
+// first draw; an SVG file is rasterised once at rasterWidth x rasterHeight
+// pixels (0 = its own size).
+#include <string>
+
+#include "engine/gfx/Renderable.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderable {
+ public:
+  Color color{1, 1, 1, 1};
+  float opacity = 1;
+  Vec2 size{1, 1};
+  Vec2 pivot{0.5f, 0.5f};
+  bool flipX = false, flipY = false;
+
+  void setTexture(TextureId t) {
+    texture_ = t;
+    picture_.clear();
+  }
+  void setPicture(std::string path, int rasterWidth = 0, int rasterHeight = 0) {
+    picture_ = std::move(path);
+    rasterW_ = rasterWidth;
+    rasterH_ = rasterHeight;
+    texture_ = kNoTexture;
+    failed_ = false;
+  }
+  void clearPicture() { setTexture(kNoTexture); }
+  bool hasPicture() const { return texture_ != kNoTexture || !picture_.empty(); }
+  TextureId texture() const { return texture_; }
+  const std::string& picture() const { return picture_; }
+
+  void draw(DrawContext& ctx, const Mat3& toPixels) override;
+  Bounds2 localBounds() override;
+
+ private:
+  TextureId texture_ = kNoTexture;
+  std::string picture_;
+  int rasterW_ = 0, rasterH_ = 0;
+  bool failed_ = false;
+  Mesh quad_;
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/WavInfo.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kChannels = 16;
+
+// A clip converted to the output format, with its resampled copies.
+class SdlClip : public AudioClip {
+ public:
+  SdlClip(std::string name, float length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), chunk_(chunk) {}
+  ~SdlClip() override {
+    for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);
+    if (chunk_) Mix_FreeChunk(chunk_);
+  }
+
+  // The chunk for `pitch`, made on first use by linear resampling of 16-bit frames.
+  Mix_Chunk* chunkFor(float pitch, int channels) {
+    const int key = static_cast<int>(std::lround(pitch * 100.0f));
+    if (key == 100 || key <= 0) return chunk_;
+    auto it = pitched_.find(key);
+    if (it != pitched_.end()) return it->second.chunk;
+    const double step = key / 100.0;
+    const Sint16* src = reinterpret_cast<const Sint16*>(chunk_->abuf);
+    const size_t frames = chunk_->alen / (2 * channels);
+    const size_t outFrames = static_cast<size_t>(frames / step);
+    Pitched p;
+    p.samples.resize(outFrames * channels);
+    for (size_t i = 0; i < outFrames; ++i) {
+      const double pos = i * step;
+      const size_t a = static_cast<size_t>(pos);
+      const size_t b = std::min(a + 1, frames - 1);
+      const double f = pos - a;
+      for (int c = 0; c < channels; ++c) {
+        const double v = src[a * channels + c] * (1 - f) + src[b * channels + c] * f;
+        p.samples[i * channels + c] = static_cast<Sint16>(std::clamp(v, -32768.0, 32767.0));
+      }
+    }
+    p.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p.samples.data()),
+                                static_cast<Uint32>(p.samples.size() * sizeof(Sint16)));
+    Mix_Chunk* chunk = p.chunk;
+    pitched_.emplace(key, std::move(p));
+    return chunk;
+  }
+
+ private:
+  struct Pitched {
+    std::vector<Sint16> samples;
+    Mix_Chunk* chunk = nullptr;
+  };
+  Mix_Chunk* chunk_;
+  std::map<int, Pitched> pitched_;
+};
+
+int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+struct SdlAudio::Impl {
+  bool subsystem = false;
+};
+
+SdlAudio::SdlAudio(SoundFileResolver resolver) : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log::line("audio: no sound output (" + std::string(SDL_GetError()) + "); the game runs silent");
+    return;
+  }
+  impl_->subsystem = true;
+  // 16-bit so pitched copies can be resampled directly; the frequency and
+  // channel count follow what the output prefers.
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+    log::line("audio: cannot open the sound output (" + std::string(Mix_GetError()) + "); the game runs silent");
+    return;
+  }
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency_, &format, &channels_);
+  if (format != AUDIO_S16SYS) {
+    log::line("audio: unexpected output format; the game runs silent");
+    Mix_CloseAudio();
+    frequency_ = channels_ = 0;
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(1);
+  channelVoice_.assign(kChannels, 0);
+  open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) Mix_HaltChannel(-1);
+  clips_.clear();
+  if (open_) Mix_CloseAudio();
+  if (impl_->subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioClipPtr SdlAudio::loadClip(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it != clips_.end()) return it->second;
+  const auto path = resolver_ ? resolver_(name) : std::nullopt;
+  if (!path) {
+    log::line("audio: no sound resource named \"" + name + "\"");
+    return nullptr;
+  }
+  if (!open_) {
+    // Silent output: keep a clip with the right length so timing still works.
+    auto clip = std::make_shared<AudioClip>(name, wavLengthSeconds(*path).value_or(0.0f));
+    clips_[name] = clip;
+    return clip;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
+  if (!chunk) {
+    log::line("audio: cannot read " + *path + " (" + Mix_GetError() + ")");
+    return nullptr;
+  }
+  const float length = static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_);
+  auto clip = std::make_shared<SdlClip>(name, length, chunk);
+  clips_[name] = clip;
+  return clip;
+}
+
+int SdlAudio::play(const AudioClip& clip, float pitch, float volume) {
+  if (!open_) return 0;
+  auto* sc = dynamic_cast<const SdlClip*>(&clip);
+  if (!sc) return 0;
+  Mix_Chunk* chunk = const_cast<SdlClip*>(sc)->chunkFor(pitch, channels_);
+  if (!chunk) return 0;
+  int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0) {
+    // Every voice is busy: the oldest sound gives way to the new one.
+    channel = 1;
+    for (int c = 2; c < kChannels; ++c) {
+      if (channelVoice_[c] < channelVoice_[channel]) channel = c;
+    }
+    Mix_HaltChannel(channel);
+    channel = Mix_PlayChannel(channel, chunk, 0);
+    if (channel < 0) return 0;
+  }
+  Mix_Volume(channel, toMixVolume(volume));
+  const int voice = nextVoice_++;
+  channelVoice_[channel] = voice;
+  return voice;
+}
+
+bool SdlAudio::isPlaying(int voice) const {
+  if (!open_ || voice <= 0) return false;
+  for (int c = 1; c < kChannels; ++c) {
+    if (channelVoice_[c] == voice) return Mix_Playing(c) != 0;
+  }
+  return false;
+}
+
+void SdlAudio::stop(int voice) {
+  if (!open_ || voice <= 0) return;
+  for (int c = 1; c < kChannels; ++c) {
+    if (channelVoice_[c] == voice) Mix_HaltChannel(c);
+  }
+}
+
+void SdlAudio::stopAll() {
+  if (!open_) return;
+  for (int c = 1; c < kChannels; ++c) Mix_HaltChannel(c);
+}
+
+void SdlAudio::playMusic(const AudioClip& clip, float volume) {
+  music_ = &clip;
+  musicPaused_ = false;
+  if (!open_) return;
+  auto* sc = dynamic_cast<const SdlClip*>(&clip);
+  if (!sc) return;
+  Mix_HaltChannel(kMusicChannel);
+  Mix_PlayChannel(kMusicChannel, const_cast<SdlClip*>(sc)->chunkFor(1.0f, channels_), -1);
+  Mix_Volume(kMusicChannel, toMixVolume(volume));
+}
+
+void SdlAudio::pauseMusic() {
+  if (!music_) return;
+  musicPaused_ = true;
+  if (open_) Mix_Pause(kMusicChannel);
+}
+
+void SdlAudio::resumeMusic() {
+  if (!music_) return;
+  musicPaused_ = false;
+  if (open_) Mix_Resume(kMusicChannel);
+}
+
+void SdlAudio::stopMusic() {
+  music_ = nullptr;
+  musicPaused_ = false;
+  if (open_) Mix_HaltChannel(kMusicChannel);
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+  if (open_) Mix_Volume(kMusicChannel, toMixVolume(volume));
+}
+
+bool SdlAudio::isMusicPlaying() const { return music_ && !musicPaused_; }
+bool SdlAudio::isMusicPaused() const { return music_ && musicPaused_; }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+// Sound on SDL2_mixer. One reserved channel carries the music loop; the other
+// channels play voices. Pitch is made by resampling the clip once per pitch
+// (cached with the clip). When the output cannot be opened (no sound card) the
+// device stays silent and says so once in the log; the game goes on.
+class SdlAudio : public AudioDevice {
+ public:
+  // Opens the output. `SDL_AUDIODRIVER=dummy` gives a silent but working output.
+  explicit SdlAudio(SoundFileResolver resolver);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  AudioClipPtr loadClip(const std::string& name) override;
+  int play(const AudioClip& clip, float pitch, float volume) override;
+  bool isPlaying(int voice) const override;
+  void stop(int voice) override;
+  void stopAll() override;
+
+  void playMusic(const AudioClip& clip, float volume) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void stopMusic() override;
+  void setMusicVolume(float volume) override;
+  bool isMusicPlaying() const override;
+  bool isMusicPaused() const override;
+  const AudioClip* musicClip() const override { return music_; }
+  bool isAudible() const override { return open_; }
+
+  // Output format after opening (0 when closed): frames a second, channels.
+  int frequency() const { return frequency_; }
+  int channels() const { return channels_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  SoundFileResolver resolver_;
+  std::map<std::string, AudioClipPtr> clips_;
+  std::vector<int> channelVoice_;  // voice id playing on each channel
+  const AudioClip* music_ = nullptr;
+  bool musicPaused_ = false;
+  bool open_ = false;
+  int frequency_ = 0;
+  int channels_ = 0;
+  int nextVoice_ = 1;
+};
+
+}  // namespace engine

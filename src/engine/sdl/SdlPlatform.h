@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/services/Platform.h"
+
+namespace engine {
+
+// The operating system's answers through SDL (and, for the network test, the
+// system's interface list).
+class SdlPlatform : public Platform {
+ public:
+  std::vector<std::string> preferredLocales() const override;
+  bool hasNetwork() const override;
+  bool openUrl(const std::string& url) override;
+
+  // The system's folder for this app's saved data (created when missing);
+  // empty when the system has none.
+  static std::string prefPath();
+};
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstddef>
+#include <fstream>
+
+namespace engine::sdl {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+bool endsWithNoCase(const std::string& s, const std::string& suffix) {
+  if (s.size() < suffix.size()) return false;
+  for (size_t i = 0; i < suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
+  return true;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, t] : textures_)
+    if (t.owned) SDL_DestroyTexture(t.texture);
+}
+
+bool SdlRenderer::openFont() {
+  std::string err;
+  if (text_.open(err)) return true;
+  setError(err);
+  return false;
+}
+
+int SdlRenderer::outputWidth() const {
+  SDL_GetRendererOutputSize(r_, &w_, &h_);
+  return w_;
+}
+
+int SdlRenderer::outputHeight() const {
+  SDL_GetRendererOutputSize(r_, &w_, &h_);
+  return h_;
+}
+
+void SdlRenderer::beginFrame() {
+  Renderer::beginFrame();
+  // Text textures the cache drops lose their ids too.
+  std::vector<SDL_Texture*> freed;
+  text_.newFrame(&freed);
+  for (SDL_Texture* t : freed) {
+    auto it = textIds_.find(t);
+    if (it == textIds_.end()) continue;
+    textures_.erase(it->second);
+    textIds_.erase(it);
+  }
+  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void SdlRenderer::present() { SDL_RenderPresent(r_); }
+
+void SdlRenderer::setClip(const PixelRect* rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    return;
+  }
+  SDL_Rect c{rect->x, rect->y, rect->w, rect->h};
+  SDL_RenderSetClipRect(r_, &c);
+}
+
+void SdlRenderer::doClear(Color color, const PixelRect* area) {
+  RGBA8 k = toRGBA8(color);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
+  if (area) {
+    SDL_Rect a{area->x, area->y, area->w, area->h};
+    SDL_RenderFillRect(r_, &a);
+  } else {
+    SDL_Rect old;
+    SDL_RenderGetClipRect(r_, &old);
+    SDL_bool clipped = SDL_RenderIsClipEnabled(r_);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderClear(r_);
+    if (clipped) SDL_RenderSetClipRect(r_, &old);
+  }
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, const int* idx, int ni) {
+  SDL_Texture* t = nullptr;
+  if (texture != kNoTexture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;  // stale id: draw nothing rather than a white block
+    t = it->second.texture;
+  }
+  SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), nv, idx, ni);
+}
+
+TextureId SdlRenderer::add(SDL_Texture* t, int w, int h, bool owned) {
+  TextureId id = next_++;
+  if (next_ == kNoTexture) ++next_;
+  textures_[id] = {t, {w, h}, owned};
+  return id;
+}
+
+TextureId SdlRenderer::createTexture(int width, int height, const std::uint8_t* rgba) {
+  if (width <= 0 || height <= 0) return kNoTexture;
+  SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) {
+    setError(std::string("cannot make a texture: ") + SDL_GetError());
+    return kNoTexture;
+  }
+  if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return add(t, width, height, true);
+}
+
+TextureId SdlRenderer::loadPicture(const std::string& path, int width, int height) {
+  const bool svg = endsWithNoCase(path, ".svg");
+  if (!svg) width = height = 0;  // bitmaps are loaded once at their own size
+  std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) {
+    setError("cannot read picture " + path + ": " + SDL_GetError());
+    return kNoTexture;
+  }
+  SDL_Surface* s = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (!s) {
+    setError("cannot decode picture " + path + ": " + IMG_GetError());
+    return kNoTexture;
+  }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+  int w = s->w, h = s->h;
+  SDL_FreeSurface(s);
+  if (!t) {
+    setError("cannot make a texture of " + path + ": " + SDL_GetError());
+    return kNoTexture;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  TextureId id = add(t, w, h, true);
+  pictures_[key] = id;
+  return id;
+}
+
+void SdlRenderer::destroyTexture(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  if (it->second.owned) SDL_DestroyTexture(it->second.texture);
+  for (auto p = pictures_.begin(); p != pictures_.end();)
+    p = p->second == id ? pictures_.erase(p) : std::next(p);
+  textures_.erase(it);
+}
+
+TextureInfo SdlRenderer::textureInfo(TextureId id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() ? TextureInfo{} : it->second.info;
+}
+
+TextSize SdlRenderer::measureText(const std::string& utf8, int px) { return text_.measure(utf8, px); }
+
+FontMetrics SdlRenderer::fontMetrics(int px) { return text_.metrics(px); }
+
+TextureId SdlRenderer::textTexture(const std::string& utf8, int px, TextSize* size) {
+  TextSize s;
+  SDL_Texture* t = text_.texture(utf8, px, s);
+  if (size) *size = s;
+  if (!t) return kNoTexture;
+  if (auto it = textIds_.find(t); it != textIds_.end()) return it->second;
+  TextureId id = add(t, s.width, s.height, false);
+  textIds_[t] = id;
+  return id;
+}
+
+bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  if (w <= 0 || h <= 0) return false;
+  rgba.resize(static_cast<size_t>(w) * h * 4);
+  SDL_Rect old;
+  SDL_RenderGetClipRect(r_, &old);
+  SDL_bool clipped = SDL_RenderIsClipEnabled(r_);
+  SDL_RenderSetClipRect(r_, nullptr);
+  int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
+  if (clipped) SDL_RenderSetClipRect(r_, &old);
+  if (rc != 0) {
+    setError(std::string("cannot read the frame's pixels: ") + SDL_GetError());
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+  std::vector<std::uint8_t> px;
+  int w, h;
+  if (!readPixels(px, w, h)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    setError(std::string("cannot make the screenshot: ") + SDL_GetError());
+    return false;
+  }
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    setError("cannot write the screenshot " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,69 @@
+#pragma once
+// The Renderer on an SDL_Renderer: triangles through SDL_RenderGeometry,
+// pictures through SDL2_image (an SVG is rasterised once per asked size),
+// text through SdlText, screenshots through SDL_RenderReadPixels + IMG_SavePNG.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/gfx/Renderer.h"
+#include "engine/sdl/SdlText.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Does not take ownership of `r`.
+  explicit SdlRenderer(SDL_Renderer* r);
+  ~SdlRenderer() override;
+
+  // Opens the font; false with lastError() when it cannot be found.
+  bool openFont();
+  SdlText& text() { return text_; }
+  SDL_Renderer* sdlRenderer() const { return r_; }
+
+  int outputWidth() const override;
+  int outputHeight() const override;
+  void beginFrame() override;
+  void present() override;
+  void setClip(const PixelRect* rect) override;
+
+  TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
+  TextureId loadPicture(const std::string& path, int width = 0, int height = 0) override;
+  void destroyTexture(TextureId id) override;
+  TextureInfo textureInfo(TextureId id) const override;
+
+  TextSize measureText(const std::string& utf8, int pixelSize) override;
+  FontMetrics fontMetrics(int pixelSize) override;
+  TextureId textTexture(const std::string& utf8, int pixelSize, TextSize* size = nullptr) override;
+
+  bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+  bool saveScreenshot(const std::string& path) override;
+
+ protected:
+  void doClear(Color color, const PixelRect* area) override;
+  void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount) override;
+
+ private:
+  struct Tex {
+    SDL_Texture* texture = nullptr;
+    TextureInfo info;
+    bool owned = true;  // false for text textures, which SdlText owns
+  };
+  TextureId add(SDL_Texture* t, int w, int h, bool owned);
+
+  SDL_Renderer* r_;
+  SdlText text_;
+  TextureId next_ = 1;
+  std::unordered_map<TextureId, Tex> textures_;
+  std::map<std::string, TextureId> pictures_;  // "path@WxH"
+  std::unordered_map<SDL_Texture*, TextureId> textIds_;
+  mutable int w_ = 0, h_ = 0;
+};
+
+}  // namespace engine::sdl

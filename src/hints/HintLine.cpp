@@ -1,0 +1,66 @@
+#include "hints/HintLine.h"
+
+#include "data/GameHelper.h"
+#include "foundation/GameEvent.h"
+#include "hints/HintStretch.h"
+
+void HintLine::InitLine(const HintPoint& start, const HintColor& color) {
+  _originHints.clear();
+  SetColors(color);
+  shape_.positions.assign(1, start);
+}
+
+void HintLine::AddLine(const HintPoint& end) { _originHints.push_back(end); }
+
+void HintLine::Simplify(HintBoardKind mazeType) {
+  if (!board) {
+    allHints.clear();
+    return;
+  }
+  static const char* const kNames[] = {"Grid", "Hex", "Circular"};
+  const std::string name = kNames[static_cast<int>(mazeType)];
+  Log("Start_" + name);
+  board->ResetLookup();
+  HintPointBuilder builder(*board);
+  allHints = builder.Build(mazeType, _originHints);
+  if (mazeType == HintBoardKind::Circular) Log("allHints: " + std::to_string(allHints.size()));
+  Log("End_" + name);
+}
+
+void HintLine::SetColors(const HintColor& color) {
+  shape_.startColor = color;
+  shape_.endColor = color;
+}
+
+void HintLine::ShowHint(const HintPoint& playerPos) {
+  SetColors(kShownColor);
+  const bool all = GameHelper::isShowAllHints;
+  auto shown = VisibleHintPoints(allHints, playerPos, all);
+  shape_.positions.clear();
+  if (shown) {
+    waitingShowHint = false;
+    shape_.positions = std::move(*shown);
+    return;
+  }
+  // The token is off the known route: show the hint once a fresh route
+  // from its position has been built.
+  waitingShowHint = true;
+  RefreshHints();
+}
+
+void HintLine::RefreshHints() {
+  pEventBus::GameEvent e;
+  e.state = pEventBus::GameEvent::State::RefreshHints;
+  pEventBus::EventBus<pEventBus::GameEvent>::Raise(e);
+}
+
+void HintLine::Clear() {
+  SetColors(kHiddenColor);
+  shape_.positions.clear();
+}
+
+void HintLine::SetLooks(float width, int cornerVertices, int capVertices) {
+  shape_.width = width;
+  shape_.cornerVertices = cornerVertices;
+  shape_.capVertices = capVertices;
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/WavInfo.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace {
+
+std::optional<std::string> shippedSound(const std::string& name) {
+  const std::string path = std::string(TM_SOURCE_ASSETS) + "/" + name + ".wav";
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  return path;
+}
+
+TEST(WavInfo, ReadsLengthFromHeaderAndRejectsOtherFiles) {
+  EXPECT_NEAR(*engine::wavLengthSeconds(*shippedSound("sounds/music_loop")), 24.0f, 0.001f);
+  EXPECT_NEAR(*engine::wavLengthSeconds(*shippedSound("sounds/time_warning")), 0.46f, 0.001f);
+  const auto junk = std::filesystem::temp_directory_path() / "tm_not_a_wav.wav";
+  std::ofstream(junk) << "RIFF but not really";
+  EXPECT_FALSE(engine::wavLengthSeconds(junk.string()));
+  EXPECT_FALSE(engine::wavLengthSeconds("/nonexistent/x.wav"));
+  std::filesystem::remove(junk);
+}
+
+TEST(NullAudioDevice, RecordsVoicesAndKeepsOneMusicLoop) {
+  engine::NullAudioDevice dev(shippedSound);
+  EXPECT_EQ(dev.loadClip("sounds/no_such_clip"), nullptr);
+  auto star = dev.loadClip("sounds/star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(dev.loadClip("sounds/star"), star) << "clips are loaded once and shared";
+  EXPECT_GT(dev.play(*star, 0.95f, 0.5f), 0);
+  ASSERT_EQ(dev.played().size(), 1u);
+  EXPECT_EQ(dev.played()[0].clip, "sounds/star");
+  EXPECT_FLOAT_EQ(dev.played()[0].pitch, 0.95f);
+
+  auto music = dev.loadClip("sounds/music_loop");
+  EXPECT_FALSE(dev.isMusicPlaying());
+  dev.pauseMusic();  // nothing to pause
+  EXPECT_FALSE(dev.isMusicPaused());
+  dev.playMusic(*music, 1.0f);
+  EXPECT_TRUE(dev.isMusicPlaying());
+  dev.pauseMusic();
+  EXPECT_FALSE(dev.isMusicPlaying());
+  EXPECT_TRUE(dev.isMusicPaused());
+  dev.resumeMusic();
+  EXPECT_TRUE(dev.isMusicPlaying());
+  dev.stopMusic();
+  EXPECT_FALSE(dev.isMusicPlaying());
+  EXPECT_FALSE(dev.isMusicPaused());
+  dev.resumeMusic();  // stopped music does not come back by resuming
+  EXPECT_FALSE(dev.isMusicPlaying());
+  EXPECT_EQ(dev.musicStarts(), 1);
+}
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(0), 0);
+  }
+  void TearDown() override { SDL_Quit(); }
+};
+
+TEST_F(SdlAudioTest, PlaysClipsAtPitchOnTheDummyOutput) {
+  engine::SdlAudio dev(shippedSound);
+  ASSERT_TRUE(dev.isAudible()) << SDL_GetError();
+  auto tick = dev.loadClip("sounds/effect_wood");
+  ASSERT_NE(tick, nullptr);
+  EXPECT_NEAR(tick->length(), 0.16f, 0.01f);
+  EXPECT_EQ(dev.loadClip("sounds/missing"), nullptr);
+
+  const int a = dev.play(*tick, 1.0f, 1.0f);
+  const int b = dev.play(*tick, 0.5f, 0.7f);  // resampled copy, twice as long
+  EXPECT_GT(a, 0);
+  EXPECT_GT(b, a);
+  EXPECT_TRUE(dev.isPlaying(b));
+  dev.stop(b);
+  EXPECT_FALSE(dev.isPlaying(b));
+
+  // More voices than channels: the oldest gives way, nothing fails.
+  int last = 0;
+  for (int i = 0; i < 40; ++i) last = dev.play(*tick, 1.0f + 0.01f * i, 1.0f);
+  EXPECT_GT(last, 0);
+  EXPECT_TRUE(dev.isPlaying(last));
+}
+
+TEST_F(SdlAudioTest, MusicLoopsAndPausesWhileVoicesGoOn) {
+  engine::SdlAudio dev(shippedSound);
+  ASSERT_TRUE(dev.isAudible());
+  auto music = dev.loadClip("sounds/music_loop");
+  ASSERT_NE(music, nullptr);
+  EXPECT_NEAR(music->length(), 24.0f, 0.05f);
+  dev.playMusic(*music, 0.8f);
+  EXPECT_TRUE(dev.isMusicPlaying());
+  EXPECT_EQ(dev.musicClip(), music.get());
+  dev.pauseMusic();
+  EXPECT_TRUE(dev.isMusicPaused());
+  auto star = dev.loadClip("sounds/star");
+  EXPECT_GT(dev.play(*star, 1.0f, 1.0f), 0) << "voices play while the music is paused";
+  dev.resumeMusic();
+  EXPECT_TRUE(dev.isMusicPlaying());
+  dev.stopAll();  // voices only
+  EXPECT_TRUE(dev.isMusicPlaying());
+  dev.stopMusic();
+  EXPECT_FALSE(dev.isMusicPlaying());
+}
+
+TEST_F(SdlAudioTest, UnreadableFileIsRefusedWithoutHarm) {
+  const auto junk = std::filesystem::temp_directory_path() / "tm_broken_clip.wav";
+  std::ofstream(junk) << "not a sound at all";
+  engine::SdlAudio dev([&](const std::string&) { return std::optional<std::string>(junk.string()); });
+  EXPECT_EQ(dev.loadClip("sounds/broken"), nullptr);
+  std::filesystem::remove(junk);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/CircularMazeData.h"
+#include "data/GameHelper.h"
+#include "data/MazeData.h"
+#include "engine/services/Resources.h"
+
+using namespace MazeDataType;
+
+namespace {
+
+class LevelFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::reset();
+    engine::Resources::setAssetsOverride(std::string(TM_TEST_DATA) + "/assets");
+    GameHelper::ResetForTests();
+  }
+  void TearDown() override {
+    engine::Resources::reset();
+    GameHelper::ResetForTests();
+  }
+};
+
+TEST_F(LevelFiles, ResourceNamesOfTheThreeKinds) {
+  EXPECT_EQ(GameHelper::LevelResourceName(MazeKind::Grid, 12), "mazes/grid/maze_grid_12");
+  EXPECT_EQ(GameHelper::LevelResourceName(MazeKind::Hex, 0), "mazes/hex/maze_hex_0");
+  EXPECT_EQ(GameHelper::LevelResourceName(MazeKind::Circular, 105),
+            "mazes/circular/maze_circular_105");
+  EXPECT_EQ(engine::Resources::pathOf("mazes/hex/maze_hex_0"),
+            std::string(TM_TEST_DATA) + "/assets/mazes/hex/maze_hex_0.json");
+}
+
+TEST_F(LevelFiles, ReadsARectangularLevel) {
+  ASSERT_TRUE(GameHelper::LoadMazeData(0)) << GameHelper::LevelError();
+  EXPECT_EQ(GameHelper::currentGameIdx, 0);
+  const MazeData& d = *GameHelper::mazeData();
+  ASSERT_EQ(d.Levels.size(), 2u);  // the second is read but never played
+  const Level& l = d.Levels[0];
+  EXPECT_EQ(l.TargetSec, 30);
+  EXPECT_EQ(l.Size, (Size{3, 2}));
+  EXPECT_EQ(l.PlayerPos, (Pos{1, 1}));
+  EXPECT_EQ(l.TargetPos, (Pos{3, 2}));
+  EXPECT_EQ(l.Collapse.Right, (std::vector<Pos>{{1, 1}, {2, 1}, {2, 3}}));
+  EXPECT_EQ(l.Collapse.Left, (std::vector<Pos>{{2, 1}}));
+  EXPECT_TRUE(l.Collapse.Has(Collapse::kTopLeft));
+  EXPECT_FALSE(l.Collapse.Has(Collapse::kBottomRight));
+  // The position sets stay empty until a builder fills them.
+  EXPECT_TRUE(l.Collapse.RightHash.empty());
+  PosSet right = Collapse::ToSet(l.Collapse.Right);
+  EXPECT_TRUE(right.count({2, 1}));
+  EXPECT_FALSE(right.count({1, 2}));
+}
+
+TEST_F(LevelFiles, AbsentKeysKeepTheirDefaults) {
+  auto d = MazeData::FromJson(R"({"levels":[{"size":{"x":4},"collapse":{}}],"extra":[1,2]})");
+  ASSERT_TRUE(d);
+  const Level& l = d->Levels[0];
+  EXPECT_EQ(l.TargetSec, 0);
+  EXPECT_EQ(l.Size, (Size{4, 0}));
+  EXPECT_FALSE(l.hasPlayerPos);
+  EXPECT_EQ(l.Collapse.present, 0);
+  EXPECT_NE(d->CheckPlayable(MazeKind::Grid), "");
+}
+
+TEST_F(LevelFiles, KindsNeedOnlyTheKeysTheyRead) {
+  // Rectangular levels ignore the diagonal keys, hexagonal ones "top" and "bottom".
+  const std::string rect = R"({"levels":[{"size":{"x":2,"y":2},"playerPos":{"x":1,"y":1},
+      "targetPos":{"x":2,"y":2},"collapse":{"right":[],"top":[],"left":[],"bottom":[]}}]})";
+  const std::string hex = R"({"levels":[{"size":{"x":3,"y":3},"playerPos":{"x":0,"y":0},
+      "targetPos":{"x":1,"y":2},"collapse":{"right":[],"left":[],"top_left":[],"top_right":[],
+      "bottom_left":[],"bottom_right":[]}}]})";
+  EXPECT_EQ(MazeData::FromJson(rect)->CheckPlayable(MazeKind::Grid), "");
+  EXPECT_EQ(MazeData::FromJson(hex)->CheckPlayable(MazeKind::Hex), "");
+  EXPECT_EQ(MazeData::FromJson(rect)->CheckPlayable(MazeKind::Hex),
+            "levels[0].collapse has no \"top_left\" list");
+  EXPECT_EQ(MazeData::FromJson(hex)->CheckPlayable(MazeKind::Grid),
+            "levels[0].collapse has no \"top\" list");
+}
+
+TEST_F(LevelFiles, BadLevelsGiveAnErrorNamingTheFile) {
+  const std::string dir = std::string(TM_TEST_DATA) + "/assets/mazes/";
+  const struct {
+    MazeKind kind;
+    int idx;
+    std::string error;
+  } cases[] = {
+      {MazeKind::Grid, 1, dir + "grid/maze_grid_1.json: not valid JSON"},
+      {MazeKind::Grid, 2, dir + "grid/maze_grid_2.json: levels[0].collapse has no \"left\" list"},
+      {MazeKind::Grid, 3, dir + "grid/maze_grid_3.json: levels[0].playerPos.y: expected a 32-bit integer"},
+      {MazeKind::Grid, 4, dir + "grid/maze_grid_4.json: levels[0].targetPos (4, 2) is not a cell of the board"},
+      {MazeKind::Grid, 5, dir + "grid/maze_grid_5.json: the \"levels\" list is empty"},
+      {MazeKind::Grid, 77, dir + "grid/maze_grid_77.json: file not found"},
+      {MazeKind::Hex, 1, dir + "hex/maze_hex_1.json: levels[0].targetPos (3, 4) is not a cell of the board"},
+      {MazeKind::Circular, 106,
+       dir + "circular/maze_circular_106.json: levels[0].targetPos (3, 10) is not a cell of the board"},
+  };
+  for (const auto& c : cases) {
+    GameHelper::ResetForTests();
+    ASSERT_TRUE(GameHelper::LoadMazeHexData(0));
+    ASSERT_TRUE(GameHelper::LoadMazeCircularData(105));
+    EXPECT_FALSE(GameHelper::LoadLevel(c.kind, c.idx));
+    EXPECT_EQ(GameHelper::LevelError(), c.error);
+    EXPECT_EQ(GameHelper::currentGameIdx, c.idx);
+    // No stale record of that kind is left to build from.
+    if (c.kind == MazeKind::Circular)
+      EXPECT_EQ(GameHelper::circularMazeData(), nullptr);
+    else
+      EXPECT_EQ(GameHelper::mazeData(), nullptr);
+  }
+}
+
+TEST_F(LevelFiles, HexAfterRectangularReplacesTheSharedRecord) {
+  ASSERT_TRUE(GameHelper::LoadMazeData(0));
+  ASSERT_TRUE(GameHelper::LoadMazeHexData(0)) << GameHelper::LevelError();
+  const Level& l = GameHelper::mazeData()->Levels.at(0);
+  EXPECT_EQ(l.Size, (Size{5, 5}));
+  EXPECT_EQ(l.Collapse.TopRight, (std::vector<Pos>{{1, 0}}));
+  EXPECT_FALSE(l.Collapse.Has(Collapse::kTop));
+  EXPECT_EQ(GameHelper::mazeData()->Levels.size(), 1u);
+}
+
+TEST_F(LevelFiles, ReadsACircularLevel) {
+  ASSERT_TRUE(GameHelper::LoadMazeCircularData(105)) << GameHelper::LevelError();
+  EXPECT_EQ(GameHelper::currentGameIdx, 105);
+  const auto& l = GameHelper::circularMazeData()->Levels.at(0);
+  EXPECT_EQ(l.Size, (Size{3, 8}));
+  EXPECT_EQ(l.TargetPos.Radius, 3);
+  EXPECT_FLOAT_EQ(l.TargetPos.Angle, 315.0f);
+  auto top = CircularMazeDataType::Collapse::ToSet(l.Collapse.Top);
+  EXPECT_TRUE(top.count({2, 22.5f}));  // the file says 22.500004
+}
+
+TEST(LevelPositions, CircularEqualityToleranceAndHash) {
+  using CircularMazeDataType::Pos;
+  const Pos a{4, 22.5f};
+  EXPECT_EQ(a, (Pos{4, 22.500004f}));
+  EXPECT_NE(a, (Pos{4, 22.51f}));
+  EXPECT_NE(a, (Pos{5, 22.5f}));
+  EXPECT_TRUE(a.Equals(&a));
+  EXPECT_FALSE(a.Equals(nullptr));
+  EXPECT_EQ(a.GetHashCode(), (Pos{4, 22.500004f}).GetHashCode());
+  EXPECT_EQ(a.GetHashCode(), (Pos{4, 22.499996f}).GetHashCode());
+  // Every sector start of every ring lands in its own hash step.
+  CircularMazeDataType::PosSet all;
+  for (int ring = 1; ring <= 24; ++ring) {
+    const float w = CircularMazeDataType::SectorWidth(ring);
+    for (float angle = 0; angle < 360.0f; angle += w) all.insert({ring, angle});
+  }
+  EXPECT_EQ(all.size(), 2u + 4 + 8 * 2 + 16 * 2 + 32 * 5 + 64 * 10 + 128 * 3);
+}
+
+TEST(LevelPositions, TextForms) {
+  EXPECT_EQ((MazeDataType::Pos{3, 4}).ToString(), "(3, 4)");
+  EXPECT_EQ((MazeDataType::Size{5, 7}).ToString(), "(5, 7)");
+  EXPECT_EQ((CircularMazeDataType::Pos{5, 22.5f}).ToString(), "(5, 22.5)");
+  EXPECT_EQ((CircularMazeDataType::Pos{1, 0.0f}).ToString(), "(1, 0)");
+  EXPECT_FALSE((MazeDataType::Pos{3, 4}).Equals(nullptr));
+}
+
+TEST(LevelPositions, HexRowLengths) {
+  std::vector<int> rows;
+  for (int y = 0; y < 7; ++y) rows.push_back(MazeDataType::HexRowLength(7, y));
+  EXPECT_EQ(rows, (std::vector<int>{4, 5, 6, 7, 6, 5, 4}));
+  EXPECT_EQ(MazeDataType::HexRowLength(5, 5), 0);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/EncryptUtils.h"
+#include "data/GameData.h"
+#include "data/GameHelper.h"
+#include "engine/services/Resources.h"
+
+namespace fs = std::filesystem;
+using GameDataType::GameData;
+
+namespace {
+
+class SaveFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("tm-save-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::Resources::reset();
+    engine::Resources::setAssetsOverride(std::string(TM_TEST_DATA) + "/assets");
+    engine::Resources::setDataFolder(dir.string());
+    GameHelper::ResetForTests();
+  }
+  void TearDown() override {
+    GameHelper::ResetForTests();
+    engine::Resources::reset();
+    fs::remove_all(dir);
+  }
+  std::string file() const { return (dir / "game.dat").string(); }
+  static std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void spit(const fs::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+  }
+  std::vector<std::string> filesInDir() const {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path dir;
+};
+
+TEST_F(SaveFile, FirstRunWritesTheShippedDataEnciphered) {
+  EXPECT_EQ(GameHelper::GameDataPath(), "game.dat");
+  ASSERT_FALSE(fs::exists(file()));
+  GameHelper::LoadGameData();
+  ASSERT_TRUE(fs::exists(file()));
+  const GameData first = GameHelper::gameData();
+  EXPECT_EQ(first.Coin, 300);
+  EXPECT_EQ(first.IsRated, "no");
+  EXPECT_EQ(first.Stages.at("hex").Color, "#FEC009");
+  // The file is enciphered text, and reading it back gives equal data.
+  const std::string bytes = slurp(file());
+  EXPECT_EQ(bytes.find("stages"), std::string::npos);
+  EXPECT_EQ(EncryptUtils::Decrypt(bytes), GameDataType::Serialize::ToJson(first));
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData(), first);
+  EXPECT_EQ(GameHelper::TakeSaveNotice(), "");
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{"game.dat"});  // no temporary left behind
+}
+
+TEST_F(SaveFile, ProgressAndSettingsSurviveASaveAndALoad) {
+  GameHelper::LoadGameData();
+  GameData& g = GameHelper::gameData();
+  g.Stages["grid"].CompletedStage["7"] = {42, 2};
+  g.Coin += 55;
+  g.Settings = {false, true, 2, 1, 0, 2};
+  ASSERT_TRUE(GameHelper::Save());
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Stages.at("grid").CompletedStage.at("7"),
+            (GameDataType::CompletedStage{42, 2}));
+  EXPECT_EQ(GameHelper::gameData().Coin, 355);
+  EXPECT_EQ(GameHelper::gameData().Settings, (GameDataType::Settings{false, true, 2, 1, 0, 2}));
+}
+
+TEST_F(SaveFile, CompactJsonInDeclaredOrderWithNulls) {
+  auto g = GameData::FromJson(R"({"coin": 7, "stages": {"grid": {"total_stage_count": 200,
+      "completed_stage": {"7": {"score": 3, "time": 12, "extra": 1}},
+      "process_detail": {"1": {"isCompleted": 9007199254740993, "time": -5000000000, "star": 3}}}},
+      "$type": "x", "unknown": [1]})");
+  ASSERT_TRUE(g);
+  EXPECT_EQ(GameDataType::Serialize::ToJson(*g),
+            R"({"stages":{"grid":{"completed_stage":{"7":{"time":12,"score":3}},)"
+            R"("min_free_stage_num":0,"total_stage_count":200,"color":null,)"
+            R"("process_detail":{"1":{"isCompleted":9007199254740993,"time":-5000000000,"star":3}}}},)"
+            R"("coin":7,"isShowHowToPlay":false,"isRated":null,)"
+            R"("settings":{"sound":false,"bgm":false,"line_color":0,"effect_sound":0,"particle":0,"character":0}})");
+  // 64-bit process values come back exactly.
+  auto again = GameData::FromJson(GameDataType::Serialize::ToJson(*g));
+  EXPECT_EQ(again->Stages.at("grid").Process.at("1").IsCompleted, 9007199254740993LL);
+  EXPECT_EQ(*again, *g);
+}
+
+TEST_F(SaveFile, WrongTypesAreReportedWithTheirPlace) {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {R"({"settings": {"sound": 1}})", "settings.sound: expected true or false"},
+      {R"({"coin": 3000000000})", "coin: expected a 32-bit integer, got a larger number"},
+      {R"({"coin": "5"})", "coin: expected a 32-bit integer"},
+      {R"({"isRated": 3})", "isRated: expected a text or null"},
+      {R"({"stages": {"hex": {"completed_stage": {"3": {"time": 1.5}}}}})",
+       "stages.hex.completed_stage.3.time: expected a 32-bit integer"},
+      {R"([1, 2])", "the save data: expected an object"},
+      {R"({"coin": )", "not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(GameData::FromJson(c.json, &why)) << c.json;
+    EXPECT_EQ(why, c.error);
+  }
+}
+
+TEST_F(SaveFile, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
+  const std::string damaged = "definitely not a save file";
+  spit(file(), damaged);
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 300);  // first-run data
+  const std::string notice = GameHelper::TakeSaveNotice();
+  EXPECT_NE(notice.find("could not be read"), std::string::npos) << notice;
+  EXPECT_EQ(GameHelper::TakeSaveNotice(), "");  // told once
+  // The old bytes are kept under a new name; a fresh save took its place.
+  auto names = filesInDir();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "game.dat");
+  EXPECT_EQ(names[1].rfind("game.dat.unreadable-", 0), 0u);
+  EXPECT_EQ(slurp(dir / names[1]), damaged);
+  EXPECT_NE(notice.find(names[1]), std::string::npos);
+  EXPECT_TRUE(EncryptUtils::Decrypt(slurp(file())));
+}
+
+TEST_F(SaveFile, ASaveOfAnotherKeyIsKeptAsideToo) {
+  const std::string buildKey = EncryptUtils::EncryptionKey();
+  EncryptUtils::SetEncryptionKey("another-key-1234");
+  spit(file(), EncryptUtils::Encrypt(R"({"coin":999})"));
+  EncryptUtils::SetEncryptionKey(buildKey);
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 300);
+  EXPECT_EQ(filesInDir().size(), 2u);
+  EXPECT_NE(GameHelper::TakeSaveNotice(), "");
+}
+
+TEST_F(SaveFile, AnUnwritableFolderKeepsTheGameGoingInMemory) {
+  spit(dir / "blocker", "a file where a folder should be");
+  engine::Resources::setDataFolder((dir / "blocker" / "data").string());
+  GameHelper::LoadGameData();
+  EXPECT_TRUE(GameHelper::IsSaveInMemoryOnly());
+  const std::string notice = GameHelper::TakeSaveNotice();
+  EXPECT_NE(notice.find("cannot be saved"), std::string::npos) << notice;
+  GameHelper::gameData().Coin = 1234;
+  EXPECT_FALSE(GameHelper::Save());
+  EXPECT_EQ(GameHelper::TakeSaveNotice(), "");  // the player was told already
+  // Screens that load the save again get what is in memory, not first-run data.
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 1234);
+  // Once the folder can be written again, saving works and leaves memory-only mode.
+  engine::Resources::setDataFolder(dir.string());
+  EXPECT_TRUE(GameHelper::Save());
+  EXPECT_FALSE(GameHelper::IsSaveInMemoryOnly());
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 1234);
+}
+
+TEST_F(SaveFile, ReplacingTheFileIsAtomic) {
+  // A left-over temporary file from a crash mid-write is simply overwritten,
+  // and the save itself is never truncated in place.
+  spit(dir / ".game.dat.tmp-1", "half a write");
+  GameHelper::LoadGameData();
+  const std::string before = slurp(file());
+  fs::path linkToOld = dir / "old-inode";
+  fs::create_hard_link(file(), linkToOld);
+  GameHelper::gameData().Coin = 1;
+  ASSERT_TRUE(GameHelper::Save());
+  // The old file's contents are untouched (the new one was renamed over it).
+  EXPECT_EQ(slurp(linkToOld), before);
+  EXPECT_NE(slurp(file()), before);
+}
+
+TEST_F(SaveFile, MissingFirstRunResourceFallsBackToBuiltInData) {
+  engine::Resources::setAssetsOverride((dir / "no-assets").string());
+  GameHelper::LoadGameData();
+  const GameData& g = GameHelper::gameData();
+  EXPECT_EQ(g.Stages.size(), 3u);
+  EXPECT_EQ(GameHelper::TotalGames(), 600);
+  EXPECT_EQ(g.IsRated, "no");
+  EXPECT_TRUE(fs::exists(file()));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/DrawBatcher.h"
+#include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/Shapes.h"
+
+using namespace engine;
+
+TEST(DrawBatcher, MergesRunsOfOneTextureAndMapsVertices) {
+  RecordingRenderer r(100, 100);
+  r.beginFrame();
+  DrawBatcher b(r);
+  Mesh quad;
+  shapes::addRect(quad, 0, 0, 1, 1, {1, 1, 1, 1});
+  const Mat3 twice = Mat3::scaling({2, 2});
+  for (int i = 0; i < 5; ++i) b.add(kNoTexture, quad, Mat3::translation({float(i), 0}) * twice);
+  b.add(7, quad, twice, {255, 0, 0, 128});
+  b.add(7, quad, twice);
+  b.add(kNoTexture, quad, twice);
+  PixelRect clip{0, 0, 10, 10};
+  b.setClip(&clip);
+  b.add(kNoTexture, quad, twice);
+  b.flush();
+  b.flush();  // nothing pending: no empty call
+
+  ASSERT_EQ(r.geometryCalls(), 4);
+  const auto& first = r.calls[0];
+  EXPECT_EQ(first.texture, kNoTexture);
+  EXPECT_EQ(first.vertexCount, 20);
+  EXPECT_EQ(first.indexCount, 30);
+  // Indices of later pieces point at their own vertices.
+  EXPECT_EQ(first.indices[6], 4);
+  EXPECT_FLOAT_EQ(first.vertices[4 * 4 + 2].x, 4 + 2);  // fifth quad, corner (1,1) doubled, moved by 4
+  EXPECT_EQ(r.calls[1].texture, 7u);
+  EXPECT_EQ(r.calls[1].vertices[0].color, (RGBA8{255, 0, 0, 128}));
+  EXPECT_EQ(r.calls[1].vertices[4].color, (RGBA8{255, 255, 255, 255}));
+  EXPECT_FALSE(r.calls[2].clip.has_value());
+  EXPECT_EQ(r.calls[3].clip, clip);
+  EXPECT_EQ(r.stats().drawCalls, 4);
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/RectTransform.h"
+#include "engine/gfx/RenderPass.h"
+#include "engine/gfx/ShapeRenderer.h"
+#include "engine/gfx/Shapes.h"
+#include "engine/gfx/TextRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// A 1080 x 2340 screen: the canvas is 3120 high, 1440 wide, 0.75 px per unit.
+struct Ui {
+  Engine eng;
+  RecordingRenderer rec{1080, 2340};
+  RenderPass pass{rec};
+  GameObject* root;
+  Canvas* canvas;
+  Ui() {
+    eng.screen().width = 1080;
+    eng.screen().height = 2340;
+    root = GameObject::create("Canvas");
+    canvas = root->addComponent<Canvas>();
+    root->addComponent<RectTransform>();
+  }
+  RectTransform* box(const char* name, GameObject* parent = nullptr) {
+    auto* go = GameObject::create(name, parent ? parent : root);
+    return go->addComponent<RectTransform>();
+  }
+  void frame() {
+    rec.beginFrame();
+    pass.render(eng.scenes());
+  }
+};
+
+void expectRect(const Rect& r, const Rect& want, const char* what) {
+  EXPECT_NEAR(r.x, want.x, 0.01f) << what;
+  EXPECT_NEAR(r.y, want.y, 0.01f) << what;
+  EXPECT_NEAR(r.width, want.width, 0.01f) << what;
+  EXPECT_NEAR(r.height, want.height, 0.01f) << what;
+}
+
+}  // namespace
+
+TEST(Canvas, ReferenceHeightFollowsTheWindow) {
+  Ui ui;
+  EXPECT_FLOAT_EQ(ui.canvas->scaleFor(1080, 2340), 0.75f);
+  EXPECT_NEAR(ui.canvas->sizeFor(1080, 2340).x, 1440, 1e-3f);
+  EXPECT_NEAR(ui.canvas->sizeFor(540, 1170).y, 3120, 1e-3f);
+  EXPECT_NEAR(ui.canvas->sizeFor(1170, 540).x, 3120 * 1170.f / 540, 1e-2f);  // landscape works too
+}
+
+TEST(Canvas, AnchorsPivotsAndOffsetsPlaceRectangles) {
+  Ui ui;
+  struct Case {
+    const char* what;
+    Vec2 anchorMin, anchorMax, pivot, pos, sizeDelta;
+    Rect screen;  // pixels, y up
+  };
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {540 - 150, 1170 - 75, 300, 150}},
+      {"hanging from the top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -200}, {800, 300},
+       {540 - 300, 2340 - 150 - 225, 600, 225}},
+      {"lower left corner", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}, {75, 75, 150, 150}},
+      {"stretched across the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 400}, {0, 0, 1080, 300}},
+      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -400}, {75, 150, 930, 2040}},
+  };
+  auto* rt = ui.box("panel");
+  for (const auto& c : cases) {
+    rt->anchorMin = c.anchorMin;
+    rt->anchorMax = c.anchorMax;
+    rt->pivot = c.pivot;
+    rt->anchoredPosition = c.pos;
+    rt->sizeDelta = c.sizeDelta;
+    Rect r;
+    ASSERT_TRUE(rt->screenRect(r)) << c.what;
+    expectRect(r, c.screen, c.what);
+  }
+  // Offsets are the edges seen from the anchors.
+  rt->stretch(100, 200, 300, 400);
+  Rect r;
+  rt->screenRect(r);
+  expectRect(r, {75, 150, 1080 - 75 - 225, 2340 - 150 - 300}, "stretch");
+  EXPECT_NEAR(rt->offsetMin().x, 100, 1e-3f);
+  EXPECT_NEAR(rt->offsetMax().y, -400, 1e-3f);
+}
+
+TEST(Canvas, ChildrenFollowParentsAndScaleAboutThePivot) {
+  Ui ui;
+  auto* panel = ui.box("panel");
+  panel->sizeDelta = {1000, 1000};
+  auto* button = ui.box("closeButton", panel->gameObject());
+  button->setAnchors({1, 1});
+  button->pivot = {1, 1};
+  button->sizeDelta = {200, 100};
+  button->anchoredPosition = {-20, -20};
+  Rect r;
+  ASSERT_TRUE(button->screenRect(r));
+  // Panel: canvas centre (720, 1560) +- 500 -> upper right corner (1220, 2060).
+  expectRect(r, {(1220 - 20 - 200) * 0.75f, (2060 - 20 - 100) * 0.75f, 150, 75}, "child");
+  EXPECT_TRUE(button->containsScreenPoint(r.center()));
+  EXPECT_FALSE(button->containsScreenPoint({r.x - 1, r.y}));
+
+  // Scaling the panel shrinks it about its centre; the button moves with it.
+  panel->gameObject()->transform().setLocalScale(0.5f);
+  button->screenRect(r);
+  expectRect(r, {(720 + 250 - 10 - 100) * 0.75f, (1560 + 250 - 10 - 50) * 0.75f, 75, 37.5f}, "scaled");
+
+  // setSize keeps the anchors' share.
+  auto* bar = ui.box("bar");
+  bar->anchorMin = {0, 0};
+  bar->anchorMax = {1, 0};
+  bar->refreshLayout();
+  bar->setSize({1440, 300});
+  EXPECT_NEAR(bar->sizeDelta.x, 0, 1e-3f);
+  EXPECT_NEAR(bar->sizeDelta.y, 300, 1e-3f);
+
+  // Not under a canvas: no rectangle.
+  auto* loose = GameObject::create("loose")->addComponent<RectTransform>();
+  EXPECT_FALSE(loose->screenRect(r));
+}
+
+TEST(Canvas, DrawsOverCamerasWithGroupsMasksAndTree) {
+  Ui ui;
+  auto* cam = GameObject::create("camera")->addComponent<Camera>();
+  cam->depth = 10;
+  auto* world = GameObject::create("world")->addComponent<ShapeRenderer>();
+  shapes::addRect(world->editMesh(), -1, -1, 2, 2, {1, 0, 0, 1});
+
+  auto* panel = ui.box("panel");
+  panel->sizeDelta = {400, 400};
+  auto* fill = panel->gameObject()->addComponent<ShapeRenderer>();
+  shapes::addRect(fill->editMesh(), -200, -200, 400, 400, {0, 1, 0, 1});
+  auto* group = panel->gameObject()->addComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  auto* view = ui.box("scroll", panel->gameObject());
+  view->sizeDelta = {200, 200};
+  view->gameObject()->addComponent<RectMask>();
+  auto* content = ui.box("content", view->gameObject());
+  auto* item = content->gameObject()->addComponent<ShapeRenderer>();
+  shapes::addRect(item->editMesh(), -50, -50, 100, 100, {0, 0, 1, 1});
+
+  ui.frame();
+  using K = RecordingRenderer::Call;
+  ASSERT_EQ(ui.rec.calls.size(), 4u);
+  EXPECT_EQ(ui.rec.calls[0].kind, K::Clear);
+  EXPECT_EQ(ui.rec.calls[1].vertices[0].color, (RGBA8{255, 0, 0, 255}));  // the camera's picture first
+  EXPECT_EQ(ui.rec.calls[2].vertices[0].color, (RGBA8{0, 255, 0, 128}));  // faded panel
+  EXPECT_FALSE(ui.rec.calls[2].clip.has_value());
+  EXPECT_EQ(ui.rec.calls[3].vertices[0].color.a, 128);
+  // The mask: 200 units = 150 pixels around the screen centre, y down.
+  const PixelRect mask{540 - 75, 1170 - 75, 150, 150};
+  EXPECT_EQ(ui.rec.calls[3].clip, mask);
+  // The panel's left edge is at 720 - 200 canvas units = 390 pixels.
+  EXPECT_NEAR(ui.rec.calls[2].vertices[0].x, 390, 0.01f);
+
+  group->alpha = 0;
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 1);
+}
+
+TEST(TextRenderer, LinesWrapAndAlignInTheirBox) {
+  Ui ui;
+  auto* label = ui.box("label");
+  label->sizeDelta = {400, 400};
+  auto* text = label->gameObject()->addComponent<TextRenderer>();
+  // 40 units = 30 pixels; the recording renderer makes each letter 15 pixels wide.
+  text->fontSize = 40;
+  text->wrap = true;
+  text->setText("aaaa bbbb cccc dddddddddddddddddddddd\nee");
+  text->hAlign = TextRenderer::HAlign::Left;
+  text->vAlign = TextRenderer::VAlign::Top;
+  ui.frame();
+  // 400 units = 300 pixels = 20 letters a line.
+  EXPECT_EQ(text->lines(), (std::vector<std::string>{"aaaa bbbb cccc", "dddddddddddddddddddd", "dd", "ee"}));
+  auto geo = ui.rec.geometryCalls();
+  EXPECT_EQ(geo, 4);
+  // First line: left edge of the box, top of the box (y down pixels).
+  ASSERT_EQ(ui.rec.calls[0].kind, RecordingRenderer::Call::Clear);  // no camera
+  const auto& v = ui.rec.calls[1].vertices;
+  EXPECT_NEAR(v[3].x, 540 - 150, 0.5f);
+  EXPECT_NEAR(v[3].y, 1170 - 150, 2.f);
+
+  text->hAlign = TextRenderer::HAlign::Right;
+  text->wrap = false;
+  text->setText("ab");
+  ui.frame();
+  EXPECT_NEAR(ui.rec.calls[1].vertices[1].x, 540 + 150, 0.5f);
+
+  // Korean text wraps anywhere.
+  text->wrap = true;
+  text->setText("가나다라마바사아자차카타파하가나다라마바사아자차카타파하");
+  ui.frame();
+  EXPECT_EQ(text->lines().size(), 2u);
+
+  EXPECT_EQ(TextRenderer::quantizePixelSize(30.4f), 30);
+  EXPECT_EQ(TextRenderer::quantizePixelSize(61), 62);
+  EXPECT_EQ(TextRenderer::quantizePixelSize(150), 152);
+}

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/LineRenderer.h"
+#include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/RectTransform.h"
+#include "engine/gfx/RenderPass.h"
+#include "engine/gfx/ShapeRenderer.h"
+#include "engine/gfx/Shapes.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+struct Fixture {
+  Engine eng;
+  RecordingRenderer rec{1080, 2340};
+  RenderPass pass{rec};
+  Camera* cam;
+
+  Fixture() {
+    auto* go = GameObject::create("Main Camera");
+    go->transform().setLocalPosition({0, 0, -10});
+    cam = go->addComponent<Camera>();
+    cam->orthographicSize = 5;
+  }
+  void frame() {
+    rec.beginFrame();
+    pass.render(eng.scenes());
+  }
+  ShapeRenderer* square(const char* name, Vec2 at, Color c, GameObject* parent = nullptr) {
+    auto* go = GameObject::create(name, parent);
+    go->transform().setLocalPosition({at.x, at.y, 0});
+    auto* s = go->addComponent<ShapeRenderer>();
+    shapes::addRect(s->editMesh(), -0.5f, -0.5f, 1, 1, c);
+    return s;
+  }
+  std::vector<const RecordingRenderer::Call*> geometry() const {
+    std::vector<const RecordingRenderer::Call*> out;
+    for (const auto& c : rec.calls)
+      if (c.kind == RecordingRenderer::Call::Geometry) out.push_back(&c);
+    return out;
+  }
+};
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+}  // namespace
+
+TEST(RenderPass, ShapesOfOneTextureMergeIntoOneCall) {
+  Fixture f;
+  auto* board = GameObject::create("Maze");
+  for (int i = 0; i < 300; ++i) f.square("cell", {(i % 20) * 0.2f - 2, (i / 20) * 0.2f - 2}, kRed, board);
+  f.frame();
+  ASSERT_EQ(f.rec.calls.size(), 2u);
+  EXPECT_EQ(f.rec.calls[0].kind, RecordingRenderer::Call::Clear);
+  EXPECT_EQ(f.rec.calls[0].color, f.cam->backgroundColor);
+  EXPECT_EQ(f.rec.geometryCalls(), 1);
+  EXPECT_EQ(f.rec.calls[1].vertexCount, 1200);
+  // The first cell is the square around (-2, -2): 234 pixels per unit, y down.
+  const auto& v = f.rec.calls[1].vertices;
+  EXPECT_NEAR(v[0].x, 540 - 2.5f * 234, 0.01f);
+  EXPECT_NEAR(v[0].y, 1170 + 2.5f * 234, 0.01f);
+}
+
+TEST(RenderPass, OrderIsLayerThenOrderThenTree) {
+  Fixture f;
+  auto* a = f.square("a", {0, 0}, kRed);
+  auto* b = f.square("b", {0, 0}, kGreen);
+  auto* c = f.square("c", {0, 0}, kBlue);
+  auto* sprite = GameObject::create("sprite")->addComponent<SpriteRenderer>();
+  sprite->setTexture(f.rec.createTexture(4, 4, nullptr));
+  a->sortingOrder = 5;  // after b and c
+  c->sortingLayer = 1;  // after everything of layer 0
+  sprite->sortingOrder = 1;
+  f.frame();
+  auto g = f.geometry();
+  // b (order 0), sprite (order 1), a (order 5) on layer 0, then c: the texture
+  // change splits the untextured run.
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_EQ(g[0]->vertices[0].color, toRGBA8(kGreen));
+  EXPECT_EQ(g[1]->texture, sprite->texture());
+  EXPECT_EQ(g[2]->vertices[0].color, toRGBA8(kRed));
+  EXPECT_EQ(g[2]->vertices[4].color, toRGBA8(kBlue));
+}
+
+TEST(RenderPass, CamerasDrawTheirLayersInTheirViewportsByDepth) {
+  Fixture f;
+  f.cam->cullingMask = 1u << 0;
+  auto* front = GameObject::create("front camera")->addComponent<Camera>();
+  front->cullingMask = 1u << 8;
+  front->depth = 1;
+  front->clearFlags = Camera::ClearFlags::Nothing;
+  auto* mini = GameObject::create("minimap")->addComponent<Camera>();
+  mini->depth = 2;
+  mini->viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+  mini->cullingMask = 1u << 0;
+  mini->backgroundColor = kBlue;
+
+  f.square("board", {0, 0}, kRed);
+  auto* token = f.square("token", {0, 0}, kGreen);
+  token->gameObject()->layer = 8;
+  f.frame();
+
+  // main: clear + board; front: token (no clear); minimap: clear + board.
+  using K = RecordingRenderer::Call;
+  ASSERT_EQ(f.rec.calls.size(), 5u);
+  EXPECT_EQ(f.rec.calls[0].kind, K::Clear);
+  EXPECT_EQ(f.rec.calls[1].vertices[0].color, toRGBA8(kRed));
+  EXPECT_EQ(f.rec.calls[2].vertices[0].color, toRGBA8(kGreen));
+  EXPECT_EQ(f.rec.calls[3].kind, K::Clear);
+  EXPECT_EQ(f.rec.calls[3].color, kBlue);
+  // The minimap's corner, in y-down pixels.
+  const PixelRect corner{810, 0, 270, 585};
+  EXPECT_EQ(f.rec.calls[3].area, corner);
+  EXPECT_EQ(f.rec.calls[4].clip, corner);
+
+  front->setEnabled(false);
+  mini->gameObject()->setActive(false);
+  f.frame();
+  EXPECT_EQ(f.rec.geometryCalls(), 1);
+}
+
+TEST(RenderPass, SkipsWhatCannotBeSeenOrIsSwitchedOff) {
+  Fixture f;
+  f.square("visible", {0, 0}, kRed);
+  f.square("far away", {100, 0}, kGreen);
+  f.square("off", {0, 0}, kBlue)->gameObject()->setActive(false);
+  auto* disabled = f.square("disabled", {0, 0}, kBlue);
+  disabled->setEnabled(false);
+  auto* parent = GameObject::create("hidden parent");
+  f.square("child", {0, 0}, kBlue, parent);
+  parent->setActive(false);
+  f.frame();
+  EXPECT_EQ(f.rec.geometryCalls(), 1);
+  EXPECT_EQ(f.rec.calls[1].vertexCount, 4);
+  EXPECT_EQ(f.pass.stats().culled, 1);
+
+  // Moving the camera brings the far square into view.
+  f.cam->gameObject()->transform().setLocalPosition({100, 0, -10});
+  f.frame();
+  EXPECT_EQ(f.rec.calls[1].vertices[0].color, toRGBA8(kGreen));
+
+  // No camera at all: the frame is cleared to the empty colour.
+  f.cam->setEnabled(false);
+  f.frame();
+  ASSERT_EQ(f.rec.calls.size(), 1u);
+  EXPECT_EQ(f.rec.calls[0].kind, RecordingRenderer::Call::Clear);
+}
+
+TEST(RenderPass, ParentTransformsApplyToChildren) {
+  Fixture f;
+  auto* parent = GameObject::create("cell");
+  parent->transform().setLocalPosition({1, 0, 0});
+  parent->transform().setLocalRotation(-90);  // turned clockwise
+  parent->transform().setLocalScale(2);
+  auto* wall = f.square("wall", {1, 0}, kRed, parent);
+  (void)wall;
+  f.frame();
+  // Child at local (1, 0): scaled to 2, turned clockwise to (0, -2), moved to (1, -2).
+  const auto& v = f.rec.calls[1].vertices;
+  float cx = 0, cy = 0;
+  for (const auto& p : v) { cx += p.x / 4; cy += p.y / 4; }
+  EXPECT_NEAR(cx, 540 + 234, 0.01f);
+  EXPECT_NEAR(cy, 1170 + 2 * 234, 0.01f);
+}
+
+TEST(RenderPass, LinesInWorldOrLocalPoints) {
+  Fixture f;
+  auto* go = GameObject::create("hint");
+  go->transform().setLocalPosition({1, 0, 0});
+  auto* line = go->addComponent<LineRenderer>();
+  line->setWidth(0.2f);
+  line->setPositions({{0, 0}, {1, 0}});
+  f.frame();
+  float x0 = f.rec.calls[1].vertices[0].x;
+  EXPECT_NEAR(x0, 540, 0.01f);  // world points: the object's place does not count
+  line->useWorldSpace = false;
+  f.frame();
+  EXPECT_NEAR(f.rec.calls[1].vertices[0].x, 540 + 234, 0.01f);
+
+  // Simplify drops the middle of a straight run.
+  line->setPositions({{0, 0}, {0.5f, 0.001f}, {1, 0}, {1, 1}});
+  line->simplify(0.01f);
+  EXPECT_EQ(line->positionCount(), 3);
+  // A transparent line with no points draws nothing.
+  line->clearPositions();
+  line->setColor({1, 1, 1, 0});
+  f.frame();
+  EXPECT_EQ(f.rec.geometryCalls(), 0);
+}
+
+TEST(RenderPass, SpriteLoadsItsPictureOnceAndReportsAMissingOne) {
+  Fixture f;
+  auto* s = GameObject::create("logo")->addComponent<SpriteRenderer>();
+  s->setPicture("assets/logo.svg", 256, 256);
+  s->size = {2, 1};
+  s->opacity = 0.5f;
+  f.frame();
+  f.frame();
+  EXPECT_EQ(f.rec.picturesLoaded, std::vector<std::string>{"assets/logo.svg"});
+  ASSERT_EQ(f.rec.geometryCalls(), 1);
+  EXPECT_EQ(f.rec.calls[1].vertices[0].color.a, 128);
+  EXPECT_NEAR(f.rec.calls[1].vertices[1].x - f.rec.calls[1].vertices[0].x, 2 * 234, 0.01f);
+
+  f.rec.missingPictures.push_back("assets/none.png");
+  s->setPicture("assets/none.png");
+  f.frame();
+  EXPECT_EQ(f.rec.geometryCalls(), 0);
+  EXPECT_NE(f.rec.lastError().find("assets/none.png"), std::string::npos);
+}

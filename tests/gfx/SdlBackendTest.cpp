@@ -1,0 +1,233 @@
+// The SDL back end on the offscreen video driver: what is drawn is what the
+// screenshot holds.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/gfx/DrawBatcher.h"
+#include "engine/gfx/Polyline.h"
+#include "engine/gfx/Shapes.h"
+#include "engine/sdl/SdlWindow.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Color kNight = Color::rgb255(40, 30, 70);
+const Color kPaleBlue = Color::rgb255(149, 186, 234);
+const Color kGold = Color::rgb255(254, 192, 9);
+const Color kLavender = Color::rgb255(221, 204, 250);
+const Color kStar = Color::rgb255(253, 211, 101);
+
+fs::path outDir() {
+  fs::path p = fs::temp_directory_path() / "tm_gfx_test";
+  fs::create_directories(p);
+  return p;
+}
+
+struct Frame {
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  RGBA8 at(int x, int y) const {  // y up from the bottom, like the game's screen points
+    const std::uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+bool near(RGBA8 a, Color c, int tol = 3) {
+  RGBA8 b = toRGBA8(c);
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+class SdlBackend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdl::WindowOptions o;
+    o.headless = true;
+    o.width = 300;
+    o.height = 400;
+    std::string err;
+    window = sdl::SdlWindow::open(o, err);
+    ASSERT_TRUE(window) << err;
+  }
+  // Game coordinates (y up) to the renderer's pixels (y down).
+  Mat3 yUp() const {
+    Mat3 m = Mat3::scaling({1, -1});
+    m.m[5] = static_cast<float>(window->pixelHeight());
+    return m;
+  }
+  Frame grab() {
+    Frame f;
+    EXPECT_TRUE(window->renderer().readPixels(f.px, f.w, f.h)) << window->renderer().lastError();
+    return f;
+  }
+  std::unique_ptr<sdl::SdlWindow> window;
+};
+
+}  // namespace
+
+TEST_F(SdlBackend, HeadlessWindowHasTheAskedSize) {
+  EXPECT_TRUE(window->headless());
+  EXPECT_EQ(window->pixelWidth(), 300);
+  EXPECT_EQ(window->pixelHeight(), 400);
+  EXPECT_FLOAT_EQ(window->pixelScale(), 1.f);
+}
+
+TEST_F(SdlBackend, EveryShapeLandsOnItsPixels) {
+  auto& r = window->renderer();
+  r.beginFrame();
+  r.clear(kNight);
+  Mesh m;
+  shapes::addRect(m, 10, 10, 80, 60, kPaleBlue);                       // lower left
+  shapes::addRoundedRect(m, 110, 10, 80, 60, 20, kLavender, 8);         // lower middle
+  shapes::addHexagon(m, {250, 40}, 35, true, kGold);                    // lower right
+  shapes::addAnnularSector(m, {60, 160}, 20, 50, 90, 90, kStar);        // 3 to 6 o'clock
+  shapes::addRing(m, {150, 160}, 25, 40, kPaleBlue);
+  shapes::addPolygon(m, {{210, 120}, {290, 120}, {290, 200}, {250, 200}, {250, 160}, {210, 160}}, kLavender);
+  PolylineStyle st;
+  st.width = 16;
+  st.startColor = st.endColor = kGold;
+  st.cornerVertices = 6;
+  st.capVertices = 6;
+  addPolyline(m, {{30, 260}, {150, 260}, {150, 360}, {270, 360}}, st);
+  DrawBatcher b(r);
+  b.add(kNoTexture, m, yUp());
+  b.flush();
+  EXPECT_EQ(r.stats().drawCalls, 1);
+  Frame f = grab();
+  ASSERT_TRUE(r.saveScreenshot((outDir() / "shapes.png").string())) << r.lastError();
+
+  struct Probe { const char* what; int x, y; Color c; };
+  const Probe probes[] = {
+      {"rect inside", 50, 40, kPaleBlue},       {"rect outside", 95, 40, kNight},
+      {"rounded rect middle", 150, 40, kLavender}, {"rounded corner cut", 112, 12, kNight},
+      {"hexagon centre", 250, 40, kGold},       {"hexagon top point", 250, 73, kGold},
+      {"hexagon side corner cut", 282, 70, kNight},
+      {"sector at 4:30", 60 + 25, 160 - 25, kStar}, {"sector not at 1:30", 60 + 25, 160 + 25, kNight},
+      {"sector hole", 60 + 8, 160 - 8, kNight}, {"ring", 150 + 32, 160, kPaleBlue},
+      {"ring hole", 150, 160, kNight},          {"polygon arm", 220, 140, kLavender},
+      {"polygon notch", 270, 140, kLavender},    {"polygon notch empty", 230, 190, kNight},
+      {"line", 90, 260, kGold},                 {"line round cap", 24, 260, kGold},
+      {"line beside", 90, 275, kNight},         {"line corner", 150, 300, kGold},
+  };
+  for (const auto& p : probes) EXPECT_TRUE(near(f.at(p.x, p.y), p.c)) << p.what;
+}
+
+TEST_F(SdlBackend, ClipAndAreaClearLimitDrawing) {
+  auto& r = window->renderer();
+  r.beginFrame();
+  r.clear(kNight);
+  PixelRect lower{0, 200, 300, 200};  // lower half in y-down pixels
+  r.clear(kLavender, &lower);
+  r.setClip(&lower);
+  Mesh m;
+  shapes::addRect(m, 0, 0, 300, 400, kGold);
+  DrawBatcher b(r);
+  Mat3 id;
+  b.add(kNoTexture, m, id, {255, 255, 255, 255});
+  b.flush();
+  r.setClip(nullptr);
+  Frame f = grab();
+  EXPECT_TRUE(near(f.at(10, 10), kGold));
+  EXPECT_TRUE(near(f.at(10, 390), kNight));
+}
+
+TEST_F(SdlBackend, TextInThreeLanguagesHasRealGlyphs) {
+  auto& r = window->renderer();
+  auto& text = r.text();
+  const char* samples[] = {"Trail Maze 123", "트레일 메이즈", "トレイル迷路"};
+  // Each letter must be in the font, not drawn as a missing-glyph box.
+  for (unsigned cp : {0x54u, 0xD2B8u, 0xBA54u, 0x30C8u, 0x8FF7u}) EXPECT_TRUE(text.hasGlyph(cp)) << std::hex << cp;
+
+  r.beginFrame();
+  r.clear(kNight);
+  DrawBatcher b(r);
+  int y = 40;
+  for (const char* s : samples) {
+    TextSize sz;
+    TextureId t = r.textTexture(s, 40, &sz);
+    ASSERT_NE(t, kNoTexture) << s;
+    EXPECT_GT(sz.width, 100) << s;
+    EXPECT_GE(sz.height, 40) << s;
+    EXPECT_EQ(r.textTexture(s, 40), t) << "cached";
+    TextSize m = r.measureText(s, 40);
+    EXPECT_EQ(m.width, sz.width);
+    Mesh q;
+    shapes::addTexturedRect(q, 10, static_cast<float>(y), static_cast<float>(sz.width),
+                            static_cast<float>(sz.height), kPaleBlue);
+    b.add(t, q, yUp());
+    y += 100;
+  }
+  b.flush();
+  EXPECT_EQ(r.stats().drawCalls, 3);
+  Frame f = grab();
+  r.saveScreenshot((outDir() / "text.png").string());
+  // Every line left some pale-blue ink in its box.
+  for (int line = 0; line < 3; ++line) {
+    int ink = 0;
+    for (int yy = 40 + line * 100; yy < 100 + line * 100; ++yy)
+      for (int xx = 10; xx < 300; ++xx) ink += near(f.at(xx, yy), kPaleBlue, 40);
+    EXPECT_GT(ink, 150) << samples[line];
+  }
+  EXPECT_EQ(r.measureText("", 40).width, 0);
+  EXPECT_EQ(r.textTexture("", 40), kNoTexture);
+}
+
+TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
+  auto& r = window->renderer();
+  fs::path dir = outDir();
+  // A 4x2 PNG.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 254, 192, 9, 255));
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "gold.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  TextureId png = r.loadPicture((dir / "gold.png").string());
+  ASSERT_NE(png, kNoTexture) << r.lastError();
+  EXPECT_EQ(r.textureInfo(png).width, 4);
+  EXPECT_EQ(r.textureInfo(png).height, 2);
+  EXPECT_EQ(r.loadPicture((dir / "gold.png").string(), 100, 100), png) << "bitmaps are not resized";
+
+  std::ofstream(dir / "dot.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fec009"/></svg>)";
+  const std::string svg = (dir / "dot.svg").string();
+  TextureId small = r.loadPicture(svg, 64, 64);
+  ASSERT_NE(small, kNoTexture) << r.lastError();
+  EXPECT_EQ(r.textureInfo(small).width, 64);
+  TextureId big = r.loadPicture(svg, 128, 128);
+  EXPECT_NE(big, small);
+  EXPECT_EQ(r.textureInfo(big).height, 128);
+  EXPECT_EQ(r.loadPicture(svg, 64, 64), small) << "rasterised once per size";
+
+  // The SVG drawn: gold in the middle, transparent at the corner.
+  r.beginFrame();
+  r.clear(kNight);
+  Mesh q;
+  shapes::addTexturedRect(q, 0, 0, 128, 128, {1, 1, 1, 1});
+  DrawBatcher b(r);
+  b.add(big, q, yUp());
+  b.flush();
+  Frame f = grab();
+  EXPECT_TRUE(near(f.at(64, 64), kGold));
+  EXPECT_TRUE(near(f.at(2, 2), kNight));
+
+  EXPECT_EQ(r.loadPicture((dir / "no-such.png").string()), kNoTexture);
+  EXPECT_NE(r.lastError().find("no-such.png"), std::string::npos);
+  std::ofstream(dir / "broken.png") << "not a picture";
+  EXPECT_EQ(r.loadPicture((dir / "broken.png").string()), kNoTexture);
+  EXPECT_NE(r.lastError().find("broken.png"), std::string::npos);
+}
+
+TEST(SdlFont, MissingFontIsReportedClearly) {
+  setenv("TM_FONT", "/nonexistent/font.ttc", 1);
+  std::string why;
+  auto f = sdl::findGameFont(why);
+  unsetenv("TM_FONT");
+  EXPECT_TRUE(f.path.empty());
+  EXPECT_NE(why.find("/nonexistent/font.ttc"), std::string::npos);
+  std::string ok;
+  EXPECT_FALSE(sdl::findGameFont(ok).path.empty()) << ok;
+}

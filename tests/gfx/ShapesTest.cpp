@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/gfx/Polyline.h"
+#include "engine/gfx/Shapes.h"
+#include "MeshProbe.h"
+
+using namespace engine;
+namespace sh = engine::shapes;
+
+namespace {
+const Color kWhite{1, 1, 1, 1};
+constexpr double kPiD = 3.14159265358979;
+
+struct AreaCase {
+  const char* name;
+  std::function<void(Mesh&)> build;
+  double area;
+  double tolerance;  // relative
+};
+}  // namespace
+
+TEST(Shapes, AreasMatchTheShapes) {
+  const std::vector<Vec2> lShape{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+  std::vector<Vec2> lShapeClockwise(lShape.rbegin(), lShape.rend());
+  const std::vector<Vec2> star{{0, 3}, {1, 1}, {3, 1}, {1.5f, -0.5f}, {2, -3},
+                               {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f}, {-3, 1}, {-1, 1}};
+  double starArea = 0;
+  for (size_t i = 0, j = star.size() - 1; i < star.size(); j = i++)
+    starArea += star[j].x * star[i].y - star[i].x * star[j].y;
+  starArea = std::fabs(starArea) / 2;
+
+  const AreaCase cases[] = {
+      {"rect", [](Mesh& m) { sh::addRect(m, 1, 2, 3, 4, kWhite); }, 12, 1e-6},
+      {"rounded rect", [](Mesh& m) { sh::addRoundedRect(m, 0, 0, 4, 2, 0.5f, kWhite, 16); },
+       8 - (4 - kPiD) * 0.25, 2e-3},
+      {"rounded rect radius clamps to half the short side",
+       [](Mesh& m) { sh::addRoundedRect(m, 0, 0, 4, 2, 9, kWhite, 32); }, 2 * 2 + kPiD, 2e-3},
+      {"hexagon", [](Mesh& m) { sh::addHexagon(m, {5, 5}, 2, true, kWhite); }, 1.5 * std::sqrt(3.0) * 4, 1e-5},
+      {"concave polygon", [&](Mesh& m) { sh::addPolygon(m, lShape, kWhite); }, 5, 1e-6},
+      {"clockwise polygon", [&](Mesh& m) { sh::addPolygon(m, lShapeClockwise, kWhite); }, 5, 1e-6},
+      {"star polygon", [&](Mesh& m) { sh::addPolygon(m, star, kWhite); }, starArea, 1e-5},
+      {"annular sector", [](Mesh& m) { sh::addAnnularSector(m, {0, 0}, 1, 2, 30, 90, kWhite, 64); },
+       kPiD * 3 / 4, 1e-3},
+      {"pie slice", [](Mesh& m) { sh::addAnnularSector(m, {0, 0}, 0, 1, 0, 180, kWhite, 64); }, kPiD / 2, 1e-3},
+      {"ring", [](Mesh& m) { sh::addRing(m, {1, 1}, 2, 3, kWhite, 128); }, kPiD * 5, 1e-3},
+      {"circle", [](Mesh& m) { sh::addCircle(m, {0, 0}, 1, kWhite, 128); }, kPiD, 1e-3},
+  };
+  for (const auto& c : cases) {
+    Mesh m;
+    c.build(m);
+    EXPECT_TRUE(probe::indicesValid(m)) << c.name;
+    EXPECT_NEAR(probe::area(m), c.area, c.area * c.tolerance) << c.name;
+  }
+}
+
+TEST(Shapes, SectorAnglesRunClockwiseFromStraightUp) {
+  Mesh m;
+  // From 3 o'clock to 6 o'clock.
+  sh::addAnnularSector(m, {0, 0}, 1, 2, 90, 90, kWhite);
+  for (const auto& v : m.vertices) {
+    EXPECT_GE(v.x, -1e-5f);
+    EXPECT_LE(v.y, 1e-5f);
+  }
+  const float mid = 1.5f, d = 135 * 3.14159265f / 180;
+  EXPECT_TRUE(probe::covers(m, mid * std::sin(d), mid * std::cos(d)));
+  EXPECT_FALSE(probe::covers(m, mid * std::sin(0.8f), mid * std::cos(0.8f)));  // at 45 degrees
+  EXPECT_FALSE(probe::covers(m, 0.5f * std::sin(d), 0.5f * std::cos(d)));      // inside the hole
+
+  // A sector of the finest ring width needs one piece; a half disc many.
+  EXPECT_EQ(sh::arcSegments(2.8125f), 1);
+  EXPECT_EQ(sh::arcSegments(180), 36);
+}
+
+TEST(Shapes, HexagonOrientation) {
+  Mesh pointy, flat;
+  sh::addHexagon(pointy, {0, 0}, 1, true, kWhite);
+  sh::addHexagon(flat, {0, 0}, 1, false, kWhite);
+  EXPECT_TRUE(probe::covers(pointy, 0, 0.99f));
+  EXPECT_FALSE(probe::covers(pointy, 0.99f, 0));
+  EXPECT_TRUE(probe::covers(flat, 0.99f, 0));
+  EXPECT_FALSE(probe::covers(flat, 0, 0.99f));
+}
+
+TEST(Polyline, WidthCapsAndCorners) {
+  PolylineStyle st;
+  st.width = 0.5f;
+  Mesh plain;
+  addPolyline(plain, {{0, 0}, {4, 0}}, st);
+  EXPECT_NEAR(probe::area(plain), 2.0, 1e-5);
+  EXPECT_FALSE(probe::covers(plain, -0.1f, 0));
+
+  st.capVertices = 20;
+  Mesh capped;
+  addPolyline(capped, {{0, 0}, {4, 0}}, st);
+  EXPECT_NEAR(probe::area(capped), 2.0 + kPiD * 0.0625, 2e-3);
+  EXPECT_TRUE(probe::covers(capped, -0.24f, 0));
+  EXPECT_TRUE(probe::covers(capped, 4.24f, 0));
+  EXPECT_FALSE(probe::covers(capped, -0.24f, 0.2f));  // round, not square
+
+  // A right-angle corner: the outer corner point is covered only when mitred;
+  // rounding covers the arc instead.
+  const std::vector<Vec2> elbow{{0, 0}, {2, 0}, {2, 2}};
+  PolylineStyle sharp;
+  sharp.width = 0.5f;
+  Mesh mitred, round;
+  addPolyline(mitred, elbow, sharp);
+  sharp.cornerVertices = 10;
+  addPolyline(round, elbow, sharp);
+  EXPECT_TRUE(probe::covers(mitred, 2.24f, -0.24f));
+  EXPECT_FALSE(probe::covers(round, 2.24f, -0.24f));
+  const float r = 0.24f * 0.7071f;
+  EXPECT_TRUE(probe::covers(round, 2 + r, -r));
+  EXPECT_TRUE(probe::indicesValid(round));
+
+  // Doubling back rounds the far end when corners are rounded.
+  Mesh back;
+  addPolyline(back, {{0, 0}, {2, 0}, {0, 0}}, sharp);
+  EXPECT_TRUE(probe::covers(back, 2.2f, 0));
+}
+
+TEST(Polyline, ColourRunsByLengthAndDegenerateInputDrawsNothing) {
+  PolylineStyle st;
+  st.width = 0.2f;
+  st.startColor = {1, 0, 0, 1};
+  st.endColor = {0, 0, 1, 1};
+  Mesh m;
+  addPolyline(m, {{0, 0}, {1, 0}, {4, 0}}, st);
+  // Vertices at x = 1 are a quarter of the way along.
+  for (const auto& v : m.vertices) {
+    if (std::fabs(v.x - 1) < 1e-4f) {
+      EXPECT_NEAR(v.color.r, 191, 1);
+      EXPECT_NEAR(v.color.b, 64, 1);
+    }
+    if (std::fabs(v.x) < 1e-4f) {
+      EXPECT_EQ(v.color, (RGBA8{255, 0, 0, 255}));
+    }
+  }
+  Mesh empty;
+  addPolyline(empty, {{1, 1}, {1, 1}, {1, 1}}, st);
+  addPolyline(empty, {{1, 1}}, st);
+  addPolyline(empty, {}, st);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST(Polyline, ClosedLoopHasNoGapAtTheSeam) {
+  PolylineStyle st;
+  st.width = 0.2f;
+  st.loop = true;
+  Mesh m;
+  addPolyline(m, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, st);
+  EXPECT_TRUE(probe::covers(m, -0.09f, -0.09f));  // the mitred corner at the seam
+  EXPECT_TRUE(probe::covers(m, 1, 2));
+  EXPECT_FALSE(probe::covers(m, 1, 1));
+}
+
+TEST(Simplify, RamerDouglasPeucker) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> in;
+    float tolerance;
+    std::vector<Vec2> out;
+  };
+  const Case cases[] = {
+      {"collinear points go", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 0.01f, {{0, 0}, {3, 0}}},
+      {"small wobble goes", {{0, 0}, {1, 0.05f}, {2, -0.05f}, {3, 0}}, 0.1f, {{0, 0}, {3, 0}}},
+      {"corner stays", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, 0.1f, {{0, 0}, {2, 0}, {2, 2}}},
+      {"turn back stays", {{0, 0}, {1, 0}, {2, 0}, {1, 0}, {0.5f, 0}}, 0.1f, {{0, 0}, {2, 0}, {0.5f, 0}}},
+      {"zero tolerance keeps all", {{0, 0}, {1, 0}, {2, 0}}, 0, {{0, 0}, {1, 0}, {2, 0}}},
+      {"two points", {{0, 0}, {1, 1}}, 5, {{0, 0}, {1, 1}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(simplifyPolyline(c.in, c.tolerance), c.out) << c.name;
+}
