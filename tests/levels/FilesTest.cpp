@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 
+#include "data/GameData.h"
+#include "levels/lib/GameLevels.h"
 #include "levels/lib/Generator.h"
 #include "levels/lib/LevelFiles.h"
 
@@ -171,8 +174,12 @@ TEST(BoardPicture, DrawsExactlyTheStandingWallsCentredOnTheOrigin) {
         EXPECT_NEAR(len, expectedWallLength(l), 0.002 * len);
         EXPECT_LE(maxAbs, std::max(w, h) / 2);
         // Board extent in world units.
-        if (kind == Kind::Grid) EXPECT_NEAR(w, l.board->sizeX() + 0.24, 1e-3);
-        if (kind == Kind::Circular) EXPECT_NEAR(w, 0.6 * l.board->sizeX() + 0.1, 1e-3);
+        if (kind == Kind::Grid) {
+            EXPECT_NEAR(w, l.board->sizeX() + 0.24, 1e-3);
+        }
+        if (kind == Kind::Circular) {
+            EXPECT_NEAR(w, 0.6 * l.board->sizeX() + 0.1, 1e-3);
+        }
     }
 }
 
@@ -190,4 +197,19 @@ TEST(FirstRunSave, HoldsAFreshStart) {
     EXPECT_EQ(g.at("settings").at("line_color"), 0);
     EXPECT_EQ(g.at("settings").at("character"), 0);
     EXPECT_EQ(g.at("isShowHowToPlay"), false);
+
+    // The game's own reader takes it as a fresh start.
+    const std::string text = firstRunSave();
+    std::string error;
+    const auto data = GameDataType::GameData::FromJson(text, &error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->Coin, kStartingCoins);
+    EXPECT_EQ(data->IsRated, std::optional<std::string>("no"));
+    EXPECT_EQ(data->Stages.size(), 3u);
+    const std::string path = testing::TempDir() + "first_run_game.json";
+    std::ofstream(path) << text;
+    EXPECT_TRUE(checkFirstRunSave(path).empty());
+    std::ofstream(path) << R"({"stages":{"grid":{"completed_stage":{"3":{"time":1,"score":3}},"total_stage_count":200}},"isRated":"done"})";
+    // A cleared level, two kinds missing, the rating answered, no settings.
+    EXPECT_EQ(checkFirstRunSave(path).size(), 5u);
 }

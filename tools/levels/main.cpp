@@ -105,6 +105,7 @@ int check(const fs::path& dir) {
     }
     std::vector<Problem> problems;
     readAll(dir, problems);
+    for (const auto& p : checkFirstRunSave((dir / "game.json").string())) problems.push_back({"game.json", "", p});
     for (const auto& p : problems)
         std::cout << p.file << (p.where.empty() ? "" : ": " + p.where) << ": " << p.what << "\n";
     if (!problems.empty()) {

@@ -120,6 +120,7 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file, std
             fail("", "\"targetSec\" " + std::to_string(*l.targetSec) + " differs from the game's time target " +
                          std::to_string(rep.targetSec));
     }
+    if (!l.gameSays.empty()) fail("", std::string("the game cannot play it: ") + l.gameSays);
     if (!l.size || !l.player || !l.target || !l.hasCollapse || !listsOk) return rep;
 
     // Size rules.

@@ -24,6 +24,7 @@ struct Listing {
     bool hasCollapse = false;
     std::optional<int> targetSec;       // rectangular and hexagonal files
     std::array<std::optional<std::vector<ListedPos>>, kSideCount> lists;
+    std::string gameSays;               // the game's own playability verdict, empty when fine
 };
 
 struct Problem {
