@@ -4,16 +4,11 @@
 // (d sin a, d cos a).
 #include <cmath>
 
+#include "engine/Math.h"
+
 namespace bm {
 
-struct Vec2f {
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-inline Vec2f operator+(Vec2f a, Vec2f b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2f operator-(Vec2f a, Vec2f b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2f operator*(Vec2f a, float s) { return {a.x * s, a.y * s}; }
+using Vec2f = engine::Vec2;
 inline float Dot(Vec2f a, Vec2f b) { return a.x * b.x + a.y * b.y; }
 inline float Length(Vec2f a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 

@@ -3,17 +3,25 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/GameObject.h"
+
 std::function<FillColor()> CellScript::lineColorSource = [] {
     return FillColor{149 / 255.0f, 186 / 255.0f, 234 / 255.0f, 1.0f};
 };
 
+bool CellScript::IsWallOpen(Wall w) const {
+    if (engine::GameObject* o = wallObjects[static_cast<size_t>(w)]) return !o->activeSelf();
+    return !wallOn_[static_cast<size_t>(w)];
+}
+
 void CellScript::SetWallOpen(Wall w, bool open) {
     wallOn_[static_cast<size_t>(w)] = !open;
-    if (onWallChanged) onWallChanged(w, open);
+    if (engine::GameObject* o = wallObjects[static_cast<size_t>(w)]) o->setActive(!open);
 }
 
 void CellScript::OnCreated() {
     fill.areaOn = false;
+    if (paintArea) paintArea->setActive(false);
     fill.color = lineColorSource();
     fill.progress = 0.0f;
 }
@@ -57,7 +65,7 @@ int CellScript::RetractCode(Swipe s) const {
 void CellScript::PassThrough(Swipe prevDir, Swipe dir, float duration, float delay, Easing easing, bool goAhead,
                              float fillAmount) {
     fill.color = lineColorSource();
-    fill.areaOn = true;
+    SetFillAreaOn(true);
     bool forward = goAhead || std::fabs(fill.progress) < 0.0001f;
     int code = forward ? ForwardCode(dir) : RetractCode(dir);
     if (code >= 0) fill.direction = code;
@@ -70,7 +78,7 @@ void CellScript::PassThrough(Swipe prevDir, Swipe dir, float duration, float del
         animator->Animate(*this, to, duration, delay, easing, !forward);
     } else {
         fill.progress = to;
-        if (!forward) fill.areaOn = false;
+        if (!forward) SetFillAreaOn(false);
     }
 }
 
@@ -85,4 +93,9 @@ std::string CellScript::ToString() const {
     if (kind_ == CellKind::Circular) o << "(" << radius << ", " << angle << ")";
     else o << "(" << x << ", " << y << ")";
     return o.str();
+}
+
+void CellScript::SetFillAreaOn(bool on) {
+    fill.areaOn = on;
+    if (paintArea) paintArea->setActive(on);
 }

@@ -8,7 +8,12 @@
 
 #include "board/BoardMath.h"
 #include "board/Easing.h"
+#include "engine/Component.h"
 #include "player/Swipe.h"
+
+namespace engine {
+class GameObject;
+}
 
 enum class CellKind { Grid, Hex, Circular };
 
@@ -44,12 +49,13 @@ public:
                          bool switchOffAtEnd) = 0;
 };
 
-class CellScript {
+// The cell component. On a built board its walls are child objects of the
+// cell (a switched-off wall is open); a cell made without objects, for rule
+// tests, keeps the same state in flags.
+class CellScript : public engine::Component {
 public:
     explicit CellScript(CellKind kind) : kind_(kind) {}
-    virtual ~CellScript() = default;
-    CellScript(const CellScript&) = delete;
-    CellScript& operator=(const CellScript&) = delete;
+    ~CellScript() override = default;
 
     CellKind kind() const { return kind_; }
 
@@ -69,10 +75,12 @@ public:
     bm::Vec2f position{};
 
     // A wall is open when its object is switched off.
-    bool IsWallOpen(Wall w) const { return !wallOn_[static_cast<size_t>(w)]; }
+    bool IsWallOpen(Wall w) const;
     void SetWallOpen(Wall w, bool open);
-    // Lets the cell's object mirror wall changes onto the wall objects.
-    std::function<void(Wall, bool open)> onWallChanged;
+    // The wall objects of a built cell (null where the kind has no such wall).
+    std::array<engine::GameObject*, kWallCount> wallObjects{};
+    // The fill area object of a built cell.
+    engine::GameObject* paintArea = nullptr;
 
     CellFill fill;
     FillAnimator* animator = nullptr;
@@ -88,6 +96,7 @@ public:
                      float fillAmount);
     bool IsFill() const { return fill.progress > 0.00001f; }
     void ChangeLineColor();
+    void SetFillAreaOn(bool on);
     void InitProgress() { fill.progress = 0.0f; }
 
     bool Equals(const CellScript* p) const;

@@ -1,6 +1,5 @@
 #pragma once
-// The easing curves the board and the token name. Mapped onto the engine's
-// curves where the animations are started.
-enum class Easing { Linear, InSine, InQuad, InCubic, InQuart, OutQuad, OutCubic, InOutQuad };
+// The easing curves the board and the token name are the engine's.
+#include "engine/Ease.h"
 
-float ApplyEasing(Easing e, float t);
+using Easing = engine::Ease;

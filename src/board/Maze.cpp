@@ -2,7 +2,26 @@
 
 #include <cmath>
 
+#include "data/GameHelper.h"
+
 Maze* Maze::instance = nullptr;
+
+void Maze::awake() {
+    switch (GameHelper::currentScene) {
+        case GameHelper::GameScene::GridGame: mazeType = MazeType::Grid; break;
+        case GameHelper::GameScene::HexGame: mazeType = MazeType::Hex; break;
+        case GameHelper::GameScene::CircularGame: mazeType = MazeType::Circular; break;
+        default: break;
+    }
+    instance = this;
+}
+
+void Maze::onDestroy() {
+    cacheCellScript.clear();
+    allCellScripts.clear();
+    boardCells.clear();
+    if (instance == this) instance = nullptr;
+}
 
 void Maze::InitCellProgress() {
     for (CellScript* c : boardCells) c->InitProgress();

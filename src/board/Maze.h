@@ -6,11 +6,16 @@
 #include "board/BoardMath.h"
 #include "board/CellScript.h"
 #include "board/MazeGeometry.h"
+#include "engine/Component.h"
 
 enum class MazeType { Grid = 0, Hex = 1, Circular = 2 };
 
-class Maze {
+class Maze : public engine::Component {
 public:
+    // Takes the kind from the screen being shown and publishes itself.
+    void awake() override;
+    void onDestroy() override;
+
     int columns = 0;
     int rows = 0;
     MazeType mazeType = MazeType::Grid;

@@ -59,6 +59,15 @@ void Engine::collectDrawables(std::vector<Component*>& out) const {
 
 void Engine::step(float dt) {
   if (inFrame()) throw std::logic_error("engine::Engine::step() called inside a frame");
+  // A callback that throws ends the frame early; the engine stays usable.
+  struct Guard {
+    Engine& e;
+    ~Guard() {
+      e.frameList_.clear();
+      e.scenes_.setDeferring(false);
+      e.phase_ = FramePhase::Idle;
+    }
+  } guard{*this};
   ++frame_;
   deltaTime_ = dt;
   time_ += dt;
@@ -104,7 +113,6 @@ void Engine::step(float dt) {
 
   phase_ = FramePhase::Draw;
   if (drawHook_) drawHook_();
-  phase_ = FramePhase::Idle;
 }
 
 void Engine::notifyApplicationPause(bool paused) {

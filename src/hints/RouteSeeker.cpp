@@ -1,0 +1,46 @@
+#include "hints/RouteSeeker.h"
+
+#include "hints/MazeRoutes.h"
+
+void RouteSeeker::SearchNow() {
+  graphMaze_ = nullptr;  // read the board afresh
+  SearchPath();
+}
+
+bool RouteSeeker::SearchPath() {
+  sinceSearch_ = 0.0f;
+  if (!maze) return false;
+  const size_t cellCount =
+      maze->allCellScripts.empty() ? maze->boardCells.size() : maze->allCellScripts.size();
+  if (graphMaze_ != maze || graphCells_ != cellCount) {
+    MazeRoutes::BuildGraph(*maze, graph_);
+    graphMaze_ = maze;
+    graphCells_ = cellCount;
+  }
+  if (onSearchPath) onSearchPath();
+  CellScript* from = fromCell ? fromCell() : nullptr;
+  CellScript* to = toCell ? toCell() : nullptr;
+  if (!from || !to) return false;
+  const auto points = graph_.FindRoutePoints(MazeRoutes::IndexOf(*maze, from),
+                                             MazeRoutes::IndexOf(*maze, to));
+  if (points.empty()) return false;
+  ++searches_;
+  const Path path = MazeRoutes::ToNodes(points);
+  if (onPreProcessPath) onPreProcessPath(path);
+  if (onPathCallback) onPathCallback(path);
+  if (onPostProcessPath) onPostProcessPath(path);
+  return true;
+}
+
+void RouteSeeker::ClearHandlers() {
+  onSearchPath = nullptr;
+  onPreProcessPath = nullptr;
+  onPathCallback = nullptr;
+  onPostProcessPath = nullptr;
+}
+
+void RouteSeeker::update(float dt) {
+  if (repathRate <= 0.0f) return;
+  sinceSearch_ += dt;
+  if (sinceSearch_ + 1e-6f >= repathRate) SearchPath();
+}
