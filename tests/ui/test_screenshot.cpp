@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/gfx/RenderPass.h"
+#include "engine/services/Random.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -157,8 +158,9 @@ TEST(WidgetScreen, HeadlessScreenshotShowsTheWidgets) {
   }
   pages->content = pc->getComponent<RectTransform>();
 
-  // A burst of confetti at the top right.
-  GameObject* fxGo = node("confetti", root, {1, 1}, {-250, -600}, {10, 10});
+  // A burst of confetti in the free band above the list, the same every run.
+  seedRandom(5);
+  GameObject* fxGo = node("confetti", root, {1, 1}, {-350, -1500}, {10, 10});
   auto* fx = fxGo->addComponent<ParticleEmitter>();
   fx->main.duration = 0.1f;
   fx->main.burstCount = 60;
