@@ -39,7 +39,7 @@ float SectorWidth(std::int32_t radius) {
 
 namespace {
 
-Pos readPos(const json& v, const std::string& where) {
+Pos readPos(const json& v, const Where& where) {
   object(v, where);
   Pos p;
   if (auto it = v.find("radius"); it != v.end())
@@ -49,21 +49,21 @@ Pos readPos(const json& v, const std::string& where) {
 }
 
 void readList(const json& collapse, const char* key, Collapse::Key bit, std::vector<Pos>& out,
-              std::uint8_t& present, const std::string& where) {
+              std::uint8_t& present, const Where& where) {
   auto it = collapse.find(key);
   if (it == collapse.end() || it->is_null()) return;
-  const std::string here = join(where, key);
+  const Where here = join(where, key);
   array(*it, here);
   out.reserve(it->size());
   for (std::size_t i = 0; i < it->size(); ++i) out.push_back(readPos((*it)[i], at(here, i)));
   present |= bit;
 }
 
-Level readLevel(const json& v, const std::string& where) {
+Level readLevel(const json& v, const Where& where) {
   object(v, where);
   Level l;
   if (auto it = v.find("size"); it != v.end() && !it->is_null()) {
-    const std::string here = join(where, "size");
+    const Where here = join(where, "size");
     object(*it, here);
     if (auto x = it->find("x"); x != it->end()) l.Size.X = integer<std::int32_t>(*x, join(here, "x"));
     if (auto y = it->find("y"); y != it->end()) l.Size.Y = integer<std::int32_t>(*y, join(here, "y"));
@@ -78,7 +78,7 @@ Level readLevel(const json& v, const std::string& where) {
     l.hasTargetPos = true;
   }
   if (auto it = v.find("collapse"); it != v.end() && !it->is_null()) {
-    const std::string here = join(where, "collapse");
+    const Where here = join(where, "collapse");
     object(*it, here);
     Collapse& c = l.Collapse;
     readList(*it, "right", Collapse::kRight, c.Right, c.present, here);

@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "data/EncryptUtils.h"
@@ -8,7 +9,6 @@
 namespace GameDataType {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 using namespace jsonread;
 
 namespace {
@@ -21,13 +21,13 @@ void member(const json& v, const char* key, F&& f) {
   if (it != v.end() && !it->is_null()) f(*it);
 }
 
-std::optional<std::string> text(const json& v, const std::string& where) {
+std::optional<std::string> text(const json& v, const Where& where) {
   if (v.is_null()) return std::nullopt;
   if (!v.is_string()) fail(where, "expected a text or null");
   return v.get<std::string>();
 }
 
-Settings readSettings(const json& v, const std::string& where) {
+Settings readSettings(const json& v, const Where& where) {
   object(v, where);
   Settings s;
   member(v, "sound", [&](const json& x) { s.Sound = boolean(x, join(where, "sound")); });
@@ -39,19 +39,19 @@ Settings readSettings(const json& v, const std::string& where) {
   return s;
 }
 
-Stage readStage(const json& v, const std::string& where) {
+Stage readStage(const json& v, const Where& where) {
   object(v, where);
   Stage st;
   member(v, "completed_stage", [&](const json& m) {
-    const std::string here = join(where, "completed_stage");
+    const Where here = join(where, "completed_stage");
     object(m, here);
     for (auto it = m.begin(); it != m.end(); ++it) {
-      const std::string at = join(here, it.key());
+      const Where entry = join(here, it.key());
       if (it->is_null()) continue;
-      object(*it, at);
+      object(*it, entry);
       CompletedStage c;
-      member(*it, "time", [&](const json& x) { c.Time = integer<std::int32_t>(x, join(at, "time")); });
-      member(*it, "score", [&](const json& x) { c.Score = integer<std::int32_t>(x, join(at, "score")); });
+      member(*it, "time", [&](const json& x) { c.Time = integer<std::int32_t>(x, join(entry, "time")); });
+      member(*it, "score", [&](const json& x) { c.Score = integer<std::int32_t>(x, join(entry, "score")); });
       st.CompletedStage.emplace(it.key(), c);
     }
   });
@@ -63,16 +63,16 @@ Stage readStage(const json& v, const std::string& where) {
   });
   member(v, "color", [&](const json& x) { st.Color = text(x, join(where, "color")); });
   member(v, "process_detail", [&](const json& m) {
-    const std::string here = join(where, "process_detail");
+    const Where here = join(where, "process_detail");
     object(m, here);
     for (auto it = m.begin(); it != m.end(); ++it) {
-      const std::string at = join(here, it.key());
+      const Where entry = join(here, it.key());
       if (it->is_null()) continue;
-      object(*it, at);
+      object(*it, entry);
       Process p;
-      member(*it, "isCompleted", [&](const json& x) { p.IsCompleted = integer<std::int64_t>(x, join(at, "isCompleted")); });
-      member(*it, "time", [&](const json& x) { p.Time = integer<std::int64_t>(x, join(at, "time")); });
-      member(*it, "star", [&](const json& x) { p.Star = integer<std::int64_t>(x, join(at, "star")); });
+      member(*it, "isCompleted", [&](const json& x) { p.IsCompleted = integer<std::int64_t>(x, join(entry, "isCompleted")); });
+      member(*it, "time", [&](const json& x) { p.Time = integer<std::int64_t>(x, join(entry, "time")); });
+      member(*it, "star", [&](const json& x) { p.Star = integer<std::int64_t>(x, join(entry, "star")); });
       st.Process.emplace(it.key(), p);
     }
   });
@@ -134,48 +134,170 @@ GameData GameData::FirstRunDefaults() {
 
 namespace Serialize {
 
-std::string ToJson(const GameData& g) {
-  auto optText = [](const std::optional<std::string>& t) -> ordered_json {
-    return t ? ordered_json(*t) : ordered_json(nullptr);
-  };
-  ordered_json stages = ordered_json::object();
-  for (const auto& [name, st] : g.Stages) {
-    // The maps' keys are unique already, so members are appended without
-    // the ordered object's look-up.
-    ordered_json completed = ordered_json::object();
-    auto& completedMembers = completed.get_ref<ordered_json::object_t&>();
-    completedMembers.reserve(st.CompletedStage.size());
-    for (const auto& [key, c] : st.CompletedStage)
-      completedMembers.emplace_back(key, ordered_json{{"time", c.Time}, {"score", c.Score}});
-    ordered_json process = ordered_json::object();
-    auto& processMembers = process.get_ref<ordered_json::object_t&>();
-    for (const auto& [key, p] : st.Process)
-      processMembers.emplace_back(
-          key, ordered_json{{"isCompleted", p.IsCompleted}, {"time", p.Time}, {"star", p.Star}});
-    ordered_json s = ordered_json::object();
-    s["completed_stage"] = std::move(completed);
-    s["min_free_stage_num"] = st.MinFreeStageNum;
-    s["total_stage_count"] = st.TotalStageCount;
-    s["color"] = optText(st.Color);
-    s["process_detail"] = std::move(process);
-    stages[name] = std::move(s);
-  }
-  ordered_json settings = ordered_json::object();
-  settings["sound"] = g.Settings.Sound;
-  settings["bgm"] = g.Settings.Bgm;
-  settings["line_color"] = g.Settings.LineColor;
-  settings["effect_sound"] = g.Settings.EffectSound;
-  settings["particle"] = g.Settings.Particle;
-  settings["character"] = g.Settings.Character;
+namespace {
 
-  ordered_json root = ordered_json::object();
-  root["stages"] = std::move(stages);
-  root["coin"] = g.Coin;
-  root["isShowHowToPlay"] = g.IsShowHowToPlay;
-  root["isRated"] = optText(g.IsRated);
-  root["settings"] = std::move(settings);
-  // Invalid UTF-8 in a text is replaced rather than failing the save.
-  return root.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+// Compact JSON written straight into one text: far fewer allocations than
+// building a document tree first, which matters with 600 cleared levels.
+class Writer {
+ public:
+  explicit Writer(std::size_t reserve) { out_.reserve(reserve); }
+  std::string take() { return std::move(out_); }
+
+  void raw(std::string_view s) { out_ += s; }
+  void key(std::string_view k) {
+    text(k);
+    out_ += ':';
+  }
+  template <class Int>
+  void integer(Int v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+  }
+  void boolean(bool b) { out_ += b ? "true" : "false"; }
+  void optText(const std::optional<std::string>& t) {
+    if (t)
+      text(*t);
+    else
+      out_ += "null";
+  }
+
+  // A JSON string. Bytes that are not UTF-8 become U+FFFD, so the file can
+  // always be read back.
+  void text(std::string_view s) {
+    out_ += '"';
+    std::size_t i = 0;
+    while (i < s.size()) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c < 0x80) {
+        switch (c) {
+          case '"': out_ += "\\\""; break;
+          case '\\': out_ += "\\\\"; break;
+          case '\b': out_ += "\\b"; break;
+          case '\f': out_ += "\\f"; break;
+          case '\n': out_ += "\\n"; break;
+          case '\r': out_ += "\\r"; break;
+          case '\t': out_ += "\\t"; break;
+          default:
+            if (c < 0x20) {
+              static const char hex[] = "0123456789abcdef";
+              out_ += "\\u00";
+              out_ += hex[c >> 4];
+              out_ += hex[c & 15];
+            } else {
+              out_ += static_cast<char>(c);
+            }
+        }
+        ++i;
+        continue;
+      }
+      const std::size_t n = utf8Length(s, i);
+      if (n == 0) {
+        out_ += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out_.append(s.data() + i, n);
+        i += n;
+      }
+    }
+    out_ += '"';
+  }
+
+ private:
+  // Length of the well-formed UTF-8 sequence starting at s[i], or 0.
+  static std::size_t utf8Length(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n;
+    std::uint32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) return 0;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return 0;
+    return n;
+  }
+
+  std::string out_;
+};
+
+}  // namespace
+
+std::string ToJson(const GameData& g) {
+  std::size_t entries = 0;
+  for (const auto& [name, st] : g.Stages) entries += st.CompletedStage.size() + st.Process.size();
+  Writer w(512 + entries * 48);
+  w.raw("{");
+  w.key("stages");
+  w.raw("{");
+  bool firstStage = true;
+  for (const auto& [name, st] : g.Stages) {
+    if (!firstStage) w.raw(",");
+    firstStage = false;
+    w.key(name);
+    w.raw("{");
+    w.key("completed_stage");
+    w.raw("{");
+    bool first = true;
+    for (const auto& [key, c] : st.CompletedStage) {
+      if (!first) w.raw(",");
+      first = false;
+      w.key(key);
+      w.raw("{\"time\":");
+      w.integer(c.Time);
+      w.raw(",\"score\":");
+      w.integer(c.Score);
+      w.raw("}");
+    }
+    w.raw("},\"min_free_stage_num\":");
+    w.integer(st.MinFreeStageNum);
+    w.raw(",\"total_stage_count\":");
+    w.integer(st.TotalStageCount);
+    w.raw(",\"color\":");
+    w.optText(st.Color);
+    w.raw(",\"process_detail\":{");
+    first = true;
+    for (const auto& [key, p] : st.Process) {
+      if (!first) w.raw(",");
+      first = false;
+      w.key(key);
+      w.raw("{\"isCompleted\":");
+      w.integer(p.IsCompleted);
+      w.raw(",\"time\":");
+      w.integer(p.Time);
+      w.raw(",\"star\":");
+      w.integer(p.Star);
+      w.raw("}");
+    }
+    w.raw("}}");
+  }
+  w.raw("},\"coin\":");
+  w.integer(g.Coin);
+  w.raw(",\"isShowHowToPlay\":");
+  w.boolean(g.IsShowHowToPlay);
+  w.raw(",\"isRated\":");
+  w.optText(g.IsRated);
+  w.raw(",\"settings\":{\"sound\":");
+  w.boolean(g.Settings.Sound);
+  w.raw(",\"bgm\":");
+  w.boolean(g.Settings.Bgm);
+  w.raw(",\"line_color\":");
+  w.integer(g.Settings.LineColor);
+  w.raw(",\"effect_sound\":");
+  w.integer(g.Settings.EffectSound);
+  w.raw(",\"particle\":");
+  w.integer(g.Settings.Particle);
+  w.raw(",\"character\":");
+  w.integer(g.Settings.Character);
+  w.raw("}}");
+  return w.take();
 }
 
 }  // namespace Serialize

@@ -5,7 +5,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "build_config.h"
 #include "data/EncryptUtils.h"
+#include "engine/Engine.h"
+#include "engine/Timers.h"
+#include "engine/services/Services.h"
+#include "foundation/ScreenEvent.h"
 #include "engine/services/Resources.h"
 #include "foundation/DeviceLanguage.h"
 
@@ -17,10 +22,16 @@ namespace {
 
 void logLine(const std::string& text) { std::fprintf(stderr, "trailmaze: %s\n", text.c_str()); }
 
+// The source tree's assets are the last place the shipped data is looked for.
+void ensureSourceAssets() {
+  if (engine::Resources::sourceAssets().empty()) engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
+}
+
 // Protects a save file we could not read from being overwritten.
 bool protectFile = false;
 
 GameData firstRunData() {
+  ensureSourceAssets();
   engine::ReadResult text = Resources::readText(GameHelper::resGameData, "json");
   if (text) {
     std::string why;
@@ -155,6 +166,7 @@ namespace {
 template <class Record, class Check>
 bool loadLevel(const std::string& name, std::optional<Record>& slot, std::string& error, Check check) {
   slot.reset();
+  ensureSourceAssets();
   engine::ReadResult text = Resources::readText(name, "json");
   if (!text) {
     error = text.error;
@@ -232,6 +244,75 @@ std::int32_t GameHelper::CurrentTrophyIndex(std::int32_t trophyCount) {
   return std::min(n, trophyCount) - 1;
 }
 
+std::string GameHelper::storePackageId() { return TM_STORE_PACKAGE_ID; }
+
+std::string GameHelper::GetCurrentTrophy() {
+  if (resourceController == nullptr) return {};
+  const auto& trophies = resourceController->trophies();
+  const std::int32_t i = CurrentTrophyIndex(static_cast<std::int32_t>(trophies.size()));
+  return i < 0 ? std::string() : trophies[static_cast<std::size_t>(i)];
+}
+
+engine::Color GameHelper::GetLineColor() {
+  const std::int32_t choice = gameData().Settings.LineColor;
+  if (choice < 0 || choice > 2) return engine::Color::white();
+  if (settingsCanvas == nullptr) return lineColor;
+  return settingsCanvas->lineColorButtonColor(choice);
+}
+
+namespace {
+int choiceOf(std::int32_t setting) { return setting == 0 ? 0 : setting == 1 ? 1 : 2; }
+}  // namespace
+
+engine::AudioClipPtr GameHelper::GetEffectSound() {
+  if (soundController == nullptr) return nullptr;
+  return soundController->effectSound(choiceOf(gameData().Settings.EffectSound));
+}
+
+std::string GameHelper::GetPlayerCharacter() {
+  if (resourceController == nullptr) return {};
+  return resourceController->playerCharacter(choiceOf(gameData().Settings.Character));
+}
+
+std::string GameHelper::GetTargetCharacter() {
+  if (resourceController == nullptr) return {};
+  return resourceController->targetCharacter(choiceOf(gameData().Settings.Character));
+}
+
+float GameHelper::GetBannerHeight() {
+  engine::Engine* eng = engine::Engine::current();
+  if (eng == nullptr || eng->screen().height <= 0) return 0.0f;
+  return GetBannerHeight(eng->screen().dpi, static_cast<float>(eng->screen().height));
+}
+
+namespace {
+void backToStageSelect() {
+  if (engine::Engine* eng = engine::Engine::current()) eng->scenes().setActiveScene("Launch");
+  pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+      {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+}
+}  // namespace
+
+void GameHelper::UnloadGameScene() {
+  if (adService != nullptr && adService->isReady()) {
+    if (engine::Engine::current() != nullptr)
+      engine::Timers::after(nullptr, 0.05f, [] { backToStageSelect(); });
+    else
+      backToStageSelect();
+    adService->ShowInterstitialAdForBack();
+  } else {
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    if (engine::Engine* eng = engine::Engine::current()) eng->scenes().setActiveScene("Launch");
+    if (rateAlert != nullptr) rateAlert->ShowWhenReady();
+  }
+  Save();
+}
+
+bool GameHelper::OpenReviewPage() {
+  return engine::Services::instance().openLink("market://details?id=" + storePackageId());
+}
+
 bool GameHelper::IsSoundOn() { return gameData().Settings.Sound; }
 bool GameHelper::IsBGMOn() { return gameData().Settings.Bgm; }
 
@@ -261,4 +342,12 @@ void GameHelper::ResetForTests() {
   isShowAllHints = false;
   isNetworkAvailable = true;
   isShowEndLayer = false;
+  soundController = nullptr;
+  settingsCanvas = nullptr;
+  rateAlert = nullptr;
+  resourceController = nullptr;
+  adService = nullptr;
+  lineColor = engine::Color{0.58431375f, 0.7294118f, 0.91764706f, 1.0f};
+  topPieces.clear();
+  arcPieces.clear();
 }

@@ -12,6 +12,10 @@
 #include "data/GameData.h"
 #include "data/MazeData.h"
 #include "data/MazeKind.h"
+#include "data/ServiceHolders.h"
+#include "engine/Math.h"
+
+#include <map>
 
 class GameHelper {
  public:
@@ -38,6 +42,23 @@ class GameHelper {
   static inline std::string mazeHexDataPath = "maze_hex";
   static inline std::string resMazeCircularData = "mazes/circular/maze_circular";
   static inline std::string mazeCircularDataPath = "maze_circular";
+
+  // Shared service objects; none until their screens hand themselves over.
+  static inline ISoundController* soundController = nullptr;
+  static inline ISettingsCanvas* settingsCanvas = nullptr;
+  static inline IRateAlert* rateAlert = nullptr;
+  static inline IResourceController* resourceController = nullptr;
+  static inline IAdService* adService = nullptr;
+
+  // The line colour last chosen on the settings screen (which writes it).
+  static inline engine::Color lineColor{0.58431375f, 0.7294118f, 0.91764706f, 1.0f};
+
+  // Circular board pieces by name (picture resource names).
+  static inline std::map<std::string, std::string> topPieces;
+  static inline std::map<std::string, std::string> arcPieces;
+
+  // The app's identifier in the store (build setting STORE_PACKAGE_ID).
+  static std::string storePackageId();
 
   static inline bool isSandbox = false;
   static inline bool isShowAllHints = false;
@@ -109,11 +130,29 @@ class GameHelper {
   // Position (from 0) of the trophy earned so far among trophyCount
   // pictures, or -1 for none yet.
   static std::int32_t CurrentTrophyIndex(std::int32_t trophyCount);
+  // The trophy picture earned so far, or the empty name for none.
+  static std::string GetCurrentTrophy();
   static bool IsSoundOn();
   static bool IsBGMOn();
   // The banner's height in interface units: 41 density-independent pixels
   // on a screen of the given dots per inch and pixel height.
   static float GetBannerHeight(float dpi, float screenHeightPx);
+  // The same for the current engine's screen.
+  static float GetBannerHeight();
+  // Colour of the board's lines: the chosen line-colour button's colour;
+  // white for a value other than 0..2. Without a settings screen, lineColor.
+  static engine::Color GetLineColor();
+  // The chosen step sound (0, 1, anything else 2), or none without a sound controller.
+  static engine::AudioClipPtr GetEffectSound();
+  // The chosen token and target pictures (0, 1, anything else 2), or "".
+  static std::string GetPlayerCharacter();
+  static std::string GetTargetCharacter();
+  // Leaves the level for the stage-select screen: with an interstitial
+  // ready, shows it and goes back 0.05 s later; else goes back at once and
+  // lets the rating prompt show itself. Saves in both cases.
+  static void UnloadGameScene();
+  // Opens the app's page in the store.
+  static bool OpenReviewPage();
   static bool IsGameScene();
   // "ko_KR", "ja_JP" or "en_US" from the device's current language.
   static std::string GetSystemLanguage();

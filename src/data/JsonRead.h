@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace jsonread {
 
@@ -16,20 +17,37 @@ struct JsonReadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline std::string join(const std::string& where, const std::string& key) {
-  return where.empty() ? key : where + "." + key;
-}
+// Where a value sits in the document ("levels[0].size.x"). Built as a chain
+// of small records while reading and turned into text only for a message.
+struct Where {
+  Where(const char* k) : key(k) {}  // NOLINT: a top-level name
+  Where(const Where* p, std::string_view k) : parent(p), key(k) {}
+  Where(const Where* p, std::size_t i) : parent(p), index(i), isIndex(true) {}
 
-inline std::string at(const std::string& where, std::size_t i) {
-  return where + "[" + std::to_string(i) + "]";
-}
+  std::string str() const {
+    std::string s = parent ? parent->str() : std::string();
+    if (isIndex) return s + "[" + std::to_string(index) + "]";
+    if (!s.empty()) s += '.';
+    s.append(key);
+    return s;
+  }
 
-[[noreturn]] inline void fail(const std::string& where, const std::string& what) {
-  throw JsonReadError(where + ": " + what);
+  const Where* parent = nullptr;
+  std::string_view key;
+  std::size_t index = 0;
+  bool isIndex = false;
+};
+
+// The key must outlive the result (literals and the document's own keys do).
+inline Where join(const Where& where, std::string_view key) { return Where(&where, key); }
+inline Where at(const Where& where, std::size_t i) { return Where(&where, i); }
+
+[[noreturn]] inline void fail(const Where& where, const std::string& what) {
+  throw JsonReadError(where.str() + ": " + what);
 }
 
 template <class Int>
-Int integer(const nlohmann::json& v, const std::string& where) {
+Int integer(const nlohmann::json& v, const Where& where) {
   constexpr auto lo = std::numeric_limits<Int>::min();
   constexpr auto hi = std::numeric_limits<Int>::max();
   const char* what = sizeof(Int) == 8 ? "expected a 64-bit integer" : "expected a 32-bit integer";
@@ -52,22 +70,22 @@ Int integer(const nlohmann::json& v, const std::string& where) {
   fail(where, what);
 }
 
-inline float number(const nlohmann::json& v, const std::string& where) {
+inline float number(const nlohmann::json& v, const Where& where) {
   if (!v.is_number()) fail(where, "expected a number");
   return v.get<float>();
 }
 
-inline bool boolean(const nlohmann::json& v, const std::string& where) {
+inline bool boolean(const nlohmann::json& v, const Where& where) {
   if (!v.is_boolean()) fail(where, "expected true or false");
   return v.get<bool>();
 }
 
-inline const nlohmann::json& object(const nlohmann::json& v, const std::string& where) {
+inline const nlohmann::json& object(const nlohmann::json& v, const Where& where) {
   if (!v.is_object()) fail(where, "expected an object");
   return v;
 }
 
-inline const nlohmann::json& array(const nlohmann::json& v, const std::string& where) {
+inline const nlohmann::json& array(const nlohmann::json& v, const Where& where) {
   if (!v.is_array()) fail(where, "expected a list");
   return v;
 }

@@ -33,7 +33,7 @@ std::int32_t HexRowLength(std::int32_t size, std::int32_t y) {
 
 namespace {
 
-Pos readPos(const json& v, const std::string& where) {
+Pos readPos(const json& v, const Where& where) {
   object(v, where);
   Pos p;
   if (auto it = v.find("x"); it != v.end()) p.X = integer<std::int32_t>(*it, join(where, "x"));
@@ -41,7 +41,7 @@ Pos readPos(const json& v, const std::string& where) {
   return p;
 }
 
-Size readSize(const json& v, const std::string& where) {
+Size readSize(const json& v, const Where& where) {
   object(v, where);
   Size s;
   if (auto it = v.find("x"); it != v.end()) s.X = integer<std::int32_t>(*it, join(where, "x"));
@@ -50,17 +50,17 @@ Size readSize(const json& v, const std::string& where) {
 }
 
 void readList(const json& collapse, const char* key, Collapse::Key bit, std::vector<Pos>& out,
-              std::uint8_t& present, const std::string& where) {
+              std::uint8_t& present, const Where& where) {
   auto it = collapse.find(key);
   if (it == collapse.end() || it->is_null()) return;
-  const std::string here = join(where, key);
+  const Where here = join(where, key);
   array(*it, here);
   out.reserve(it->size());
   for (std::size_t i = 0; i < it->size(); ++i) out.push_back(readPos((*it)[i], at(here, i)));
   present |= bit;
 }
 
-Level readLevel(const json& v, const std::string& where) {
+Level readLevel(const json& v, const Where& where) {
   object(v, where);
   Level l;
   if (auto it = v.find("targetSec"); it != v.end() && !it->is_null())
@@ -78,7 +78,7 @@ Level readLevel(const json& v, const std::string& where) {
     l.hasTargetPos = true;
   }
   if (auto it = v.find("collapse"); it != v.end() && !it->is_null()) {
-    const std::string here = join(where, "collapse");
+    const Where here = join(where, "collapse");
     object(*it, here);
     Collapse& c = l.Collapse;
     readList(*it, "right", Collapse::kRight, c.Right, c.present, here);

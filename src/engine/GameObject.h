@@ -125,7 +125,8 @@ class GameObject : public Object {
 
   // ---- life ----
   /// Destroy this object and everything below it at the end of the frame
-  /// (at once when called outside a frame). Repeated calls are harmless.
+  /// (between frames: at the end of the next one, or Engine::flushDestroyed()).
+  /// It keeps running until then. Repeated calls are harmless.
   void destroy();
   bool isDestroyed() const { return destroyed_; }
   /// Keep this object's whole tree (its root) alive across screen-set changes.

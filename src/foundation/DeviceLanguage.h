@@ -1,18 +1,15 @@
 #pragma once
 #include <string>
 
-// The device's current language. The app sets it from the system's preferred
-// locales (and again when the app regains focus); until then the process
-// environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) is asked at every call.
+#include "engine/services/Language.h"
+
+// The language code of the localized texts, from the device's current
+// language (the engine's services: the --lang choice, else the first
+// preferred locale). Asked afresh at every call, so a change of language
+// shows at the next lookup.
 class DeviceLanguage {
  public:
-  // A language tag such as "ko", "ja-JP" or "en_US.UTF-8"; empty to go back
-  // to the environment.
-  static void Set(std::string tag);
-  static std::string Get();
-
-  // The language code of the localized texts: "ko_KR" for Korean, "ja_JP" for
-  // Japanese, "en_US" for every other language.
+  // "ko_KR" for Korean, "ja_JP" for Japanese, "en_US" for every other language.
   static std::string Code();
-  static std::string CodeOf(const std::string& tag);
+  static std::string CodeOf(engine::Language language);
 };

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Math.h"
 #include "hints/HintBoardView.h"
 #include "hints/HintPointBuilder.h"
 #include "hints/HintPoint.h"
 
-struct HintColor {
-  float r = 0, g = 0, b = 0, a = 0;
-  friend bool operator==(const HintColor&, const HintColor&) = default;
-};
+using HintColor = engine::Color;
 
 // What the line drawing shows: the points and its looks.
 struct HintLineShape {
@@ -25,11 +24,26 @@ struct HintLineShape {
   int capVertices = 10;
 };
 
-class HintLine {
+class HintLine : public engine::Component {
  public:
   // 254, 192, 9, fully opaque.
   static constexpr HintColor kShownColor{0.99607843f, 0.7529412f, 0.03529412f, 1.0f};
-  static constexpr HintColor kHiddenColor{0, 0, 0, 0};
+  static constexpr HintColor kHiddenColor{0.99607843f, 0.7529412f, 0.03529412f, 0.0f};
+
+  // A new object `name` under `parent` with a line drawing and a hint line,
+  // drawn at `sortingOrder` (above the board).
+  static HintLine* CreateObject(engine::GameObject* parent, int sortingOrder = 50,
+                                const std::string& name = "HintLine");
+
+  // The looks of each board kind: 0.25 wide with 10 and 10 round vertices
+  // on rectangular and hexagonal boards, 0.1 with 5 and 5 on circular ones.
+  void SetLooksFor(HintBoardKind kind) {
+    if (kind == HintBoardKind::Circular) {
+      SetLooks(0.1f, 5, 5);
+    } else {
+      SetLooks(0.25f, 10, 10);
+    }
+  }
 
   bool waitingShowHint = false;
   HintPoint startPos;
@@ -53,8 +67,6 @@ class HintLine {
   void RefreshHints();
   // Transparent, no points.
   void Clear();
-  // Line looks per board kind: 0.25 wide with 10 and 10 round vertices on
-  // rectangular and hexagonal boards, 0.1 with 5 and 5 on circular ones.
   void SetLooks(float width, int cornerVertices, int capVertices);
 
   const HintLineShape& shape() const { return shape_; }
@@ -62,6 +74,8 @@ class HintLine {
   const std::vector<HintPoint>& originHints() const { return _originHints; }
 
  private:
+  // Hands the shape to the object's line drawing, if it has one.
+  void Sync();
   void Log(const std::string& s) const {
     if (log) log(s);
   }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_set>
 
 #include "foundation/NumberUtils.h"
 
@@ -31,16 +34,33 @@ std::vector<HintPoint> HintPointBuilder::Build(HintBoardKind kind,
   return candidateHints;
 }
 
+namespace {
+
+// Exact point equality as a hash key (-0 and +0 are one point).
+struct PointKey {
+  std::size_t operator()(const HintPoint& p) const {
+    auto bits = [](float v) {
+      v += 0.0f;
+      std::uint32_t u;
+      std::memcpy(&u, &v, sizeof u);
+      return static_cast<std::size_t>(u);
+    };
+    return bits(p.x) * 73856093u ^ bits(p.y) * 19349663u ^ bits(p.z) * 83492791u;
+  }
+};
+
+}  // namespace
+
 void HintPointBuilder::CollectCells(const std::vector<HintPoint>& raw, bool useRingCentres) {
   candidateHints.clear();
   candidateCells.clear();
+  std::unordered_set<HintPoint, PointKey> seen;
+  seen.reserve(raw.size() * 2);
   for (const HintPoint& p : raw) {
     const int cell = board_.TakeCellAt(p);
     if (cell < 0) continue;  // a point on no cell is skipped
     const HintPoint at = useRingCentres ? board_.Center(cell) : board_.CellPosition(cell);
-    if (std::find(candidateHints.begin(), candidateHints.end(), at) != candidateHints.end()) {
-      continue;
-    }
+    if (!seen.insert(at).second) continue;  // a point already in the list
     candidateHints.push_back(at);
     candidateCells.push_back(cell);
   }

@@ -11,9 +11,28 @@ long long RingKey(int radius, long sector) { return static_cast<long long>(radiu
 
 }  // namespace
 
+bool MazeHintView::StillCurrent(const std::vector<CellScript*>& cells) const {
+  if (cells != cells_ || keys_.size() != cells.size()) return false;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const CellScript& c = *cells[i];
+    const CellKey& k = keys_[i];
+    if (k.radius != c.radius || k.angle != c.angle || k.thetaUnit != c.thetaUnit ||
+        k.radiusUnit != c.radiusUnit || k.x != c.x || k.y != c.y)
+      return false;
+  }
+  return true;
+}
+
 void MazeHintView::Refresh() {
   const auto& cells = maze_.allCellScripts.empty() ? maze_.boardCells : maze_.allCellScripts;
+  // The points of the cells only depend on their coordinates, so a board
+  // that is still the same keeps them.
+  if (kind_ == maze_.mazeType && StillCurrent(cells)) return;
+  kind_ = maze_.mazeType;
   cells_ = cells;
+  keys_.clear();
+  for (const CellScript* c : cells_)
+    keys_.push_back({c->x, c->y, c->radius, c->angle, c->thetaUnit, c->radiusUnit});
   index_.clear();
   ringIndex_.clear();
   centre_.clear();
@@ -47,12 +66,16 @@ int MazeHintView::IndexOf(const CellScript* cell) const {
   return it == index_.end() ? -1 : it->second;
 }
 
+bool MazeHintView::IsNear(size_t i, const HintPoint& p) const {
+  const float ref = MazeGeometry::GetReferenceDist(cells_[i]->radius);
+  return PlaneDistance(centre_[i], p) < ref || PlaneDistance(left_[i], p) < ref ||
+         PlaneDistance(right_[i], p) < ref;
+}
+
 bool MazeHintView::MatchesRing(size_t i, const HintPoint& p) const {
   const CellScript& c = *cells_[i];
-  const float ref = MazeGeometry::GetReferenceDist(c.radius);
-  const bool near = PlaneDistance(centre_[i], p) < ref || PlaneDistance(left_[i], p) < ref ||
-                    PlaneDistance(right_[i], p) < ref;
-  return near && Maze::ContainsPoint(Maze::FillOutline(c), {p.x, p.y}, Maze::FillPlacement(c));
+  return IsNear(i, p) &&
+         Maze::ContainsPoint(Maze::FillOutline(c), {p.x, p.y}, Maze::FillPlacement(c));
 }
 
 int MazeHintView::TakeRingCell(const HintPoint& p) {
@@ -73,9 +96,11 @@ int MazeHintView::TakeRingCell(const HintPoint& p) {
   if (radius >= 2 && depth > 0.1f && depth < 0.9f && across > 0.05f && across < 0.95f) {
     auto it = ringIndex_.find(RingKey(radius, sector));
     if (it != ringIndex_.end()) {
-      // Well inside this sector no other cell's outline holds the point.
+      // Well inside this sector the point lies inside this cell's outline
+      // and no other's (the outline's chords stray from the arcs by less
+      // than a tenth of the ring), so only the nearness test is left.
       const size_t i = static_cast<size_t>(it->second);
-      if (taken_[i] || !MatchesRing(i, p)) return -1;
+      if (taken_[i] || !IsNear(i, p)) return -1;
       taken_[i] = true;
       return it->second;
     }
@@ -101,6 +126,16 @@ HintPoint MazeHintView::CellPosition(int cell) const {
 }
 
 int MazeHintView::CellByXY(int radius, float angle) const {
+  if (maze_.mazeType == MazeType::Circular && !ringIndex_.empty()) {
+    // Sector starts are whole multiples of the ring's width; anything else
+    // goes to the registry's own scan.
+    const float width = MazeGeometry::IntersectionRadiusAngle(radius);
+    auto it = ringIndex_.find(RingKey(radius, std::lround(angle / width)));
+    if (it != ringIndex_.end()) {
+      const CellScript& c = *cells_[static_cast<size_t>(it->second)];
+      if (c.radius == radius && std::fabs(c.angle - angle) < 0.0001f) return it->second;
+    }
+  }
   return IndexOf(maze_.GetCellByXY(radius, angle));
 }
 

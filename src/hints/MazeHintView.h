@@ -33,7 +33,13 @@ class MazeHintView : public HintBoardView {
   int IndexOf(const CellScript* cell) const;
 
  private:
+  struct CellKey {
+    int x, y, radius;
+    float angle, thetaUnit, radiusUnit;
+  };
+  bool StillCurrent(const std::vector<CellScript*>& cells) const;
   void Refresh();
+  bool IsNear(size_t i, const HintPoint& p) const;
   bool MatchesRing(size_t i, const HintPoint& p) const;
   int TakeRingCell(const HintPoint& p);
 
@@ -43,4 +49,6 @@ class MazeHintView : public HintBoardView {
   std::vector<bool> taken_;
   std::vector<HintPoint> centre_, left_, right_;
   std::unordered_map<long long, int> ringIndex_;
+  std::vector<CellKey> keys_;
+  MazeType kind_ = MazeType::Grid;
 };

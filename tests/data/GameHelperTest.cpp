@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/GameHelper.h"
-#include "foundation/DeviceLanguage.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 
 namespace {
 
@@ -61,13 +62,17 @@ TEST_F(GameHelperTest, InitialValues) {
 }
 
 TEST_F(GameHelperTest, SystemLanguage) {
-  DeviceLanguage::Set("ja");
-  EXPECT_EQ(GameHelper::GetSystemLanguage(), "ja_JP");
-  DeviceLanguage::Set("ko-KR");
-  EXPECT_EQ(GameHelper::GetSystemLanguage(), "ko_KR");
-  DeviceLanguage::Set("de");
-  EXPECT_EQ(GameHelper::GetSystemLanguage(), "en_US");
-  DeviceLanguage::Set("");
+  engine::NullPlatform platform;
+  engine::Services::instance().setPlatform(&platform);
+  const struct {
+    const char* locale;
+    const char* code;
+  } cases[] = {{"ja_JP", "ja_JP"}, {"ko_KR", "ko_KR"}, {"de_DE", "en_US"}, {"en_US", "en_US"}};
+  for (const auto& c : cases) {
+    platform.locales = {c.locale};
+    EXPECT_EQ(GameHelper::GetSystemLanguage(), c.code) << c.locale;
+  }
+  engine::Services::instance().reset();
 }
 
 }  // namespace

@@ -101,6 +101,18 @@ TEST_F(SaveFile, CompactJsonInDeclaredOrderWithNulls) {
   EXPECT_EQ(*again, *g);
 }
 
+TEST_F(SaveFile, TextsAreEscapedAndAlwaysReadBack) {
+  GameData g;
+  g.IsRated = std::string("a \"quote\", a \\ and a\ttab\n\x01 미로 迷路");
+  g.Stages["grid"].Color = std::string("bad \xff\xc3( bytes \xed\xa0\x80 end");
+  const std::string json = GameDataType::Serialize::ToJson(g);
+  auto back = GameData::FromJson(json);
+  ASSERT_TRUE(back) << json;
+  EXPECT_EQ(back->IsRated, g.IsRated);
+  // Bytes that are not UTF-8 become U+FFFD instead of making the file unreadable.
+  EXPECT_EQ(back->Stages.at("grid").Color, "bad \uFFFD\uFFFD( bytes \uFFFD\uFFFD\uFFFD end");
+}
+
 TEST_F(SaveFile, WrongTypesAreReportedWithTheirPlace) {
   const struct {
     const char* json;

@@ -11,6 +11,9 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// The replacement pair below hands out malloc memory on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "foundation/DateHelper.h"
 #include "foundation/DeviceLanguage.h"
 #include "foundation/Localized.h"
 #include "foundation/MathUtils.h"
 #include "foundation/NumberUtils.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 
 namespace {
 
@@ -38,23 +41,31 @@ TEST(MathUtils, IsEqualFloatUsesAStrictTolerance) {
 
 class LocalizedTest : public ::testing::Test {
  protected:
-  void TearDown() override { DeviceLanguage::Set(""); }
+  void SetUp() override {
+    engine::Services::instance().reset();
+    engine::Services::instance().setPlatform(&platform);
+  }
+  void TearDown() override { engine::Services::instance().reset(); }
+  void deviceLocales(std::vector<std::string> locales) { platform.locales = std::move(locales); }
+  engine::NullPlatform platform;
 };
 
 TEST_F(LocalizedTest, PicksTheDeviceLanguageAtEveryCall) {
-  DeviceLanguage::Set("ja-JP");
+  deviceLocales({"ja_JP"});
   EXPECT_EQ(Localized::GetString("LEVEL"), "レベル");
   EXPECT_EQ(Localized::GetString("CIRCULAR MAZE"), "円形迷路");
-  DeviceLanguage::Set("ko_KR.UTF-8");
+  deviceLocales({"ko_KR"});
   EXPECT_EQ(Localized::GetString("LEVEL"), "LEVEL");
   EXPECT_EQ(Localized::GetString("Please try again in a moment."), "잠시 후 다시 시도해주세요.");
-  DeviceLanguage::Set("fr");
+  deviceLocales({"fr_FR", "ja_JP"});
   EXPECT_EQ(Localized::GetString("Congratulation, You've got new trophy!"),
             "Congratulation, You've got new trophy!");
+  // A language chosen in the game wins over the device's.
+  engine::Services::instance().setLanguageOverride(engine::Language::Japanese);
+  EXPECT_EQ(Localized::GetString("HEXAGON MAZE"), "六角形迷路");
 }
 
 TEST_F(LocalizedTest, UnknownKeysGiveTheEmptyText) {
-  DeviceLanguage::Set("en");
   EXPECT_EQ(Localized::GetString("NOT A KEY"), "");
   EXPECT_EQ(Localized::GetString("level"), "");  // keys match exactly, case included
 }
@@ -69,21 +80,12 @@ TEST_F(LocalizedTest, EveryEntryHasTheThreeLanguagesAndEnglishIsTheKey) {
   }
 }
 
-TEST(DeviceLanguage, CodesOfTags) {
-  const struct {
-    const char* tag;
-    const char* code;
-  } cases[] = {{"ko", "ko_KR"},      {"ko-KR", "ko_KR"}, {"ja_JP.UTF-8", "ja_JP"},
-               {"JA", "ja_JP"},      {"en_GB", "en_US"}, {"", "en_US"},
-               {"kok", "en_US"},     {"C", "en_US"},     {"jav", "en_US"}};
-  for (const auto& c : cases) EXPECT_EQ(DeviceLanguage::CodeOf(c.tag), c.code) << c.tag;
-}
-
-TEST(DeviceLanguage, FallsBackToTheEnvironment) {
-  DeviceLanguage::Set("");
-  ::setenv("LANGUAGE", "ja:en", 1);
-  EXPECT_EQ(DeviceLanguage::Code(), "ja_JP");
-  ::unsetenv("LANGUAGE");
+TEST_F(LocalizedTest, LanguageCodes) {
+  EXPECT_EQ(DeviceLanguage::CodeOf(engine::Language::Korean), "ko_KR");
+  EXPECT_EQ(DeviceLanguage::CodeOf(engine::Language::Japanese), "ja_JP");
+  EXPECT_EQ(DeviceLanguage::CodeOf(engine::Language::English), "en_US");
+  deviceLocales({});
+  EXPECT_EQ(DeviceLanguage::Code(), "en_US");
 }
 
 }  // namespace

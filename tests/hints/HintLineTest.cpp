@@ -86,3 +86,35 @@ TEST_F(Corridor, ShowAllHintsDrawsTheWholeRouteFromItsStart) {
   line.ShowHint(At(5, 1));
   EXPECT_EQ(line.shape().positions, (std::vector<HintPoint>{At(1, 1), At(6, 1), At(6, 2)}));
 }
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/gfx/LineRenderer.h"
+
+TEST_F(Corridor, OnAnObjectTheLineIsDrawnGoldWithRoundCornersAndCaps) {
+  engine::Engine e;
+  auto* go = engine::GameObject::create("HintLine");
+  auto* drawing = go->addComponent<engine::LineRenderer>();
+  auto* hint = go->addComponent<HintLine>();
+  hint->board = &board;
+  hint->SetLooks(0.1f, 5, 5);
+  hint->InitLine(At(1, 1), HintLine::kHiddenColor);
+  for (int x = 1; x <= 6; ++x) hint->AddLine(At(x, 1));
+  hint->AddLine(At(6, 2));
+  hint->Simplify(HintBoardKind::Grid);
+  EXPECT_EQ(drawing->positionCount(), 1);
+  EXPECT_EQ(drawing->startColor().a, 0.0f);
+
+  hint->ShowHint(At(5, 1));
+  EXPECT_EQ(drawing->startColor(), engine::Color::rgb255(254, 192, 9));
+  EXPECT_EQ(drawing->endColor(), engine::Color::rgb255(254, 192, 9));
+  EXPECT_EQ(drawing->positionCount(), 3);
+  EXPECT_EQ(drawing->width(), 0.1f);
+  EXPECT_EQ(drawing->cornerVertices(), 5);
+  EXPECT_EQ(drawing->capVertices(), 5);
+  EXPECT_TRUE(drawing->useWorldSpace);
+
+  hint->Clear();
+  EXPECT_EQ(drawing->positionCount(), 0);
+  EXPECT_EQ(drawing->startColor().a, 0.0f);
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/audio/WavInfo.h"
 #include "engine/services/Log.h"
@@ -14,35 +15,60 @@ namespace engine {
 
 namespace {
 
-constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
 
-// A clip converted to the output format, with its resampled copies.
+// A clip of the output: its file, the samples converted to the output format
+// (decoded on first use for long clips, which are usually music and stream
+// from the file instead), and its resampled copies.
 class SdlClip : public AudioClip {
  public:
-  SdlClip(std::string name, float length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), chunk_(chunk) {}
+  SdlClip(std::string name, float length, std::string path) : AudioClip(std::move(name), length), path_(std::move(path)) {}
   ~SdlClip() override {
     for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);
     if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
+  }
+
+  const std::string& path() const { return path_; }
+
+  // The decoded samples; nullptr (with one log line) when the file cannot be read.
+  Mix_Chunk* chunk() {
+    if (!chunk_ && !failed_) {
+      chunk_ = Mix_LoadWAV(path_.c_str());
+      if (!chunk_) {
+        failed_ = true;
+        log::line("audio: cannot read " + path_ + " (" + Mix_GetError() + ")");
+      }
+    }
+    return chunk_;
+  }
+
+  // The clip as a stream for the music channel.
+  Mix_Music* music() {
+    if (!music_) music_ = Mix_LoadMUS(path_.c_str());
+    if (!music_) log::line("audio: cannot stream " + path_ + " (" + Mix_GetError() + ")");
+    return music_;
   }
 
   // The chunk for `pitch`, made on first use by linear resampling of 16-bit frames.
   Mix_Chunk* chunkFor(float pitch, int channels) {
+    Mix_Chunk* base = chunk();
     const int key = static_cast<int>(std::lround(pitch * 100.0f));
-    if (key == 100 || key <= 0) return chunk_;
+    if (!base || key == 100 || key <= 0) return base;
     auto it = pitched_.find(key);
     if (it != pitched_.end()) return it->second.chunk;
     const double step = key / 100.0;
-    const Sint16* src = reinterpret_cast<const Sint16*>(chunk_->abuf);
-    const size_t frames = chunk_->alen / (2 * channels);
+    const Sint16* src = reinterpret_cast<const Sint16*>(base->abuf);
+    const size_t frames = base->alen / (2 * channels);
+    if (frames == 0) return base;
     const size_t outFrames = static_cast<size_t>(frames / step);
     Pitched p;
     p.samples.resize(outFrames * channels);
     for (size_t i = 0; i < outFrames; ++i) {
       const double pos = i * step;
-      const size_t a = static_cast<size_t>(pos);
+      const size_t a = std::min(static_cast<size_t>(pos), frames - 1);
       const size_t b = std::min(a + 1, frames - 1);
-      const double f = pos - a;
+      const double f = pos - static_cast<double>(a);
       for (int c = 0; c < channels; ++c) {
         const double v = src[a * channels + c] * (1 - f) + src[b * channels + c] * f;
         p.samples[i * channels + c] = static_cast<Sint16>(std::clamp(v, -32768.0, 32767.0));
@@ -60,9 +86,15 @@ class SdlClip : public AudioClip {
     std::vector<Sint16> samples;
     Mix_Chunk* chunk = nullptr;
   };
-  Mix_Chunk* chunk_;
+  std::string path_;
+  Mix_Chunk* chunk_ = nullptr;
+  Mix_Music* music_ = nullptr;
+  bool failed_ = false;
   std::map<int, Pitched> pitched_;
 };
+
+// Clips up to this size are decoded when loaded, so their first play is instant.
+constexpr std::uintmax_t kDecodeAtLoad = 256 * 1024;
 
 int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -94,13 +126,15 @@ SdlAudio::SdlAudio(SoundFileResolver resolver) : impl_(std::make_unique<Impl>())
     return;
   }
   Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(1);
   channelVoice_.assign(kChannels, 0);
   open_ = true;
 }
 
 SdlAudio::~SdlAudio() {
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
   clips_.clear();
   if (open_) Mix_CloseAudio();
   if (impl_->subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -114,19 +148,23 @@ AudioClipPtr SdlAudio::loadClip(const std::string& name) {
     log::line("audio: no sound resource named \"" + name + "\"");
     return nullptr;
   }
+  const auto length = wavLengthSeconds(*path);
   if (!open_) {
     // Silent output: keep a clip with the right length so timing still works.
-    auto clip = std::make_shared<AudioClip>(name, wavLengthSeconds(*path).value_or(0.0f));
+    auto clip = std::make_shared<AudioClip>(name, length.value_or(0.0f));
     clips_[name] = clip;
     return clip;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
-  if (!chunk) {
-    log::line("audio: cannot read " + *path + " (" + Mix_GetError() + ")");
-    return nullptr;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(*path, ec);
+  auto clip = std::make_shared<SdlClip>(name, length.value_or(0.0f), *path);
+  if (!length || (!ec && bytes <= kDecodeAtLoad)) {
+    // Short clips (and files whose header we cannot read) are decoded now;
+    // an unreadable one is refused here.
+    Mix_Chunk* chunk = clip->chunk();
+    if (!chunk) return nullptr;
+    if (!length) clip = std::make_shared<SdlClip>(name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
   }
-  const float length = static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_);
-  auto clip = std::make_shared<SdlClip>(name, length, chunk);
   clips_[name] = clip;
   return clip;
 }
@@ -140,8 +178,8 @@ int SdlAudio::play(const AudioClip& clip, float pitch, float volume) {
   int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) {
     // Every voice is busy: the oldest sound gives way to the new one.
-    channel = 1;
-    for (int c = 2; c < kChannels; ++c) {
+    channel = 0;
+    for (int c = 1; c < kChannels; ++c) {
       if (channelVoice_[c] < channelVoice_[channel]) channel = c;
     }
     Mix_HaltChannel(channel);
@@ -156,7 +194,7 @@ int SdlAudio::play(const AudioClip& clip, float pitch, float volume) {
 
 bool SdlAudio::isPlaying(int voice) const {
   if (!open_ || voice <= 0) return false;
-  for (int c = 1; c < kChannels; ++c) {
+  for (int c = 0; c < kChannels; ++c) {
     if (channelVoice_[c] == voice) return Mix_Playing(c) != 0;
   }
   return false;
@@ -164,14 +202,14 @@ bool SdlAudio::isPlaying(int voice) const {
 
 void SdlAudio::stop(int voice) {
   if (!open_ || voice <= 0) return;
-  for (int c = 1; c < kChannels; ++c) {
+  for (int c = 0; c < kChannels; ++c) {
     if (channelVoice_[c] == voice) Mix_HaltChannel(c);
   }
 }
 
 void SdlAudio::stopAll() {
   if (!open_) return;
-  for (int c = 1; c < kChannels; ++c) Mix_HaltChannel(c);
+  for (int c = 0; c < kChannels; ++c) Mix_HaltChannel(c);
 }
 
 void SdlAudio::playMusic(const AudioClip& clip, float volume) {
@@ -180,31 +218,33 @@ void SdlAudio::playMusic(const AudioClip& clip, float volume) {
   if (!open_) return;
   auto* sc = dynamic_cast<const SdlClip*>(&clip);
   if (!sc) return;
-  Mix_HaltChannel(kMusicChannel);
-  Mix_PlayChannel(kMusicChannel, const_cast<SdlClip*>(sc)->chunkFor(1.0f, channels_), -1);
-  Mix_Volume(kMusicChannel, toMixVolume(volume));
+  // Music streams from its file, so a long loop costs nothing to load.
+  Mix_Music* m = const_cast<SdlClip*>(sc)->music();
+  if (!m) return;
+  Mix_VolumeMusic(toMixVolume(volume));
+  Mix_PlayMusic(m, -1);
 }
 
 void SdlAudio::pauseMusic() {
   if (!music_) return;
   musicPaused_ = true;
-  if (open_) Mix_Pause(kMusicChannel);
+  if (open_) Mix_PauseMusic();
 }
 
 void SdlAudio::resumeMusic() {
   if (!music_) return;
   musicPaused_ = false;
-  if (open_) Mix_Resume(kMusicChannel);
+  if (open_) Mix_ResumeMusic();
 }
 
 void SdlAudio::stopMusic() {
   music_ = nullptr;
   musicPaused_ = false;
-  if (open_) Mix_HaltChannel(kMusicChannel);
+  if (open_) Mix_HaltMusic();
 }
 
 void SdlAudio::setMusicVolume(float volume) {
-  if (open_) Mix_Volume(kMusicChannel, toMixVolume(volume));
+  if (open_) Mix_VolumeMusic(toMixVolume(volume));
 }
 
 bool SdlAudio::isMusicPlaying() const { return music_ && !musicPaused_; }

@@ -89,9 +89,11 @@ ReadResult Files::readAll(const std::string& path) {
 WriteResult Files::writeAtomic(const std::string& path, std::string_view bytes) {
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmp = (folder / ("." + target.filename().string() + ".tmp-" +
-                               std::to_string(static_cast<long>(::getpid()))))
-                        .string();
+  std::string tmpName(1, '.');
+  tmpName += target.filename().string();
+  tmpName += ".tmp-";
+  tmpName += std::to_string(static_cast<long>(::getpid()));
+  const std::string tmp = (folder / tmpName).string();
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return fail(path + ": cannot write in " + folder.string() + " (" + errnoText(errno) + ")");
   const char* p = bytes.data();
@@ -149,6 +151,7 @@ WriteResult Files::makeFolders(const std::string& path) {
 
 void Resources::setAssetsOverride(std::string dir) { settings().assetsOverride = std::move(dir); }
 void Resources::setSourceAssets(std::string dir) { settings().sourceAssets = std::move(dir); }
+const std::string& Resources::sourceAssets() { return settings().sourceAssets; }
 void Resources::setProgramFolder(std::string dir) { settings().programFolder = std::move(dir); }
 
 std::vector<std::string> Resources::assetsCandidates() {

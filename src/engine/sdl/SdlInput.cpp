@@ -1,0 +1,189 @@
+#include "engine/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/services/Services.h"
+
+namespace engine {
+
+SdlInput::SdlInput(SDL_Window* window) : window_(window) {}
+
+Vec2 SdlInput::pixelSize() const {
+  if (window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (w > 0 && h > 0) return {static_cast<float>(w), static_cast<float>(h)};
+  }
+  if (Engine* e = Engine::current()) {
+    return {static_cast<float>(e->screen().width), static_cast<float>(e->screen().height)};
+  }
+  return {0, 0};
+}
+
+// Window coordinates (points, y down) to drawable pixels (y up).
+Vec2 SdlInput::toPixels(float wx, float wy) const {
+  const Vec2 px = pixelSize();
+  float sx = 1, sy = 1;
+  if (window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w > 0 && h > 0) sx = px.x / w, sy = px.y / h;
+  }
+  return {wx * sx, px.y - wy * sy};
+}
+
+Key SdlInput::keyFromSdl(std::int32_t k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    default: return Key::Unknown;
+  }
+}
+
+int SdlInput::fingerId(std::int64_t device, std::int64_t finger, bool create) {
+  const auto key = std::make_pair(device, finger);
+  auto it = fingers_.find(key);
+  if (it != fingers_.end()) return it->second;
+  if (!create) return 0;
+  // Small ids, reused once a finger lifts, keep touch ids readable in logs.
+  auto taken = [this](int id) {
+    for (auto& [k, v] : fingers_)
+      if (v == id) return true;
+    return false;
+  };
+  int id = 1;
+  while (taken(id)) ++id;
+  fingers_[key] = id;
+  return id;
+}
+
+void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
+  if (onEvent) onEvent(e);
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      Services::instance().requestQuit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      in.reset();
+      fingers_.clear();
+      Services::instance().setInBackground(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      Services::instance().setInBackground(false);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          // Fingers and held keys do not survive a trip to the background.
+          in.reset();
+          fingers_.clear();
+          Services::instance().setInBackground(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          if (Services::instance().inBackground()) Services::instance().setInBackground(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (Services::instance().inBackground()) Services::instance().setInBackground(false);
+          else Services::instance().notify(AppNotice::FocusGained);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (!Services::instance().inBackground()) Services::instance().notify(AppNotice::FocusLost);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Touches that SDL made up from the mouse are read as the mouse.
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      const Vec2 px = pixelSize();
+      const Vec2 pos{e.tfinger.x * px.x, (1.0f - e.tfinger.y) * px.y};
+      const int id = fingerId(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (id == 0) break;  // a finger we never saw land
+      if (e.type == SDL_FINGERDOWN) {
+        in.feedTouchBegin(id, pos);
+      } else if (e.type == SDL_FINGERMOTION) {
+        in.feedTouchMove(id, pos);
+      } else {
+        in.feedTouchEnd(id, pos);
+        fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      in.feedMouseMove(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Mouse events SDL makes up from fingers would count every tap twice.
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      in.feedMouseMove(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT) in.feedMouseButton(MouseButton::Left, down);
+      else if (e.button.button == SDL_BUTTON_RIGHT) in.feedMouseButton(MouseButton::Right, down);
+      else if (e.button.button == SDL_BUTTON_MIDDLE) in.feedMouseButton(MouseButton::Middle, down);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      float x = e.wheel.preciseX, y = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) x = -x, y = -y;
+      in.feedWheel({x, y});
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;  // held keys do not repeat presses
+      const Key k = keyFromSdl(e.key.keysym.sym);
+      if (k != Key::Unknown) in.feedKey(k, e.type == SDL_KEYDOWN);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlInput::pump(Input& in) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handleEvent(e, in);
+  feedSynthetic(in);
+}
+
+void SdlInput::feedSynthetic(Input& in) {
+  for (Key k : releaseKeys_) in.feedKey(k, false);
+  releaseKeys_.clear();
+  for (Key k : pendingKeys_) {
+    in.feedKey(k, true);
+    releaseKeys_.push_back(k);
+  }
+  pendingKeys_.clear();
+  synthetic_.feedNextFrame(in);
+}
+
+void SdlInput::injectTap(Vec2 p) { synthetic_.tap(p.x, p.y); }
+void SdlInput::injectDrag(Vec2 a, Vec2 b, float seconds) { synthetic_.drag(a.x, a.y, b.x, b.y, seconds); }
+void SdlInput::injectPinch(Vec2 c, float factor, float seconds) { synthetic_.pinch(c.x, c.y, factor, seconds); }
+void SdlInput::injectPan(Vec2 c, Vec2 d, float seconds) { synthetic_.pan(c.x, c.y, d.x, d.y, seconds); }
+void SdlInput::injectKey(Key key) { pendingKeys_.push_back(key); }
+
+}  // namespace engine

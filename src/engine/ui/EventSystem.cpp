@@ -1,0 +1,246 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/gfx/Canvas.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasSpace.h"
+
+namespace engine::ui {
+
+namespace {
+ObjectRef<EventSystem> g_current;
+
+template <class Want>
+PointerHandler* findHandler(GameObject* from, Want want, GameObject** owner) {
+  for (GameObject* g = from; g; g = g->parent()) {
+    for (auto& c : g->components()) {
+      if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && want(*h)) {
+        if (owner) *owner = g;
+        return h;
+      }
+    }
+  }
+  return nullptr;
+}
+
+PointerHandler* handlerOn(GameObject* g, bool (PointerHandler::*want)() const) {
+  if (!g || !g->activeInHierarchy()) return nullptr;
+  for (auto& c : g->components()) {
+    if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->*want)()) return h;
+  }
+  return nullptr;
+}
+
+// Walks the tree in drawing order and keeps the last hit. Parts clipped away
+// by a mask, and groups faded out completely, take no pointers.
+void raycastWalk(GameObject& g, Vec2 pixel, long long order, long long& bestOrder, GameObject*& best) {
+  if (!g.activeInHierarchy()) return;
+  if (auto* c = g.getComponent<Canvas>(); c && c->isActiveAndEnabled() && !Canvas::of(g.parent())) {
+    order = c->sortingOrder;
+  }
+  if (auto* mask = g.getComponent<RectMask>(); mask && mask->isActiveAndEnabled() && mask->clip) {
+    if (!containsScreenPoint(g, pixel)) return;
+  }
+  if (auto* group = g.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled() && group->alpha <= 0) return;
+  if (order >= bestOrder) {
+    for (auto& c : g.components()) {
+      if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+      auto* t = dynamic_cast<RaycastTarget*>(c.get());
+      if (!t || !t->raycastTarget) continue;
+      if (t->hitTest(pixel)) {
+        bestOrder = order;
+        best = &g;
+        break;
+      }
+    }
+  }
+  for (auto& ch : g.children()) raycastWalk(*ch, pixel, order, bestOrder, best);
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() { return g_current.get(); }
+
+EventSystem* EventSystem::ensure() {
+  if (EventSystem* e = g_current.get()) return e;
+  if (!Engine::current()) return nullptr;
+  GameObject* go = GameObject::create("EventSystem");
+  go->keepAlive();
+  return go->addComponent<EventSystem>();
+}
+
+void EventSystem::awake() {
+  if (!g_current) g_current = this;
+  // Gestures ask the widgets whether a finger landed on one of them.
+  Gestures::instance().elementUnderPointer = [](Vec2 p) -> GameObject* {
+    EventSystem* es = EventSystem::current();
+    return es ? es->raycast(p) : nullptr;
+  };
+}
+
+void EventSystem::onDestroy() {
+  if (g_current.get() == this) {
+    g_current = nullptr;
+    Gestures::instance().elementUnderPointer = nullptr;
+  }
+}
+
+GameObject* EventSystem::raycast(Vec2 pixel) const {
+  Engine* eng = Engine::current();
+  if (!eng) return nullptr;
+  GameObject* best = nullptr;
+  long long bestOrder = std::numeric_limits<long long>::min();
+  constexpr long long kNoCanvas = std::numeric_limits<long long>::min() / 2;
+  eng->scenes().forEachRoot([&](GameObject& root) {
+    // Only what lies on an active canvas can be hit.
+    if (!root.activeInHierarchy()) return;
+    std::vector<Canvas*> canvases = root.getComponentsInChildren<Canvas>();
+    if (canvases.empty()) return;
+    raycastWalk(root, pixel, kNoCanvas, bestOrder, best);
+  });
+  return best;
+}
+
+void EventSystem::update(float dt) {
+  if (g_current.get() != this) return;
+  Engine* eng = Engine::current();
+  if (!eng) return;
+  // Once per frame even if something calls process() as well.
+  if (lastFrame_ == eng->frameCount()) return;
+  process(eng->input(), dt);
+}
+
+void EventSystem::process(const Input& in, float dt) {
+  if (Engine* eng = Engine::current()) lastFrame_ = eng->frameCount();
+  if (acceptInput) {
+    // Fingers, in the order their changes arrived.
+    for (const TouchEvent& e : in.touchEvents()) {
+      switch (e.phase) {
+        case TouchPhase::Began: down(e.id, e.position, dt); break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: move(e.id, e.position, dt); break;
+        case TouchPhase::Ended: up(e.id, e.position, dt, false); break;
+        case TouchPhase::Canceled: up(e.id, e.position, dt, true); break;
+      }
+    }
+    // The mouse's left button is one more pointer.
+    const Vec2 m = in.mousePosition();
+    if (in.mouseButtonDown(MouseButton::Left)) down(PointerEvent::kMouse, m, dt);
+    if (pointers_.count(PointerEvent::kMouse)) move(PointerEvent::kMouse, m, dt);
+    if (in.mouseButtonUp(MouseButton::Left)) up(PointerEvent::kMouse, m, dt, false);
+    // The wheel scrolls what is under the mouse.
+    const Vec2 wheel = in.wheelDelta();
+    if (wheel.x != 0 || wheel.y != 0) {
+      GameObject* owner = nullptr;
+      if (PointerHandler* h = findHandler(raycast(m), [](PointerHandler& p) { return p.takesScroll(); }, &owner)) {
+        PointerEvent ev;
+        ev.pointerId = PointerEvent::kMouse;
+        ev.position = m;
+        ev.scrollDelta = wheel;
+        ev.deltaTime = dt;
+        h->onScroll(ev);
+      }
+    }
+  } else if (!pointers_.empty()) {
+    for (auto& [id, p] : std::map<int, Pointer>(pointers_)) up(id, p.ev.position, dt, true);
+  }
+  Gestures::instance().process(in);
+}
+
+void EventSystem::down(int id, Vec2 pos, float dt) {
+  if (pointers_.count(id)) up(id, pos, dt, true);
+  Pointer p;
+  p.ev.pointerId = id;
+  p.ev.position = p.ev.pressPosition = pos;
+  p.ev.deltaTime = dt;
+  GameObject* hit = raycast(pos);
+  p.ev.pressTarget = hit;
+  if (!hit) return;  // nothing under the pointer: the board's business
+  GameObject* owner = nullptr;
+  if (PointerHandler* h = findHandler(hit, [](PointerHandler& x) { return x.takesPress(); }, &owner)) {
+    p.pressObject = owner;
+    h->onPointerDown(p.ev);
+  }
+  // A drag handler is remembered now and told once the pointer travels.
+  GameObject* dragOwner = nullptr;
+  if (findHandler(hit, [](PointerHandler& x) { return x.takesDrag(); }, &dragOwner)) p.dragObject = dragOwner;
+  pointers_[id] = p;
+}
+
+void EventSystem::move(int id, Vec2 pos, float dt) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  Pointer& p = it->second;
+  p.ev.delta = pos - p.ev.position;
+  p.ev.position = pos;
+  p.ev.deltaTime = dt;
+  if (!p.dragging && p.dragObject && distance(pos, p.ev.pressPosition) >= dragThreshold) {
+    if (PointerHandler* d = handlerOn(p.dragObject.get(), &PointerHandler::takesDrag)) {
+      p.dragging = true;
+      // The drag takes the pointer over: a pressed button under it lets go
+      // and will not click.
+      if (p.pressObject && p.pressObject.get() != p.dragObject.get()) {
+        if (PointerHandler* ph = handlerOn(p.pressObject.get(), &PointerHandler::takesPress)) ph->onPointerUp(p.ev);
+        p.pressObject = nullptr;
+      }
+      p.ev.eligibleForClick = false;
+      // The movement up to the threshold belongs to the drag.
+      PointerEvent first = p.ev;
+      first.delta = pos - p.ev.pressPosition;
+      d->onBeginDrag(first);
+      d->onDrag(first);
+      return;
+    }
+  }
+  if (p.dragging) {
+    if (PointerHandler* d = handlerOn(p.dragObject.get(), &PointerHandler::takesDrag)) {
+      if (p.ev.delta.x != 0 || p.ev.delta.y != 0) d->onDrag(p.ev);
+    }
+    return;
+  }
+  if (p.pressObject) {
+    if (PointerHandler* ph = handlerOn(p.pressObject.get(), &PointerHandler::takesPress)) {
+      const bool over = containsScreenPoint(*p.pressObject.get(), pos);
+      if (over != p.over) {
+        p.over = over;
+        if (over) ph->onPointerEnter(p.ev);
+        else ph->onPointerExit(p.ev);
+      }
+    }
+  }
+}
+
+void EventSystem::up(int id, Vec2 pos, float dt, bool cancelled) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  if (!cancelled) move(id, pos, dt);
+  Pointer p = it->second;
+  pointers_.erase(it);
+  p.ev.position = pos;
+  p.ev.deltaTime = dt;
+  if (p.dragging) {
+    if (PointerHandler* d = handlerOn(p.dragObject.get(), &PointerHandler::takesDrag)) d->onEndDrag(p.ev);
+  }
+  if (p.pressObject) {
+    if (PointerHandler* ph = handlerOn(p.pressObject.get(), &PointerHandler::takesPress)) {
+      ph->onPointerUp(p.ev);
+      // A click only when released over the pressed widget itself.
+      if (!cancelled && p.ev.eligibleForClick) {
+        GameObject* under = raycast(pos);
+        GameObject* owner = nullptr;
+        findHandler(under, [](PointerHandler& x) { return x.takesPress(); }, &owner);
+        if (owner && owner == p.pressObject.get()) {
+          if (PointerHandler* again = handlerOn(owner, &PointerHandler::takesPress)) again->onPointerClick(p.ev);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace engine::ui

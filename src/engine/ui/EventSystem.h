@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+class Input;
+}
+
+namespace engine::ui {
+
+// Hands the frame's pointers to the widgets: each finger (and the mouse's
+// left button) presses the top-most hit target under it, moving it far
+// enough turns the press into a drag of the nearest scroll or paged view, and
+// lifting it clicks a button when it is released over that button. The wheel
+// scrolls the scroll view under the mouse. Then it runs the gesture
+// recognisers with the fingers no widget captured.
+//
+// One lives in every game; widgets make it on first use (a kept-alive object
+// named "EventSystem"), so nothing has to set it up.
+class EventSystem : public Component {
+ public:
+  // The running event system, made (and kept alive) when missing. Needs an engine.
+  static EventSystem* ensure();
+  static EventSystem* current();
+
+  // Pixels a pointer travels before a press becomes a drag.
+  float dragThreshold = 12.0f;
+  // Set false to ignore every pointer (e.g. while a full-screen fade runs).
+  bool acceptInput = true;
+
+  // The top-most hit target under a pixel, or nullptr.
+  GameObject* raycast(Vec2 pixel) const;
+  // The hit target and every object above it that would react to a press.
+  bool isPointerOverWidget(Vec2 pixel) const { return raycast(pixel) != nullptr; }
+  // Whether the pointer with this id is pressing or dragging a widget now.
+  bool isPointerBusy(int pointerId) const { return pointers_.count(pointerId) != 0; }
+
+  // One frame with this input (the component's update does this with the engine's).
+  void process(const Input& in, float dt);
+
+  void awake() override;
+  void update(float dt) override;
+  void onDestroy() override;
+
+ private:
+  struct Pointer {
+    PointerEvent ev;
+    ObjectRef<GameObject> pressObject;  // handler that took the press
+    ObjectRef<GameObject> dragObject;   // handler that took the drag
+    bool dragging = false;
+    bool over = true;
+  };
+  void down(int id, Vec2 pos, float dt);
+  void move(int id, Vec2 pos, float dt);
+  void up(int id, Vec2 pos, float dt, bool cancelled);
+
+  std::map<int, Pointer> pointers_;
+  std::uint64_t lastFrame_ = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Usage: tool_exit_status.sh TOOL ASSETS WORKDIR
+# Bad arguments give status 2; a broken level gives status 1 and a line that
+# names its file and position.
+tool="$1"; assets="$2"; work="$3"
+expect() {   # expect STATUS command...
+    want="$1"; shift
+    "$@" >/dev/null 2>&1
+    got=$?
+    if [ "$got" -ne "$want" ]; then echo "'$*' exited $got, expected $want"; exit 1; fi
+}
+expect 2 "$tool"
+expect 2 "$tool" frobnicate
+expect 2 "$tool" generate --seed x --out "$work/never"
+expect 2 "$tool" generate --seed 7
+expect 2 "$tool" check
+expect 2 "$tool" check "$work/no-such-folder"
+expect 2 "$tool" stats
+
+rm -rf "$work" && mkdir -p "$work" && cp -r "$assets/mazes" "$work/" || exit 1
+# Drop the first entry of the "right" list of grid level 3: its neighbour
+# still lists the facing "left" wall.
+file="$work/mazes/grid/maze_grid_3.json"
+sed -i 's/"right":\[{[^}]*},/"right":[/' "$file" || exit 1
+"$tool" check "$work" > "$work/out.txt" 2>&1
+status=$?
+if [ "$status" -ne 1 ]; then echo "check of a broken level exited $status, expected 1"; cat "$work/out.txt"; exit 1; fi
+if ! grep -q '^mazes/grid/maze_grid_3.json: left (' "$work/out.txt"; then
+    echo "check did not name the broken file and position:"; cat "$work/out.txt"; exit 1
+fi
+exit 0
