@@ -22,10 +22,16 @@ namespace {
 
 void logLine(const std::string& text) { std::fprintf(stderr, "trailmaze: %s\n", text.c_str()); }
 
+// The source tree's assets are the last place the shipped data is looked for.
+void ensureSourceAssets() {
+  if (engine::Resources::sourceAssets().empty()) engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
+}
+
 // Protects a save file we could not read from being overwritten.
 bool protectFile = false;
 
 GameData firstRunData() {
+  ensureSourceAssets();
   engine::ReadResult text = Resources::readText(GameHelper::resGameData, "json");
   if (text) {
     std::string why;
@@ -160,6 +166,7 @@ namespace {
 template <class Record, class Check>
 bool loadLevel(const std::string& name, std::optional<Record>& slot, std::string& error, Check check) {
   slot.reset();
+  ensureSourceAssets();
   engine::ReadResult text = Resources::readText(name, "json");
   if (!text) {
     error = text.error;

@@ -6,6 +6,17 @@
 #include "foundation/GameEvent.h"
 #include "hints/HintStretch.h"
 
+HintLine* HintLine::CreateObject(engine::GameObject* parent, int sortingOrder,
+                                const std::string& name) {
+  auto* go = engine::GameObject::create(name, parent);
+  auto* drawing = go->addComponent<engine::LineRenderer>();
+  drawing->sortingOrder = sortingOrder;
+  drawing->useWorldSpace = true;
+  auto* line = go->addComponent<HintLine>();
+  line->Clear();
+  return line;
+}
+
 void HintLine::InitLine(const HintPoint& start, const HintColor& color) {
   _originHints.clear();
   SetColors(color);

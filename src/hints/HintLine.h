@@ -30,6 +30,21 @@ class HintLine : public engine::Component {
   static constexpr HintColor kShownColor{0.99607843f, 0.7529412f, 0.03529412f, 1.0f};
   static constexpr HintColor kHiddenColor{0.99607843f, 0.7529412f, 0.03529412f, 0.0f};
 
+  // A new object `name` under `parent` with a line drawing and a hint line,
+  // drawn at `sortingOrder` (above the board).
+  static HintLine* CreateObject(engine::GameObject* parent, int sortingOrder = 50,
+                                const std::string& name = "HintLine");
+
+  // The looks of each board kind: 0.25 wide with 10 and 10 round vertices
+  // on rectangular and hexagonal boards, 0.1 with 5 and 5 on circular ones.
+  void SetLooksFor(HintBoardKind kind) {
+    if (kind == HintBoardKind::Circular) {
+      SetLooks(0.1f, 5, 5);
+    } else {
+      SetLooks(0.25f, 10, 10);
+    }
+  }
+
   bool waitingShowHint = false;
   HintPoint startPos;
   std::vector<HintPoint> allHints;
@@ -52,8 +67,6 @@ class HintLine : public engine::Component {
   void RefreshHints();
   // Transparent, no points.
   void Clear();
-  // Line looks per board kind: 0.25 wide with 10 and 10 round vertices on
-  // rectangular and hexagonal boards, 0.1 with 5 and 5 on circular ones.
   void SetLooks(float width, int cornerVertices, int capVertices);
 
   const HintLineShape& shape() const { return shape_; }

@@ -151,6 +151,7 @@ WriteResult Files::makeFolders(const std::string& path) {
 
 void Resources::setAssetsOverride(std::string dir) { settings().assetsOverride = std::move(dir); }
 void Resources::setSourceAssets(std::string dir) { settings().sourceAssets = std::move(dir); }
+const std::string& Resources::sourceAssets() { return settings().sourceAssets; }
 void Resources::setProgramFolder(std::string dir) { settings().programFolder = std::move(dir); }
 
 std::vector<std::string> Resources::assetsCandidates() {

@@ -49,6 +49,7 @@ class Resources {
   //  4. the source tree's assets folder (setSourceAssets, from the build).
   static void setAssetsOverride(std::string dir);
   static void setSourceAssets(std::string dir);
+  static const std::string& sourceAssets();
   // The folder the program runs from (found from /proc/self/exe by default).
   static void setProgramFolder(std::string dir);
 
