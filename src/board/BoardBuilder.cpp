@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "board/BoardModel.h"
+#include "board/CellFillRenderer.h"
+#include "board/MazeWallRenderer.h"
 #include "board/TweenFillAnimator.h"
 #include "data/GameHelper.h"
 #include "engine/GameObject.h"
@@ -37,6 +39,9 @@ void BoardBuilder::PrepareBoard(MazeType type) {
         mazeParent = engine::GameObject::create("Maze", boardHolder);
         Maze* m = mazeParent->addComponent<Maze>();
         m->mazeType = type;
+        auto* walls = mazeParent->addComponent<MazeWallRenderer>();
+        walls->maze = m;
+        walls->sortingOrder = kWallOrder;
         Maze::instance = m;
         if (onBoardCreated) onBoardCreated(m);
     } else {
@@ -49,8 +54,13 @@ void BoardBuilder::PrepareBoard(MazeType type) {
     m->cacheCellScript.clear();
 }
 
-void BoardBuilder::MakeCells(const BoardSpec& spec) {
+void BoardBuilder::MakeCells(const BoardSpec& spec, float cellSize) {
     Maze* m = maze();
+    cellSize_ = cellSize;
+    if (auto* walls = mazeParent->getComponent<MazeWallRenderer>()) {
+        walls->cellSize = cellSize;
+        walls->MarkDirty();
+    }
     m->boardCells.reserve(spec.cells.size());
     for (const CellSpec& s : spec.cells) {
         engine::GameObject* go = engine::GameObject::create(s.name, mazeParent);
@@ -80,6 +90,10 @@ void BoardBuilder::MakeCells(const BoardSpec& spec) {
             if (s.Open(walls[i])) c->SetWallOpen(walls[i], true);
         }
         c->paintArea = engine::GameObject::create("paintArea", go);
+        auto* fill = c->paintArea->addComponent<CellFillRenderer>();
+        fill->cell = c;
+        fill->cellSize = cellSize_;
+        fill->sortingOrder = kFillOrder;
         c->animator = &TweenFillAnimator::Shared();
         c->OnCreated();
         m->boardCells.push_back(c);

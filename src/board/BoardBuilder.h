@@ -28,10 +28,17 @@ public:
 
     Maze* maze() const;
 
+    // Drawing order of the board's parts.
+    static constexpr int kFillOrder = 0;
+    static constexpr int kWallOrder = 10;
+
 protected:
     // Make or empty the board object; its registry gets the kind.
     void PrepareBoard(MazeType type);
     // Make the cell objects of the layout under the board object, in order.
-    void MakeCells(const BoardSpec& spec);
+    void MakeCells(const BoardSpec& spec, float cellSize = 1.0f);
     void ShowPicture(const std::string& material, const std::string& pictureBase);
+
+private:
+    float cellSize_ = 1.0f;
 };

@@ -18,6 +18,6 @@ void GridMazeGenerator::CreateLayout(const std::function<void()>& callback) {
     // GenerateMaze
     ShowPicture("Materials/Grid_Maze", "mazes/grid/svg/maze_grid_");
     OpenWalls open = collapse_ ? LevelWalls::Grid(*collapse_) : OpenWalls{};
-    MakeCells(BoardLayout::Grid(mazeColumns, mazeRows, open, cellSize));
+    MakeCells(BoardLayout::Grid(mazeColumns, mazeRows, open, cellSize), cellSize);
     if (callback) callback();
 }

@@ -213,3 +213,34 @@ TEST(RenderPass, SpriteLoadsItsPictureOnceAndReportsAMissingOne) {
   EXPECT_EQ(f.rec.geometryCalls(), 0);
   EXPECT_NE(f.rec.lastError().find("assets/none.png"), std::string::npos);
 }
+
+#include "CircularBoardFixture.h"
+
+TEST(RenderPass, ACircularBoardOfThousandsOfSectorsGoesInOneCall) {
+  Fixture f;
+  f.cam->orthographicSize = 0.3f * 33 * 2340.f / 1080.f;
+  int cells = boardfixture::buildCircularBoard(GameObject::create("Maze"), 33);
+  ASSERT_GE(cells, 2300);
+  // A token and a hint line over the board, a picture on top.
+  auto* token = f.square("token", {0, 0}, kGreen);
+  token->sortingOrder = 10;
+  auto* hint = GameObject::create("hint")->addComponent<LineRenderer>();
+  hint->setPositions({{0, 0}, {3, 3}, {3, 6}});
+  hint->sortingOrder = 5;
+  auto* shine = GameObject::create("shine")->addComponent<SpriteRenderer>();
+  shine->setTexture(f.rec.createTexture(8, 8, nullptr));
+  shine->sortingOrder = 20;
+  f.rec.keepGeometry = false;
+  f.frame();
+  EXPECT_EQ(f.rec.geometryCalls(), 2);  // board, line and token in one; the picture
+  EXPECT_LE(f.rec.stats().drawCalls, 20);
+  EXPECT_GT(f.rec.stats().vertices, 30000);
+  EXPECT_EQ(f.pass.stats().culled, 0);
+
+  // Zoomed in on one corner, most of the board is skipped, still in one call.
+  f.cam->orthographicSize = 1;
+  f.cam->gameObject()->transform().setLocalPosition({5, 5, -10});
+  f.frame();
+  EXPECT_GT(f.pass.stats().culled, 6000);
+  EXPECT_LE(f.rec.stats().drawCalls, 2);
+}

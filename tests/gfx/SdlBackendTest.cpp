@@ -231,3 +231,89 @@ TEST(SdlFont, MissingFontIsReportedClearly) {
   std::string ok;
   EXPECT_FALSE(sdl::findGameFont(ok).path.empty()) << ok;
 }
+
+// The whole pass on the real back end: a camera with shapes, a line and a
+// sprite, and a canvas with a panel and a label over it.
+#include "engine/Engine.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/LineRenderer.h"
+#include "engine/gfx/RectTransform.h"
+#include "engine/gfx/RenderPass.h"
+#include "engine/gfx/ShapeRenderer.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextRenderer.h"
+
+TEST_F(SdlBackend, SceneThroughTheRenderPass) {
+  Engine eng;
+  auto& r = window->renderer();
+  RenderPass pass(r);
+  // 300 x 400 pixels, orthographic size 5: 40 pixels per unit, origin at (150, 200).
+  auto* cam = GameObject::create("Main Camera")->addComponent<Camera>();
+  cam->orthographicSize = 5;
+  cam->gameObject()->transform().setLocalPosition({0, 0, -10});
+
+  auto shape = [&](const char* name, auto build) {
+    auto* s = GameObject::create(name)->addComponent<ShapeRenderer>();
+    build(s->editMesh());
+    return s;
+  };
+  shape("hex", [](Mesh& m) { shapes::addHexagon(m, {-2, 3}, 1, false, kGold); });
+  shape("sector", [](Mesh& m) { shapes::addAnnularSector(m, {1.5f, 3}, 0.5f, 1.2f, 0, 90, kPaleBlue); });
+  auto* trail = GameObject::create("trail")->addComponent<LineRenderer>();
+  trail->setWidth(0.25f);
+  trail->setCornerVertices(10);
+  trail->setCapVertices(10);
+  trail->setColor(kPaleBlue);
+  trail->setPositions({{-3, 0}, {0, 0}, {0, 1.5f}});
+  std::vector<std::uint8_t> px(8 * 8 * 4, 255);  // white 8x8 picture, tinted gold
+  auto* sprite = GameObject::create("coin")->addComponent<SpriteRenderer>();
+  sprite->setTexture(r.createTexture(8, 8, px.data()));
+  sprite->color = kStar;
+  sprite->gameObject()->transform().setLocalPosition({2, 0, 0});
+  sprite->size = {1, 1};
+
+  auto* canvasGo = GameObject::create("Canvas");
+  canvasGo->addComponent<Canvas>();
+  auto* panel = GameObject::create("panel", canvasGo)->addComponent<RectTransform>();
+  panel->anchorMin = {0, 0};
+  panel->anchorMax = {1, 0};
+  panel->pivot = {0.5f, 0};
+  panel->sizeDelta = {0, 780};  // a quarter of the height
+  eng.screen().width = 300;
+  eng.screen().height = 400;
+  ASSERT_TRUE(panel->refreshLayout());
+  const Rect pr = panel->rect();
+  EXPECT_NEAR(pr.width, 300 * 3120 / 400.f, 0.01f);
+  auto* fill = panel->gameObject()->addComponent<ShapeRenderer>();
+  shapes::addRoundedRect(fill->editMesh(), pr.x, pr.y, pr.width, pr.height, 80, kLavender);
+  auto* label = GameObject::create("label", panel->gameObject());
+  label->addComponent<RectTransform>()->stretch();
+  auto* text = label->addComponent<TextRenderer>();
+  text->setText("Stage 12");
+  text->fontSize = 240;
+  text->color = kNight;
+
+  r.beginFrame();
+  pass.render(eng.scenes());
+  EXPECT_EQ(eng.screen().width, 300);
+  Frame f = grab();
+  ASSERT_TRUE(r.saveScreenshot((outDir() / "scene.png").string()));
+  auto at = [&](Vec2 w) {
+    Vec2 s = cam->worldToScreenPoint(w);
+    return f.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  EXPECT_TRUE(near(at({-2, 3}), kGold));
+  EXPECT_TRUE(near(at({-2, 3.95f}), cam->backgroundColor));  // flat top of the hexagon
+  EXPECT_TRUE(near(at({1.5f + 0.6f, 3.3f}), kPaleBlue));      // sector between 12 and 3 o'clock
+  EXPECT_TRUE(near(at({1.5f - 0.6f, 3.3f}), cam->backgroundColor));
+  EXPECT_TRUE(near(at({-1.5f, 0}), kPaleBlue));
+  EXPECT_TRUE(near(at({2, 0}), kStar));
+  EXPECT_TRUE(near(f.at(10, 50), kLavender)) << "panel over the bottom quarter";
+  EXPECT_TRUE(near(f.at(10, 110), cam->backgroundColor));
+  int ink = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 60; x < 240; ++x) ink += near(f.at(x, y), kNight, 30);
+  EXPECT_GT(ink, 300) << "the label's letters";
+  EXPECT_LE(r.stats().drawCalls, 4);
+}

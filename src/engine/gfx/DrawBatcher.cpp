@@ -1,5 +1,7 @@
 #include "engine/gfx/DrawBatcher.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawBatcher::switchTo(TextureId texture) {
@@ -11,10 +13,12 @@ void DrawBatcher::switchTo(TextureId texture) {
 
 Vertex* DrawBatcher::reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut, int& base) {
   switchTo(texture);
-  base = static_cast<int>(vertices_.size());
-  vertices_.resize(vertices_.size() + vertexCount);
-  size_t i0 = indices_.size();
-  indices_.resize(i0 + indexCount);
+  base = static_cast<int>(vertexCount_);
+  vertexCount_ += vertexCount;
+  if (vertices_.size() < vertexCount_) vertices_.resize(std::max(vertexCount_, vertices_.size() * 2));
+  size_t i0 = indexCount_;
+  indexCount_ += indexCount;
+  if (indices_.size() < indexCount_) indices_.resize(std::max(indexCount_, indices_.size() * 2));
   indicesOut = indices_.data() + i0;
   return vertices_.data() + base;
 }
@@ -47,11 +51,10 @@ void DrawBatcher::setClip(const PixelRect* rect) {
 }
 
 void DrawBatcher::flush() {
-  if (!indices_.empty())
-    renderer_.drawGeometry(texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-  vertices_.clear();
-  indices_.clear();
+  if (indexCount_ > 0)
+    renderer_.drawGeometry(texture_, vertices_.data(), static_cast<int>(vertexCount_), indices_.data(),
+                           static_cast<int>(indexCount_));
+  vertexCount_ = indexCount_ = 0;
 }
 
 }  // namespace engine

@@ -29,8 +29,10 @@ class DrawBatcher {
 
   Renderer& renderer_;
   TextureId texture_ = kNoTexture;
+  // Buffers only grow; the counts say how much of them this batch uses.
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
+  size_t vertexCount_ = 0, indexCount_ = 0;
 };
 
 }  // namespace engine

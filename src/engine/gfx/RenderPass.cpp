@@ -25,15 +25,21 @@ inline Mat3 localMatrix(const Transform& t) {
   return Mat3::trs(p.xy(), rot, s.xy());
 }
 
-bool worldBoundsVisible(const Bounds2& b, const Mat3& m, const Rect& view) {
+Bounds2 transformBounds(const Bounds2& b, const Mat3& m) {
+  Bounds2 out;
+  if (b.empty()) return out;
   Vec2 c[4] = {m.transformPoint({b.minX, b.minY}), m.transformPoint({b.maxX, b.minY}),
                m.transformPoint({b.maxX, b.maxY}), m.transformPoint({b.minX, b.maxY})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, c[i].x); x1 = std::max(x1, c[i].x);
-    y0 = std::min(y0, c[i].y); y1 = std::max(y1, c[i].y);
-  }
-  return x0 <= view.x + view.width && view.x <= x1 && y0 <= view.y + view.height && view.y <= y1;
+  for (const auto& p : c) out.add(p.x, p.y);
+  return out;
+}
+
+inline bool overlaps(const Bounds2& b, const Rect& view) {
+  return b.minX <= view.x + view.width && view.x <= b.maxX && b.minY <= view.y + view.height && view.y <= b.maxY;
+}
+
+inline bool inside(const Bounds2& b, const Rect& view) {
+  return b.minX >= view.x && b.maxX <= view.x + view.width && b.minY >= view.y && b.maxY <= view.y + view.height;
 }
 }  // namespace
 
@@ -44,6 +50,12 @@ PixelRect RenderPass::toPixelRect(const Rect& r) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+RenderPass::Item RenderPass::makeItem(Renderable* r, const Mat3& world, int layer, int clip, float alpha) {
+  Item it{r, world, {}, layer, r->sortingLayer, r->sortingOrder, clip, alpha};
+  it.bounds = transformBounds(r->localBounds(), r->boundsInWorld() ? Mat3::identity() : world);
+  return it;
+}
+
 void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
   if (!go.activeInHierarchy() || go.isDestroyed()) return;
   if (!canvasRoots_.empty() &&
@@ -52,9 +64,28 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
   Mat3 world = parent * localMatrix(go.transform());
   for (const auto& c : go.components()) {
     if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
-    if (auto* r = dynamic_cast<Renderable*>(c.get())) world_.push_back({r, world, go.layer, -1, 1.f});
+    if (auto* r = dynamic_cast<Renderable*>(c.get())) {
+      world_.push_back(makeItem(r, world, go.layer, -1, 1.f));
+      const Bounds2& b = world_.back().bounds;
+      if (b.empty()) {
+        unboundedItems_ = true;
+      } else {
+        worldBounds_.add(b.minX, b.minY);
+        worldBounds_.add(b.maxX, b.maxY);
+      }
+    }
   }
-  for (const auto& ch : go.children()) collectWorld(*ch, world);
+  const auto& kids = go.children();
+  // The walk is bound by memory latency: ask for the children's memory before
+  // visiting them one by one.
+  for (const auto& ch : kids) {
+    const char* p = reinterpret_cast<const char*>(ch.get());
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(p + 192);
+  }
+  for (const auto& ch : kids) collectWorld(*ch, world);
 }
 
 void RenderPass::collectCanvas(GameObject& go, const Mat3& parent, int clip, float alpha) {
@@ -91,15 +122,15 @@ void RenderPass::collectCanvas(GameObject& go, const Mat3& parent, int clip, flo
   if (alpha <= 0) return;  // a fully faded group draws nothing
   for (const auto& c : go.components()) {
     if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
-    if (auto* r = dynamic_cast<Renderable*>(c.get())) ui_.push_back({r, world, go.layer, clip, alpha});
+    if (auto* r = dynamic_cast<Renderable*>(c.get())) ui_.push_back(makeItem(r, world, go.layer, clip, alpha));
   }
   for (const auto& ch : go.children()) collectCanvas(*ch, world, clip, alpha);
 }
 
 void RenderPass::sortItems(std::vector<Item>& items) {
   auto less = [](const Item& a, const Item& b) {
-    if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
-    return a.r->sortingOrder < b.r->sortingOrder;
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+    return a.sortingOrder < b.sortingOrder;
   };
   if (!std::is_sorted(items.begin(), items.end(), less)) std::stable_sort(items.begin(), items.end(), less);
 }
@@ -110,12 +141,9 @@ void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPi
   int clip = -1;
   for (const Item& it : items) {
     if (cam && !cam->sees(it.layer)) continue;
-    if (cull) {
-      Bounds2 b = it.r->localBounds();
-      if (!b.empty() && !worldBoundsVisible(b, it.r->boundsInWorld() ? Mat3::identity() : it.world, *cull)) {
-        ++stats_.culled;
-        continue;
-      }
+    if (cull && !it.bounds.empty() && !overlaps(it.bounds, *cull)) {
+      ++stats_.culled;
+      continue;
     }
     if (it.clip != clip) {
       // Clip rectangles are in screen pixels (y up); the renderer's are y down.
@@ -175,6 +203,8 @@ void RenderPass::render(const SceneManager& scenes) {
   }
 
   world_.clear();
+  worldBounds_ = {};
+  unboundedItems_ = false;
   for (Scene* s : scenes.loadedScenes())
     for (const auto& root : s->rootObjects()) collectWorld(*root, Mat3::identity());
   sortItems(world_);
@@ -197,7 +227,9 @@ void RenderPass::render(const SceneManager& scenes) {
     batcher_.setClip(&clip);
     if (cam->clearFlags == Camera::ClearFlags::SolidColor) renderer_.clear(cam->backgroundColor, &clip);
     Rect view = cam->visibleWorldRect(outW_, outH_);
-    drawItems(world_, yDown * cam->worldToScreenMatrix(outW_, outH_), cam, nullptr, &view, &clip);
+    // When the camera sees all there is, nothing needs testing one by one.
+    const bool seesAll = !worldBounds_.empty() && inside(worldBounds_, view);
+    drawItems(world_, yDown * cam->worldToScreenMatrix(outW_, outH_), cam, nullptr, seesAll ? nullptr : &view, &clip);
     for (Canvas* c : canvases)
       if (c->camera == cam) drawCanvas(*c);
   }

@@ -40,10 +40,13 @@ class RenderPass {
   struct Item {
     Renderable* r;
     Mat3 world;  // object space to world (or canvas) space
+    Bounds2 bounds;  // in world space; empty = always drawn
     int layer;
-    int clip;    // index into clips_, -1 = none
+    int sortingLayer, sortingOrder;
+    int clip;  // index into clips_, -1 = none
     float alpha;
   };
+  Item makeItem(Renderable* r, const Mat3& world, int layer, int clip, float alpha);
   void collectWorld(GameObject& go, const Mat3& parent);
   void collectCanvas(GameObject& go, const Mat3& parent, int clip, float alpha);
   void sortItems(std::vector<Item>& items);
@@ -55,6 +58,8 @@ class RenderPass {
   Renderer& renderer_;
   DrawBatcher batcher_;
   std::vector<Item> world_, ui_;
+  Bounds2 worldBounds_;    // of every world item with bounds
+  bool unboundedItems_ = false;
   std::vector<PixelRect> clips_;
   std::vector<GameObject*> canvasRoots_;
   int outW_ = 0, outH_ = 0;

@@ -1,0 +1,22 @@
+#pragma once
+// Draws every standing wall of the board as one mesh of thick, round-capped
+// lines in board space, so the walls stay sharp at every zoom. The mesh is
+// made again when the board's cells or their walls change.
+#include <cstdint>
+
+#include "board/Maze.h"
+#include "engine/gfx/ShapeRenderer.h"
+
+class MazeWallRenderer : public engine::ShapeRenderer {
+public:
+    Maze* maze = nullptr;
+    float cellSize = 1.0f;
+    void MarkDirty() { dirty_ = true; }
+    void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override;
+    void Rebuild();
+
+private:
+    uint64_t Signature() const;
+    bool dirty_ = true;
+    uint64_t signature_ = 0;
+};
