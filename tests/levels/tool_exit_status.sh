@@ -28,4 +28,12 @@ if [ "$status" -ne 1 ]; then echo "check of a broken level exited $status, expec
 if ! grep -q '^mazes/grid/maze_grid_3.json: left (' "$work/out.txt"; then
     echo "check did not name the broken file and position:"; cat "$work/out.txt"; exit 1
 fi
+# A picture that no longer matches its level's walls.
+rm -rf "$work" && mkdir -p "$work" && cp -r "$assets/mazes" "$work/" || exit 1
+sed -i 's/ d="M/ d="M0 0L1 0M/' "$work/mazes/hex/svg/maze_hex_7.svg" || exit 1
+"$tool" check "$work" > "$work/out.txt" 2>&1
+status=$?
+if [ "$status" -ne 1 ] || ! grep -q '^mazes/hex/maze_hex_7.json: .*does not show' "$work/out.txt"; then
+    echo "check missed a picture that does not match (status $status):"; cat "$work/out.txt"; exit 1
+fi
 exit 0
