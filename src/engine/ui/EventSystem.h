@@ -46,6 +46,10 @@ class EventSystem : public Component {
   void awake() override;
   void update(float dt) override;
   void onDestroy() override;
+  // Going to the background lets go of every pointer and gesture.
+  void onApplicationPause(bool paused) override;
+  // Lets go of every pointer: pressed buttons release without a click, drags end.
+  void cancelAll();
 
  private:
   struct Pointer {
@@ -60,6 +64,9 @@ class EventSystem : public Component {
   void up(int id, Vec2 pos, float dt, bool cancelled);
 
   std::map<int, Pointer> pointers_;
+  mutable std::uint64_t cacheFrame_ = ~0ull;
+  mutable Vec2 cachePixel_;
+  mutable ObjectRef<GameObject> cacheHit_;
   std::uint64_t lastFrame_ = 0;
 };
 
