@@ -157,29 +157,37 @@ void Engine::flushDestroyed() {
   for (int guard = 0; guard < 64 && (!doomedObjects_.empty() || !doomedComponents_.empty()); ++guard) {
     std::vector<ObjectRef<GameObject>> objects;
     objects.swap(doomedObjects_);
-    for (auto& r : objects)
-      if (GameObject* g = r.get()) GameObject::destroyNow(g);
     std::vector<ObjectRef<Component>> comps;
     comps.swap(doomedComponents_);
-    for (auto& r : comps) {
-      Component* c = r.get();
-      if (!c) continue;
-      GameObject* g = c->gameObject_;
-      if (!c->dead_) {
+    // Components first: their callbacks run while every object of this
+    // batch still exists.
+    std::vector<Component*> dying;
+    for (auto& r : comps)
+      if (Component* c = r.get(); c && !c->dead_) {
         c->dead_ = true;
         if (c->enabledNotified_) {
           c->enabledNotified_ = false;
           c->onDisable();
         }
-        if (c->awoken_) {
-          c->awoken_ = false;
-          c->onDestroy();
-        }
+        dying.push_back(c);
       }
-      auto& list = g->components_;
+    std::vector<ObjectRef<Component>> dyingRefs(dying.begin(), dying.end());
+    for (auto& r : dyingRefs)
+      if (Component* c = r.get(); c && c->awoken_) {
+        c->awoken_ = false;
+        c->onDestroy();
+      }
+    std::vector<GameObject*> batch;
+    for (auto& r : objects)
+      if (GameObject* g = r.get()) batch.push_back(g);
+    if (!batch.empty()) GameObject::destroyBatch(batch);
+    for (auto& r : dyingRefs) {
+      Component* c = r.get();
+      if (!c) continue;  // went with its object
+      auto& list = c->gameObject_->components_;
       for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {
-          std::unique_ptr<Component> dying = std::move(*it);
+          std::unique_ptr<Component> gone = std::move(*it);
           list.erase(it);
           break;
         }

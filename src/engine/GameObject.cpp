@@ -214,51 +214,61 @@ bool GameObject::isKeptAlive() const {
   return s && s->isKeepAliveSet();
 }
 
-void GameObject::notifyTeardown() {
-  // onDisable everywhere first (pre-order), then onDestroy everywhere.
-  struct Walk {
-    static void disable(GameObject& g) {
-      g.tornDown_ = true;
-      g.activeInHierarchy_ = false;
-      for (std::size_t i = 0; i < g.components_.size(); ++i) {
-        Component& c = *g.components_[i];
-        c.dead_ = true;
-        if (c.enabledNotified_) {
-          c.enabledNotified_ = false;
-          c.onDisable();
-        }
-      }
-      for (std::size_t i = 0; i < g.children_.size(); ++i) disable(*g.children_[i]);
+void GameObject::teardownDisable() {
+  if (tornDown_) return;
+  tornDown_ = true;
+  activeInHierarchy_ = false;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    c.dead_ = true;
+    if (c.enabledNotified_) {
+      c.enabledNotified_ = false;
+      c.onDisable();
     }
-    static void destroy(GameObject& g) {
-      for (std::size_t i = 0; i < g.components_.size(); ++i) {
-        Component& c = *g.components_[i];
-        if (!c.dead_) {  // added during the teardown
-          c.dead_ = true;
-          if (c.enabledNotified_) { c.enabledNotified_ = false; c.onDisable(); }
-        }
-        if (c.awoken_) {
-          c.awoken_ = false;
-          c.onDestroy();
-        }
-      }
-      for (std::size_t i = 0; i < g.children_.size(); ++i) {
-        GameObject& ch = *g.children_[i];
-        if (!ch.tornDown_) disable(ch);
-        destroy(ch);
-      }
-    }
-  };
-  Walk::disable(*this);
-  Walk::destroy(*this);
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->teardownDisable();
 }
 
-void GameObject::destroyNow(GameObject* go) {
-  if (!go || go->tornDown_) return;
-  go->destroyed_ = true;
-  go->notifyTeardown();
-  std::unique_ptr<GameObject> self = go->detachFromParent();
-  // Freed here: the object, its children and its components.
+void GameObject::teardownDestroy() {
+  if (destroyNotified_) return;
+  destroyNotified_ = true;
+  teardownDisable();  // for whatever was added since
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (!c.dead_) {  // added during the teardown
+      c.dead_ = true;
+      if (c.enabledNotified_) {
+        c.enabledNotified_ = false;
+        c.onDisable();
+      }
+    }
+    if (c.awoken_) {
+      c.awoken_ = false;
+      c.onDestroy();
+    }
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    children_[i]->teardownDisable();
+    children_[i]->teardownDestroy();
+  }
+}
+
+void GameObject::destroyBatch(const std::vector<GameObject*>& batch) {
+  // Every object of the batch hears onDisable, then onDestroy, and only then
+  // is anything freed: objects dying together may still use each other.
+  std::vector<ObjectRef<GameObject>> refs(batch.begin(), batch.end());
+  for (auto& r : refs)
+    if (GameObject* g = r.get()) {
+      g->destroyed_ = true;
+      g->teardownDisable();
+    }
+  for (auto& r : refs)
+    if (GameObject* g = r.get()) g->teardownDestroy();
+  for (auto& r : refs)
+    if (GameObject* g = r.get()) {
+      std::unique_ptr<GameObject> self = g->detachFromParent();
+      // Freed here: the object, its children and its components.
+    }
 }
 
 BuildScope::BuildScope() { Engine::instance().beginBuild(); }

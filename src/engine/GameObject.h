@@ -133,8 +133,9 @@ class GameObject : public Object {
   void keepAlive();
   bool isKeptAlive() const;
 
-  /// Engine internals: run onDisable/onDestroy below this object and free it.
-  static void destroyNow(GameObject* go);
+  /// Engine internals: onDisable for all of them (and everything below),
+  /// then onDestroy for all, then free them.
+  static void destroyBatch(const std::vector<GameObject*>& batch);
 
  private:
   friend class Component;
@@ -144,7 +145,8 @@ class GameObject : public Object {
   GameObject(std::string name);
   void attach(std::unique_ptr<Component> c);
   void refreshActive(bool parentActive);
-  void notifyTeardown();   // onDisable + onDestroy for the whole subtree
+  void teardownDisable();  // onDisable for the whole subtree, no more callbacks after
+  void teardownDestroy();  // onDestroy for the whole subtree
   void setSceneRecursive(Scene* s);
   std::unique_ptr<GameObject> detachFromParent();
 
@@ -158,6 +160,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool tornDown_ = false;
+  bool destroyNotified_ = false;
 };
 
 // Component helpers that need GameObject.

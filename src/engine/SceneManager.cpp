@@ -121,28 +121,33 @@ Scene& SceneManager::build(const std::string& name, LoadMode mode) {
   return *s;
 }
 
-void SceneManager::unloadScene(Scene* s) {
-  if (!s) return;
-  if (active_ == s) active_ = nullptr;
-  // Roots made by the teardown callbacks are torn down too.
-  while (!s->roots_.empty()) {
-    GameObject* g = s->roots_.back().get();
-    if (!g->tornDown_) {
-      g->destroyed_ = true;
-      g->notifyTeardown();
-    }
-    auto it = std::find_if(s->roots_.begin(), s->roots_.end(), [g](auto& p) { return p.get() == g; });
-    if (it != s->roots_.end()) {
-      std::unique_ptr<GameObject> dying = std::move(*it);
-      s->roots_.erase(it);
-    }
+void SceneManager::unloadScene(Scene* s) { unloadScenes({s}); }
+
+void SceneManager::unloadScenes(const std::vector<Scene*>& sets) {
+  for (Scene* s : sets)
+    if (active_ == s) active_ = nullptr;
+  // All objects of all these sets are torn down as one batch; roots made by
+  // the teardown callbacks are torn down too.
+  for (int guard = 0; guard < 64; ++guard) {
+    std::vector<GameObject*> roots;
+    for (Scene* s : sets)
+      for (auto& r : s->roots_)
+        if (!r->destroyNotified_) roots.push_back(r.get());
+    if (roots.empty()) break;
+    GameObject::destroyBatch(roots);
   }
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [s](auto& p) { return p.get() == s; });
-  if (it != scenes_.end()) scenes_.erase(it);
-  if (keepAlive_ == s) keepAlive_ = nullptr;
+  for (Scene* s : sets) {
+    s->roots_.clear();
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [s](auto& p) { return p.get() == s; });
+    if (keepAlive_ == s) keepAlive_ = nullptr;
+    if (it != scenes_.end()) scenes_.erase(it);
+  }
   if (!active_)
     for (auto& p : scenes_)
-      if (!p->isKeepAliveSet()) { active_ = p.get(); break; }
+      if (!p->isKeepAliveSet()) {
+        active_ = p.get();
+        break;
+      }
 }
 
 void SceneManager::perform(Request& r) {
@@ -154,7 +159,7 @@ void SceneManager::perform(Request& r) {
     std::vector<Scene*> old;
     for (auto& s : scenes_)
       if (!s->isKeepAliveSet()) old.push_back(s.get());
-    for (Scene* s : old) unloadScene(s);
+    unloadScenes(old);
     active_ = nullptr;
   }
   Scene& s = build(r.name, r.mode);
@@ -200,7 +205,8 @@ void SceneManager::processPending() {
 
 void SceneManager::unloadAll() {
   pending_.clear();
-  while (!scenes_.empty()) unloadScene(scenes_.back().get());
+  for (int guard = 0; guard < 64 && !scenes_.empty(); ++guard) unloadScenes(loadedScenes());
+  scenes_.clear();
   active_ = nullptr;
   keepAlive_ = nullptr;
 }

@@ -100,6 +100,7 @@ class SceneManager {
   };
   Scene& build(const std::string& name, LoadMode mode);
   void unloadScene(Scene* s);
+  void unloadScenes(const std::vector<Scene*>& sets);
   void perform(Request& r);
 
   std::map<std::string, Builder> builders_;

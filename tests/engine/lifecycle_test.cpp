@@ -217,3 +217,43 @@ TEST_F(LifecycleTest, DrawablesAreCollectedInTreeOrderWhenActive) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component holding a plain pointer to a component of another object, as
+// the token holds the cells it walks on.
+struct Neighbour : engine::Component {
+  Neighbour* other = nullptr;
+  int touched = 0;
+  void onDisable() override {
+    if (other) ++other->touched;
+  }
+  void onDestroy() override {
+    if (other) ++other->touched;
+  }
+};
+
+TEST(TeardownTest, ObjectsDyingTogetherCanStillReachEachOther) {
+  for (int how = 0; how < 3; ++how) {
+    auto eng = std::make_unique<engine::Engine>();
+    eng->scenes().registerScene("Game", [](engine::Scene&) {});
+    eng->scenes().registerScene("Launch", [](engine::Scene&) {});
+    eng->scenes().load("Game");
+    auto* a = GameObject::create("A")->addComponent<Neighbour>();
+    auto* b = GameObject::create("B")->addComponent<Neighbour>();
+    a->other = b;  // b is made after a, and torn down before it in some orders
+    b->other = a;
+    if (how == 0) {  // destroyed in the same frame
+      b->gameObject()->destroy();
+      a->gameObject()->destroy();
+      engine::FrameLoop(*eng).frames(1);
+    } else if (how == 1) {
+      eng->scenes().load("Launch");  // their set is unloaded
+    } else {
+      eng.reset();  // the engine ends
+    }
+    // Under the address sanitizer a freed neighbour would be reported here.
+  }
+}
+
+}  // namespace
