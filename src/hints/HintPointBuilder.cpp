@@ -226,41 +226,52 @@ int HintPointBuilder::ArcSegments(float spanDegrees, float thetaUnit) {
   return static_cast<int>(std::trunc(std::trunc(m) * std::trunc(w)));
 }
 
-bool HintPointBuilder::IsLongWay(size_t i, int startCell, int afterStart, int endCell) const {
-  const RingCellInfo S = board_.Ring(startCell);
-  if (S.radius > 4 || i < 2) return false;
-  const int beforeEnd = candidateCells[i - 2];
-  if (beforeEnd == startCell) return false;
-  const RingCellInfo E = board_.Ring(endCell);
-  const RingCellInfo D = board_.Ring(beforeEnd);
-  const RingCellInfo F = afterStart >= 0 ? board_.Ring(afterStart) : S;
-  const float se = std::fabs(S.angle - E.angle);
-  const float sd = std::fabs(S.angle - D.angle);
-  bool isLong = false;
-  if (S.radius > 2) {
-    if (se < sd && std::fabs(F.angle - E.angle) != sd) isLong = true;
-  } else if (se < sd) {
-    isLong = true;
+namespace {
+
+float SignedStep(const HintPoint& from, const HintPoint& to) {
+  float step = ArcLineSmoother::DirectionOf(to) - ArcLineSmoother::DirectionOf(from);
+  while (step > 180.0f) step -= 360.0f;
+  while (step <= -180.0f) step += 360.0f;
+  return step;
+}
+
+}  // namespace
+
+float HintPointBuilder::RunTurn(size_t from, size_t to) const {
+  // Neighbouring points of a run are less than half a turn apart, so each
+  // step taken the shorter way adds up to the way the run really turns.
+  float travel = 0.0f;
+  for (size_t k = from; k < to; ++k) travel += SignedStep(candidateHints[k], candidateHints[k + 1]);
+  return travel;
+}
+
+std::vector<HintPoint> HintPointBuilder::ArcAlongRun(size_t from, size_t to, float radius,
+                                                     int segments) const {
+  const HintPoint start = candidateHints[from], end = candidateHints[to];
+  const float travel = RunTurn(from, to);
+  // The smoother goes the shorter way unless told otherwise; ask for the
+  // long way when the run turns the other way round.
+  const float shortTurn = SignedStep(start, end);
+  const bool isLong = (shortTurn > 0.0f) != (travel > 0.0f) || std::fabs(travel) > 180.0f;
+  auto arc = ArcLineSmoother::SmoothLine({start, end}, radius, 0.0f, 0.0f, segments, isLong);
+  if (arc.size() >= 2 && (SignedStep(arc[0], arc[1]) > 0.0f) == (travel > 0.0f)) return arc;
+  // Half a turn exactly: both ways are equally long and the smoother keeps
+  // its own; sweep the run's way instead.
+  const float b = ArcLineSmoother::DirectionOf(start);
+  std::vector<HintPoint> out;
+  out.reserve(static_cast<size_t>(segments) + 1);
+  for (int i = 0; i <= segments; ++i) {
+    const float h = (b + travel * static_cast<float>(i) / static_cast<float>(segments)) / 180.0f *
+                    3.1415927f;
+    out.push_back({std::sin(h) * radius, std::cos(h) * radius, 0.0f});
   }
-  if (std::fabs(Primed(E.angle) - Primed(S.angle)) < 180.0f && S.angle < 360.0f &&
-      E.angle == 0.0f && S.angle > F.angle && F.angle > D.angle) {
-    isLong = true;
-  }
-  if (S.angle < E.angle && std::fabs(E.angle - S.angle - 180.0f) < 0.0001f) {
-    if (!S.openR && !E.openL) {
-      isLong = true;
-    } else if (!S.openL && !E.openR) {
-      isLong = false;
-    }
-  }
-  return isLong;
+  return out;
 }
 
 void HintPointBuilder::BuildArcLine() {
   bool open = false;
-  int startCell = -1, afterStart = -1;
+  int startCell = -1;
   size_t s = 0;
-  HintPoint startPoint;
   float rho = 0.0f;
   size_t pos = 0;
   const size_t count = candidateCells.size();
@@ -269,35 +280,35 @@ void HintPointBuilder::BuildArcLine() {
     if (open) {
       const RingCellInfo S = board_.Ring(startCell);
       int endCell = candidateCells[i - 1];
+      // Points s .. last belong to the run; normally it ends with the cell
+      // before this one, but a route that ends on the run's ring ends the
+      // run with its own last cell.
+      size_t last = pos - 1;
       if (cell.radius == S.radius) {
         if (i + 1 < count) continue;  // the run goes on along the ring
         endCell = candidateCells[i];
+        last = pos;
       }
       const RingCellInfo E = board_.Ring(endCell);
-      const HintPoint endPoint = candidateHints[pos - 1];
       const float span = std::fabs(S.angle - E.angle);
       const bool noTurn = std::fabs(span) < 0.0001f ||
                           (S.thetaUnit < 22.4999f && std::fabs(span - S.thetaUnit) < 0.0001f) ||
                           S.radius == 1;
       if (!noTurn) {
-        const bool isLong = IsLongWay(i, startCell, afterStart, endCell);
-        const int segments = ArcSegments(std::fabs(E.angle - S.angle), S.thetaUnit);
-        auto arc = ArcLineSmoother::SmoothLine({startPoint, endPoint}, rho, 0.0f, 0.0f, segments,
-                                               isLong);
+        const int segments = std::max(1, ArcSegments(std::fabs(E.angle - S.angle), S.thetaUnit));
+        auto arc = ArcAlongRun(s, last, rho, segments);
         candidateHints.erase(candidateHints.begin() + static_cast<std::ptrdiff_t>(s),
-                             candidateHints.begin() + static_cast<std::ptrdiff_t>(pos));
+                             candidateHints.begin() + static_cast<std::ptrdiff_t>(last) + 1);
         candidateHints.insert(candidateHints.begin() + static_cast<std::ptrdiff_t>(s), arc.begin(),
                               arc.end());
-        pos = s + arc.size();
+        pos = s + arc.size() - (last == pos ? 1 : 0);
       }
       open = false;
     }
     if (cell.thetaUnit >= 11.249f) {
       open = true;
       startCell = candidateCells[i];
-      afterStart = i + 1 < count ? candidateCells[i + 1] : -1;
       s = pos;
-      startPoint = candidateHints[pos];
       rho = cell.radiusUnit * (static_cast<float>(cell.radius) - 0.5f);
     }
   }

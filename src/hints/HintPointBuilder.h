@@ -39,7 +39,10 @@ class HintPointBuilder {
   void CopyBack(size_t k);
   // One visit of the adjustment; true when it inserted or copied back.
   bool AdjustAt(size_t k);
-  bool IsLongWay(size_t i, int startCell, int afterStart, int endCell) const;
+  // How far (degrees, clockwise positive) the points from .. to turn about
+  // the centre, and the arc that follows them.
+  float RunTurn(size_t from, size_t to) const;
+  std::vector<HintPoint> ArcAlongRun(size_t from, size_t to, float radius, int segments) const;
 
   HintBoardView& board_;
 };

@@ -25,15 +25,41 @@ TEST(HintPointBuilder, RunAlongAWideRingBecomesAnArc) {
   HintPointBuilder builder(board);
   auto hints = builder.Build(HintBoardKind::Circular,
                              {board.Center(s), board.Center(m), board.Center(e)});
-  // 20 segments for two sectors of 45 degrees, drawn from the first centre to
-  // the one before the last, then on to the last cell's centre.
-  ASSERT_EQ(hints.size(), 22u);
+  // 20 segments for two sectors of 45 degrees, from the token's centre to
+  // the target's, on the ring's middle circle.
+  ASSERT_EQ(hints.size(), 21u);
   EXPECT_NEAR(hints.front().x, board.Center(s).x, 1e-4f);
   EXPECT_NEAR(hints.front().y, board.Center(s).y, 1e-4f);
-  EXPECT_NEAR(hints[20].x, board.Center(m).x, 1e-4f);
-  EXPECT_NEAR(hints[20].y, board.Center(m).y, 1e-4f);
-  EXPECT_EQ(hints.back(), board.Center(e));
+  EXPECT_NEAR(hints[10].x, board.Center(m).x, 1e-4f);
+  EXPECT_NEAR(hints[10].y, board.Center(m).y, 1e-4f);
+  EXPECT_NEAR(hints.back().x, board.Center(e).x, 1e-4f);
+  EXPECT_NEAR(hints.back().y, board.Center(e).y, 1e-4f);
   for (const auto& p : hints) EXPECT_NEAR(std::hypot(p.x, p.y), 0.75f, 1e-4f);
+}
+
+TEST(HintPointBuilder, ArcsFollowTheWayTheRouteTurns) {
+  // Along ring 3 anticlockwise across the top, 90 -> 45 -> 0 -> 315 -> 270:
+  // half a turn, where both ways are equally long; and on to ring 4.
+  auto cells = RingCells(5);
+  TableBoardView board(cells, 5);
+  std::vector<HintPoint> raw;
+  for (float a : {90.0f, 45.0f, 0.0f, 315.0f, 270.0f}) raw.push_back(board.Center(board.CellByXY(3, a)));
+  raw.push_back(board.Center(board.CellByXY(4, 270)));
+  HintPointBuilder builder(board);
+  auto hints = builder.Build(HintBoardKind::Circular, raw);
+  ASSERT_GE(hints.size(), 3u);
+  // The arc passes over the top (no lower than its two ends, at 112.5 and
+  // 292.5 degrees), never round the bottom.
+  for (size_t i = 0; i + 1 < hints.size(); ++i) EXPECT_GT(hints[i].y, -0.3f) << i;
+
+  // The route's last run ends on its ring: the arc ends at the target.
+  std::vector<HintPoint> tail;
+  for (float a : {315.0f, 0.0f, 45.0f}) tail.push_back(board.Center(board.CellByXY(3, a)));
+  HintPointBuilder second(board);
+  board.ResetLookup();
+  auto end = second.Build(HintBoardKind::Circular, tail);
+  EXPECT_NEAR(PlaneDistance(end.back(), board.Center(board.CellByXY(3, 45))), 0.0f, 1e-4f);
+  for (const auto& p : end) EXPECT_GT(p.y, 0.28f);  // over the top, the short way
 }
 
 TEST(HintPointBuilder, OneNarrowSectorIsNotAnArcAndInwardTurnsUseTheNearHalf) {

@@ -75,17 +75,7 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
       }
     }
   }
-  const auto& kids = go.children();
-  // The walk is bound by memory latency: ask for the children's memory before
-  // visiting them one by one.
-  for (const auto& ch : kids) {
-    const char* p = reinterpret_cast<const char*>(ch.get());
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + 128);
-    __builtin_prefetch(p + 192);
-  }
-  for (const auto& ch : kids) collectWorld(*ch, world);
+  for (const auto& ch : go.children()) collectWorld(*ch, world);
 }
 
 void RenderPass::collectCanvas(GameObject& go, const Mat3& parent, int clip, float alpha) {

@@ -72,7 +72,11 @@ EventSystem* EventSystem::ensure() {
   if (!Engine::current()) return nullptr;
   GameObject* go = GameObject::create("EventSystem");
   go->keepAlive();
-  return go->addComponent<EventSystem>();
+  auto* es = go->addComponent<EventSystem>();
+  // Set at once: inside a screen builder its awake waits, and the next
+  // widget must not make a second one meanwhile.
+  g_current = es;
+  return es;
 }
 
 void EventSystem::awake() {
@@ -147,10 +151,27 @@ void EventSystem::process(const Input& in, float dt) {
         h->onScroll(ev);
       }
     }
-  } else if (!pointers_.empty()) {
-    for (auto& [id, p] : std::map<int, Pointer>(pointers_)) up(id, p.ev.position, dt, true);
+    // Pointers that vanished without lifting (the input was reset on the
+    // way to the background) let go of what they held.
+    std::vector<int> gone;
+    for (auto& [id, p] : pointers_) {
+      if (id == PointerEvent::kMouse ? !in.mouseButton(MouseButton::Left) : !in.findTouch(id)) gone.push_back(id);
+    }
+    for (int id : gone) up(id, pointers_[id].ev.position, dt, true);
+  } else {
+    cancelAll();
   }
   Gestures::instance().process(in);
+}
+
+void EventSystem::cancelAll() {
+  for (auto& [id, p] : std::map<int, Pointer>(pointers_)) up(id, p.ev.position, 0, true);
+}
+
+void EventSystem::onApplicationPause(bool paused) {
+  if (!paused) return;
+  cancelAll();
+  Gestures::instance().reset();
 }
 
 void EventSystem::down(int id, Vec2 pos, float dt) {

@@ -46,6 +46,10 @@ class EventSystem : public Component {
   void awake() override;
   void update(float dt) override;
   void onDestroy() override;
+  // Going to the background lets go of every pointer and gesture.
+  void onApplicationPause(bool paused) override;
+  // Lets go of every pointer: pressed buttons release without a click, drags end.
+  void cancelAll();
 
  private:
   struct Pointer {

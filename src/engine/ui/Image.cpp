@@ -1,8 +1,10 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/gfx/Shapes.h"
 #include "engine/ui/CanvasSpace.h"
@@ -18,6 +20,7 @@ void Image::setPicture(std::string path, int rasterWidth, int rasterHeight) {
   rasterW_ = rasterWidth;
   rasterH_ = rasterHeight;
   texture_ = kNoTexture;
+  loadedW_ = loadedH_ = -1;
   failed_ = false;
 }
 
@@ -51,19 +54,31 @@ Rect Image::shownRect(Renderer& r) const {
 }
 
 void Image::draw(DrawContext& ctx, const Mat3& toPixels) {
-  if (texture_ == kNoTexture && !picture_.empty() && !failed_) {
+  if (!picture_.empty() && !failed_) {
     int w = rasterW_, h = rasterH_;
     if (w == 0 && h == 0) {
-      // Pictures (SVG) are made once at the size they first show at.
+      // An SVG is made at the size its rectangle has on the screen, leaving
+      // out the object's own scale (a star popping in from 0 must not be
+      // rasterised tiny), in steps of 16 pixels; the renderer caches each.
       auto* rt = gameObject()->getComponent<RectTransform>();
-      const float ppu = std::sqrt(std::fabs(toPixels.determinant()));
+      float ppu = 0;
+      if (ctx.canvas) ppu = ctx.canvas->scaleFor(ctx.renderer.outputWidth(), ctx.renderer.outputHeight());
+      if (ppu <= 0) ppu = std::sqrt(std::fabs(toPixels.determinant()));
       if (rt && ppu > 0) {
-        w = std::max(1, static_cast<int>(std::lround(rt->size().x * ppu)));
-        h = std::max(1, static_cast<int>(std::lround(rt->size().y * ppu)));
+        auto step = [](float v) { return std::max(16, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
+        w = step(rt->size().x * ppu);
+        h = step(rt->size().y * ppu);
       }
     }
-    texture_ = ctx.renderer.loadPicture(picture_, w, h);
-    failed_ = texture_ == kNoTexture;
+    if (texture_ == kNoTexture || w != loadedW_ || h != loadedH_) {
+      const TextureId t = ctx.renderer.loadPicture(picture_, w, h);
+      failed_ = t == kNoTexture;
+      if (!failed_) {
+        texture_ = t;
+        loadedW_ = w;
+        loadedH_ = h;
+      }
+    }
   }
   if (!picture_.empty() && texture_ == kNoTexture) return;  // a missing picture draws nothing
   const Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};

@@ -52,6 +52,7 @@ class Image : public Renderable, public RaycastTarget {
   TextureId texture_ = kNoTexture;
   std::string picture_;
   int rasterW_ = 0, rasterH_ = 0;
+  int loadedW_ = -1, loadedH_ = -1;
   bool failed_ = false;
   Mesh mesh_;
 };
