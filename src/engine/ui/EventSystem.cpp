@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/gfx/Canvas.h"
+#include "engine/gfx/RectTransform.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasSpace.h"
@@ -37,30 +38,64 @@ PointerHandler* handlerOn(GameObject* g, bool (PointerHandler::*want)() const) {
   return nullptr;
 }
 
-// Walks the tree in drawing order and keeps the last hit. Parts clipped away
-// by a mask, and groups faded out completely, take no pointers.
-void raycastWalk(GameObject& g, Vec2 pixel, long long order, long long& bestOrder, GameObject*& best) {
-  if (!g.activeInHierarchy()) return;
+struct Walk {
+  Vec2 pixel;
+  int outW = 0, outH = 0;
+  long long bestOrder = std::numeric_limits<long long>::min();
+  GameObject* best = nullptr;
+};
+
+inline Mat3 localMatrixOf(const Transform& t) {
+  const float rot = t.localRotation();
+  const Vec3 p = t.localPosition(), sc = t.localScale();
+  if (rot == 0) {
+    Mat3 m;
+    m.m[0] = sc.x;
+    m.m[2] = p.x;
+    m.m[4] = sc.y;
+    m.m[5] = p.y;
+    return m;
+  }
+  return Mat3::trs(p.xy(), rot, sc.xy());
+}
+
+// Walks the tree in drawing order, carrying each object's frame to the
+// screen down from its canvas, and keeps the last hit. Parts clipped away by
+// a mask, and groups faded out completely, take no pointers.
+void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScreen, long long order) {
+  if (!g.activeInHierarchy() || g.isDestroyed()) return;
+  Mat3 toScreen;
   if (auto* c = g.getComponent<Canvas>(); c && c->isActiveAndEnabled() && !Canvas::of(g.parent())) {
+    // A canvas root: lay it out so every rectangle is up to date.
+    c->layout(w.outW, w.outH);
+    onCanvas = true;
     order = c->sortingOrder;
+    toScreen = c->canvasToScreen(w.outW, w.outH) * localMatrixOf(g.transform());
+  } else if (onCanvas) {
+    toScreen = parentToScreen * localMatrixOf(g.transform());
   }
-  if (auto* mask = g.getComponent<RectMask>(); mask && mask->isActiveAndEnabled() && mask->clip) {
-    if (!containsScreenPoint(g, pixel)) return;
-  }
-  if (auto* group = g.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled() && group->alpha <= 0) return;
-  if (order >= bestOrder) {
-    for (auto& c : g.components()) {
-      if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-      auto* t = dynamic_cast<RaycastTarget*>(c.get());
-      if (!t || !t->raycastTarget) continue;
-      if (t->hitTest(pixel)) {
-        bestOrder = order;
-        best = &g;
-        break;
+  if (onCanvas) {
+    if (auto* group = g.getComponent<CanvasGroup>(); group && group->enabled() && group->alpha <= 0) return;
+    if (auto* rt = g.getComponent<RectTransform>()) {
+      const Rect r = rt->rect();
+      const Vec2 local = toScreen.inverse().transformPoint(w.pixel);
+      const bool inside = r.contains(local);
+      if (!inside) {
+        if (auto* mask = g.getComponent<RectMask>(); mask && mask->enabled() && mask->clip) return;
+      } else if (order >= w.bestOrder) {
+        for (auto& c : g.components()) {
+          if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+          auto* t = dynamic_cast<RaycastTarget*>(c.get());
+          if (t && t->raycastTarget && t->hitLocal(local, r)) {
+            w.bestOrder = order;
+            w.best = &g;
+            break;
+          }
+        }
       }
     }
   }
-  for (auto& ch : g.children()) raycastWalk(*ch, pixel, order, bestOrder, best);
+  for (auto& ch : g.children()) raycastWalk(*ch, w, onCanvas, toScreen, order);
 }
 
 }  // namespace
@@ -98,17 +133,19 @@ void EventSystem::onDestroy() {
 GameObject* EventSystem::raycast(Vec2 pixel) const {
   Engine* eng = Engine::current();
   if (!eng) return nullptr;
-  GameObject* best = nullptr;
-  long long bestOrder = std::numeric_limits<long long>::min();
-  constexpr long long kNoCanvas = std::numeric_limits<long long>::min() / 2;
-  eng->scenes().forEachRoot([&](GameObject& root) {
-    // Only what lies on an active canvas can be hit.
-    if (!root.activeInHierarchy()) return;
-    std::vector<Canvas*> canvases = root.getComponentsInChildren<Canvas>();
-    if (canvases.empty()) return;
-    raycastWalk(root, pixel, kNoCanvas, bestOrder, best);
-  });
-  return best;
+  // The event system and the gesture capture ask about the same landing
+  // finger in the same frame; the tree is walked once for both.
+  if (cacheFrame_ == eng->frameCount() && cachePixel_ == pixel && eng->phase() != FramePhase::Idle) {
+    return cacheHit_.get();
+  }
+  Walk w;
+  w.pixel = pixel;
+  engineScreenSize(w.outW, w.outH);
+  eng->scenes().forEachRoot([&](GameObject& root) { raycastWalk(root, w, false, Mat3{}, 0); });
+  cacheFrame_ = eng->frameCount();
+  cachePixel_ = pixel;
+  cacheHit_ = w.best;
+  return w.best;
 }
 
 void EventSystem::update(float dt) {

@@ -64,6 +64,9 @@ class EventSystem : public Component {
   void up(int id, Vec2 pos, float dt, bool cancelled);
 
   std::map<int, Pointer> pointers_;
+  mutable std::uint64_t cacheFrame_ = ~0ull;
+  mutable Vec2 cachePixel_;
+  mutable ObjectRef<GameObject> cacheHit_;
   std::uint64_t lastFrame_ = 0;
 };
 

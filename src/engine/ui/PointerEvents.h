@@ -35,6 +35,9 @@ class RaycastTarget {
   virtual ~RaycastTarget() = default;
   bool raycastTarget = true;
   virtual bool hitTest(Vec2 pixel) const = 0;
+  // The same question in the object's own frame, with its rectangle, asked
+  // by the event system's walk once the point is known to lie inside it.
+  virtual bool hitLocal(Vec2 local, const Rect& rect) const { return rect.contains(local); }
 };
 
 // Something that reacts to pointers. The event system hands a press to the
