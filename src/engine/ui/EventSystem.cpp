@@ -65,7 +65,9 @@ inline Mat3 localMatrixOf(const Transform& t) {
 void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScreen, long long order) {
   if (!g.activeInHierarchy() || g.isDestroyed()) return;
   Mat3 toScreen;
-  if (auto* c = g.getComponent<Canvas>(); c && c->isActiveAndEnabled() && !Canvas::of(g.parent())) {
+  // Canvases inside a canvas are part of it; only a canvas root starts one.
+  Canvas* c = onCanvas ? nullptr : g.getComponent<Canvas>();
+  if (c && c->isActiveAndEnabled()) {
     // A canvas root: lay it out so every rectangle is up to date.
     c->layout(w.outW, w.outH);
     onCanvas = true;
