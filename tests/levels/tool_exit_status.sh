@@ -17,6 +17,13 @@ expect 2 "$tool" check
 expect 2 "$tool" check "$work/no-such-folder"
 expect 2 "$tool" stats
 
+# stats writes one CSV row per level after its header.
+mkdir -p "$work" && "$tool" stats "$assets" --csv "$work/stats.csv" > "$work/stats.txt" || { echo "stats failed"; exit 1; }
+rows=$(wc -l < "$work/stats.csv")
+if [ "$rows" -ne 601 ] || ! head -1 "$work/stats.csv" | grep -q '^kind,level,size_x,size_y,'; then
+    echo "stats CSV has $rows lines"; head -3 "$work/stats.csv"; exit 1
+fi
+
 rm -rf "$work" && mkdir -p "$work" && cp -r "$assets/mazes" "$work/" || exit 1
 # Drop the first entry of the "right" list of grid level 3: its neighbour
 # still lists the facing "left" wall.

@@ -3,6 +3,8 @@
 // back. Usage: trailmaze-boardshots OUT_DIR [level]
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <type_traits>
 #include <string>
 
 #include "board/CarvedLevel.h"
@@ -49,6 +51,19 @@ struct Shot {
         Frame();
     }
 };
+
+// A shipped level (its board picture goes with it); a carved one if missing.
+template <class Data>
+auto Shipped(const std::string& kind, int level) {
+    GameHelper::currentGameIdx = level;
+    auto r = engine::Files::readAll(engine::Resources::pathOf("mazes/" + kind + "/maze_" + kind + "_" + std::to_string(level)));
+    auto data = Data::FromJson(r.data);
+    if (data && !data->Levels.empty()) return data->Levels[0];
+    std::fprintf(stderr, "level %s %d missing, using a carved one\n", kind.c_str(), level);
+    if constexpr (std::is_same_v<Data, CircularMazeDataType::CircularMazeData>) return CarvedLevel::Circular(9, 5);
+    else if (kind == "hex") return CarvedLevel::Hex(9, 11);
+    else return CarvedLevel::Grid(8, 12, 7);
+}
 
 bool Idle(Player* p) { return !p->isPaused && !p->isBeingMoved; }
 
@@ -97,6 +112,7 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
 
 int main(int argc, char** argv) {
     std::string out = argc > 1 ? argv[1] : ".";
+    int level = argc > 2 ? std::atoi(argv[2]) : 80;
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
     engine::sdl::WindowOptions opt;
     opt.headless = true;
@@ -135,7 +151,7 @@ int main(int argc, char** argv) {
         float dirAngle = 0;
         std::string kind;
         if (type == MazeType::Grid) {
-            static MazeDataType::Level L = CarvedLevel::Grid(8, 12, 7);
+            static MazeDataType::Level L = Shipped<MazeDataType::MazeData>("grid", level);
             auto* gen = screen->addComponent<GridMazeGenerator>();
             gen->mazeColumns = L.Size.X;
             gen->mazeRows = L.Size.Y;
@@ -152,7 +168,7 @@ int main(int argc, char** argv) {
             cam->orthographicSize = 7.2f;
             kind = "grid";
         } else if (type == MazeType::Hex) {
-            static MazeDataType::Level L = CarvedLevel::Hex(9, 11);
+            static MazeDataType::Level L = Shipped<MazeDataType::MazeData>("hex", level);
             auto* gen = screen->addComponent<HexMazeGenerator>();
             gen->size = L.Size.X;
             gen->SetCollapse(L.Collapse);
@@ -170,7 +186,8 @@ int main(int argc, char** argv) {
             cam->orthographicSize = 9.0f;
             kind = "hex";
         } else {
-            static CircularMazeDataType::Level L = CarvedLevel::Circular(9, 5);
+            static CircularMazeDataType::Level L =
+                Shipped<CircularMazeDataType::CircularMazeData>("circular", level);
             auto* gen = screen->addComponent<CircularMazeGenerator>();
             gen->size = L.Size.X;
             gen->SetCollapse(L.Collapse);
