@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Process start to the first presented frame: the game against a bare SDL2
-# program, side by side with hyperfine. Prints both medians and their ratio.
-#   bench/startup/run.sh [BUILD_DIR] [--window]   (--window: under a real X display)
+# Start-up: the game against a bare SDL2 program that opens a window and
+# presents one frame, run side by side.
+#  - process start to the first presented frame (first_frame.py: each program
+#    reports the time from its launch stamp), medians and ratio;
+#  - the whole process, start to exit (hyperfine), medians and ratio.
+# The game runs `--frames 1`; the bare program runs with SDL's default
+# renderer and, second, with the game's headless set-up (software renderer).
+#   bench/startup/run.sh [BUILD_DIR] [--window]   (--window: under $DISPLAY)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build}"
@@ -14,18 +19,24 @@ done
 data="$(mktemp -d)"
 out="$(mktemp)"
 trap 'rm -rf "$data" "$out"' EXIT
+export SDL_AUDIODRIVER=dummy
+runs="${RUNS:-40}"
 if [ "$mode" = "--window" ]; then
   gameCmd="$game --frames 1 --data-dir $data"
-  bareCmd="$bare"
+  bares=("$bare")
 else
   gameCmd="$game --headless --frames 1 --data-dir $data"
-  bareCmd="$bare --headless"
+  bares=("$bare --headless" "$bare --headless-software")
 fi
-SDL_AUDIODRIVER=dummy hyperfine -N --warmup 5 --runs "${RUNS:-40}" --export-json "$out" \
-  -n bare "$bareCmd" -n trailmaze "$gameCmd"
-python3 - "$out" <<'PY'
+for bareCmd in "${bares[@]}"; do
+  echo "== $gameCmd  vs  $bareCmd"
+  # shellcheck disable=SC2086
+  python3 bench/startup/first_frame.py $gameCmd -- $bareCmd --runs "$runs"
+  hyperfine -N --warmup 5 --runs "$runs" --export-json "$out" -n bare "$bareCmd" -n trailmaze "$gameCmd" >/dev/null
+  python3 - "$out" <<'PY'
 import json, sys
 r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
 b, g = r["bare"]["median"], r["trailmaze"]["median"]
-print(f"median bare {b*1000:.1f} ms, trailmaze {g*1000:.1f} ms, ratio {g/b:.2f} (goal: at most 1.5)")
+print(f"whole process, median: bare {b*1000:.1f} ms, trailmaze {g*1000:.1f} ms, ratio {g/b:.2f}")
 PY
+done

@@ -67,10 +67,13 @@ App::~App() {
   if (lifecycleListener_) services.removeLifecycleListener(lifecycleListener_);
   pass_.reset();
   engine_.reset();  // objects first: they may still hold clips and textures
+  engine::log::line("screens gone");
   engine::setAudio(nullptr);
   audio_.reset();
+  engine::log::line("sound closed");
   services.setPlatform(nullptr);
   window_.reset();
+  engine::log::line("window closed");
 }
 
 bool App::open(std::string& error) {
@@ -123,7 +126,7 @@ bool App::open(std::string& error) {
       if (engine::Resources::exists(name, ext)) return engine::Resources::pathOf(name, ext);
     }
     return std::nullopt;
-  });
+  }, options_.headless ? 256 : 1024);
   engine::setAudio(audio_.get());
   engine::log::line("sound open");
 
@@ -268,11 +271,27 @@ void App::drawFrame() {
     engine::log::line("screenshot " + shotPath_ + (*shotResult_ ? " written" : " failed"));
   }
   r.present();
-  if (engine_->frameCount() == 1) engine::log::line("first frame presented");
+  if (engine_->frameCount() == 1) {
+    engine::log::line("first frame presented");
+    reportFirstFrame();
+  }
 }
 
 // Where an object is on the screen, in renderer pixels (y down): the
 // program's own boxes, or the rectangle of an interface object.
+// For the start-up benchmark: with TM_LAUNCH_NS set to the steady-clock time
+// (nanoseconds) at which the process was started, says how long it took to
+// the first presented frame.
+void App::reportFirstFrame() {
+  const char* launch = std::getenv("TM_LAUNCH_NS");
+  if (!launch) return;
+  const long long start = std::atoll(launch);
+  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+  std::fprintf(stderr, "first-frame-ms %.3f\n", (now - start) / 1e6);
+}
+
 std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
   if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
   if (auto* rt = go.getComponent<engine::RectTransform>()) {

@@ -51,6 +51,7 @@ class App : public ScriptHost {
   void buildScreens();
   void drawFrame();
   void backgroundFrame();
+  void reportFirstFrame();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
   std::optional<engine::PixelRect> worldScreenRect(engine::GameObject& go);
 

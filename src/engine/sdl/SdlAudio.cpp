@@ -104,7 +104,8 @@ struct SdlAudio::Impl {
   bool subsystem = false;
 };
 
-SdlAudio::SdlAudio(SoundFileResolver resolver) : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)) {
+SdlAudio::SdlAudio(SoundFileResolver resolver, int bufferFrames)
+    : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::line("audio: no sound output (" + std::string(SDL_GetError()) + "); the game runs silent");
     return;
@@ -112,7 +113,7 @@ SdlAudio::SdlAudio(SoundFileResolver resolver) : impl_(std::make_unique<Impl>())
   impl_->subsystem = true;
   // 16-bit so pitched copies can be resampled directly; the frequency and
   // channel count follow what the output prefers.
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, bufferFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
     log::line("audio: cannot open the sound output (" + std::string(Mix_GetError()) + "); the game runs silent");
     return;
