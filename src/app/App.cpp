@@ -28,6 +28,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
+#include "hints/test/RandomMazeScreen.h"
 
 namespace app {
 
@@ -180,6 +181,11 @@ bool App::open(std::string& error) {
 
 void App::buildScreens() {
   overlay_ = Overlay::build();
+  if (options_.scene == "random-maze") {
+    engine_->scenes().registerScene(RandomMazeScreen::kSceneName, [](engine::Scene&) { RandomMazeScreen::Build(); });
+    engine_->scenes().load(RandomMazeScreen::kSceneName);
+    return;
+  }
   engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
   engine_->scenes().load("Placeholder");
 }

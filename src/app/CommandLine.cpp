@@ -38,6 +38,7 @@ std::string usageText() {
          "  --ads MODE         advertisements: normal, instant (complete at once) or none\n"
          "  --seed N           make every random choice repeatable\n"
          "  --log              write the diagnostic log to standard error\n"
+         "  --scene random-maze  open the random maze developer screen instead of the game\n"
          "  --help             show this text and quit\n"
          "  --version          show the version and quit\n"
          "\n"
@@ -96,7 +97,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     const bool known = opt == "--data-dir" || opt == "--assets" || opt == "--window" || opt == "--frames" ||
-                       opt == "--script" || opt == "--lang" || opt == "--ads" || opt == "--seed";
+                       opt == "--script" || opt == "--lang" || opt == "--ads" || opt == "--seed" ||
+                       opt == "--scene";
     if (!known) return fail("unknown option " + opt);
     if (!needValue()) return fail(opt + " needs a value");
 
@@ -120,6 +122,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       const auto mode = engine::parseAdsMode(value);
       if (!mode) return fail("--ads wants normal, instant or none, not \"" + value + "\"");
       o.ads = *mode;
+    } else if (opt == "--scene") {
+      if (value != "random-maze") return fail("--scene wants random-maze, not \"" + value + "\"");
+      o.scene = value;
     } else if (opt == "--seed") {
       std::uint64_t n = 0;
       if (!parseWhole(value, n)) return fail("--seed wants a whole number of 0 or more, not \"" + value + "\"");

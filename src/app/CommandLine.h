@@ -22,6 +22,8 @@ struct Options {
   bool offline = false;
   engine::AdsMode ads = engine::AdsMode::Normal;
   std::optional<std::uint64_t> seed;
+  // A developer screen to open instead of the game ("random-maze").
+  std::optional<std::string> scene;
   bool log = false;
   bool help = false;
   bool version = false;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/services/Random.h"
 
-MazeGenerator::MazeGenerator() : rng_(std::random_device{}()) {}
+// Seeded from the program's random source, so a run with a fixed seed
+// repeats its mazes.
+MazeGenerator::MazeGenerator() : rng_(static_cast<std::uint32_t>(engine::random()())) {}
 
 void MazeGenerator::GenerateMaze() {
   if (HasMaze()) DeleteMaze();

@@ -206,3 +206,18 @@ TEST(Button, FingersLostOnTheWayToTheBackgroundLetGo) {
   s.tap({720, 1560});
   EXPECT_EQ(s.clicks, 1);
 }
+
+TEST(Button, MouseOverHighlightsOnlyWhileThere) {
+  ButtonScreen s;
+  s.loop.step();
+  s.script.push_back([](Input& in) { in.feedMouseMove(UiFixture::px({720, 1560})); });
+  s.loop.frames(10);
+  EXPECT_EQ(s.image->tint, s.button->highlightedColor);
+  s.script.push_back([](Input& in) { in.feedMouseMove(UiFixture::px({100, 100})); });
+  s.loop.frames(10);
+  EXPECT_EQ(s.image->tint, s.button->normalColor);
+  // Fingers never hover.
+  s.tap({720, 1560});
+  s.loop.frames(10);
+  EXPECT_EQ(s.image->tint, s.button->normalColor);
+}

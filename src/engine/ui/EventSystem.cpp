@@ -177,6 +177,10 @@ void EventSystem::process(const Input& in, float dt) {
     if (in.mouseButtonDown(MouseButton::Left)) down(PointerEvent::kMouse, m, dt);
     if (pointers_.count(PointerEvent::kMouse)) move(PointerEvent::kMouse, m, dt);
     if (in.mouseButtonUp(MouseButton::Left)) up(PointerEvent::kMouse, m, dt, false);
+    if (!(m == lastMouse_)) {
+      lastMouse_ = m;
+      hover(m);
+    }
     // The wheel scrolls what is under the mouse.
     const Vec2 wheel = in.wheelDelta();
     if (wheel.x != 0 || wheel.y != 0) {
@@ -201,6 +205,15 @@ void EventSystem::process(const Input& in, float dt) {
     cancelAll();
   }
   Gestures::instance().process(in);
+}
+
+void EventSystem::hover(Vec2 mouse) {
+  GameObject* owner = nullptr;
+  findHandler(raycast(mouse), [](PointerHandler& x) { return x.takesPress(); }, &owner);
+  if (owner == hovered_.get()) return;
+  if (PointerHandler* old = handlerOn(hovered_.get(), &PointerHandler::takesPress)) old->onHover(false);
+  hovered_ = owner;
+  if (PointerHandler* now = handlerOn(owner, &PointerHandler::takesPress)) now->onHover(true);
 }
 
 void EventSystem::cancelAll() {

@@ -63,7 +63,11 @@ class EventSystem : public Component {
   void move(int id, Vec2 pos, float dt);
   void up(int id, Vec2 pos, float dt, bool cancelled);
 
+  void hover(Vec2 mouse);
+
   std::map<int, Pointer> pointers_;
+  ObjectRef<GameObject> hovered_;
+  Vec2 lastMouse_{-1, -1};
   mutable std::uint64_t cacheFrame_ = ~0ull;
   mutable Vec2 cachePixel_;
   mutable ObjectRef<GameObject> cacheHit_;

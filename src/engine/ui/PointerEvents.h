@@ -59,6 +59,8 @@ class PointerHandler {
   virtual void onDrag(PointerEvent&) {}
   virtual void onEndDrag(PointerEvent&) {}
   virtual void onScroll(PointerEvent&) {}
+  // The mouse rests over it (true) or left it (false); fingers do not hover.
+  virtual void onHover(bool) {}
 };
 
 }  // namespace engine::ui
