@@ -235,3 +235,24 @@ TEST(ScrollView, Sideways) {
   EXPECT_NEAR(content->anchoredPosition.x, -900, 0.5f);
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
 }
+
+TEST(PagedView, SidewaysSwipesOnAListInsideAPageFlipThePage) {
+  PagesScreen s;
+  // A list that scrolls up and down on the first page.
+  RectTransform* v = s.box("list", {600, 500}, {1000, 800}, s.page[0]->gameObject());
+  v->setAnchors({0, 0});
+  auto* list = v->gameObject()->addComponent<ScrollView>();
+  RectTransform* content = s.box("content", {0, 0}, {1000, 3000}, v->gameObject());
+  content->setAnchors({0.5f, 1});
+  content->pivot = {0.5f, 1};
+  content->anchoredPosition = {0, 0};
+  list->content = content;
+  s.loop.step();
+  s.drag({720, 1560}, {720, 1860}, 10, 20);
+  EXPECT_NEAR(content->anchoredPosition.y, 300, 0.5f) << "up and down scrolls the list";
+  EXPECT_EQ(s.pages->currentPage(), 0);
+  s.drag({900, 1560}, {400, 1580}, 6);
+  s.loop.seconds(0.5);
+  EXPECT_EQ(s.pages->currentPage(), 1) << "sideways flips the page";
+  EXPECT_NEAR(content->anchoredPosition.y, 300, 0.5f);
+}

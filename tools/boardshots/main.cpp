@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderPass.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/services/Resources.h"
 #include "player/AutoRoute.h"
@@ -85,7 +86,9 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
         s.Swipe(deg);
         taken.push_back(deg);
         if (i == runs) {
-            for (int f = 0; f < 5; ++f) s.Frame();
+            // Half way through the run.
+            int frames = static_cast<int>(p->lastRun().Duration() * 60.0f / 2.0f);
+            for (int f = 0; f < frames; ++f) s.Frame();
             s.Save(out + "/board_" + kind + "_run.png");
         }
         Settle(s, p);
@@ -94,13 +97,20 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
     for (int k = 0; k < 1 && !taken.empty(); ++k) {
         const PlayerPath* last = p->playerPaths().empty() ? nullptr : &p->playerPaths().back();
         if (!last) break;
-        Swipe back = OppositeSwipe(last->direction == Swipe::UpLeft || last->direction == Swipe::UpRight ? Swipe::Up
-                                                                                                          : last->direction);
+        Swipe back = OppositeSwipe(last->direction);
         double deg = route.SwipeAngleFor(*p->currentCell, back, mode, dirAngle);
         if (deg < 0 && back == Swipe::Up) deg = route.SwipeAngleFor(*p->currentCell, Swipe::UpLeft, mode, dirAngle);
         if (deg < 0 && back == Swipe::Up) deg = route.SwipeAngleFor(*p->currentCell, Swipe::UpRight, mode, dirAngle);
-        if (deg < 0) break;
+        if (deg < 0) {
+            std::fprintf(stderr, "%s: no swipe walks back (%s)\n", kind.c_str(), std::string(SwipeName(back)).c_str());
+            break;
+        }
+        int before = p->runsStarted;
         s.Swipe(deg);
+        if (p->runsStarted == before)
+            std::fprintf(stderr, "%s: the walk back did not start (%s at %.1f from %s, paused %d moving %d)\n", kind.c_str(),
+                         std::string(SwipeName(back)).c_str(), deg, p->currentCell->ToString().c_str(), p->isPaused,
+                         p->isBeingMoved);
         Settle(s, p);
     }
     for (int f = 0; f < 10; ++f) s.Frame();
@@ -206,6 +216,16 @@ int main(int argc, char** argv) {
             kind = "circular";
         }
         p->maze = maze;
+        if (std::getenv("BOARDSHOTS_PICTURE_CHECK")) {
+            // The level picture in red over the drawn walls: they must coincide.
+            for (auto* b : screen->getComponents<BoardBuilder>())
+                if (b->mazeSVG)
+                    if (auto* sr = b->mazeSVG->getComponent<engine::SpriteRenderer>()) {
+                        sr->color = {1, 0, 0, 1};
+                        sr->opacity = 0.6f;
+                        sr->sortingOrder = 50;
+                    }
+        }
         p->Init();
         for (int f = 0; f < 3; ++f) shot.Frame();
         // Fit the board to the picture with a margin.

@@ -241,8 +241,7 @@ void EventSystem::down(int id, Vec2 pos, float dt) {
     h->onPointerDown(p.ev);
   }
   // A drag handler is remembered now and told once the pointer travels.
-  GameObject* dragOwner = nullptr;
-  if (findHandler(hit, [](PointerHandler& x) { return x.takesDrag(); }, &dragOwner)) p.dragObject = dragOwner;
+  p.hitObject = hit;
   pointers_[id] = p;
 }
 
@@ -253,8 +252,16 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
   p.ev.delta = pos - p.ev.position;
   p.ev.position = pos;
   p.ev.deltaTime = dt;
-  if (!p.dragging && p.dragObject && distance(pos, p.ev.pressPosition) >= dragThreshold) {
-    if (PointerHandler* d = handlerOn(p.dragObject.get(), &PointerHandler::takesDrag)) {
+  if (!p.dragging && !p.dragRefused && p.hitObject && distance(pos, p.ev.pressPosition) >= dragThreshold) {
+    // The nearest drag handler that wants a drag this way: a list that
+    // scrolls up and down lets a sideways swipe go to the pages around it.
+    const Vec2 way = pos - p.ev.pressPosition;
+    GameObject* owner = nullptr;
+    PointerHandler* d =
+        findHandler(p.hitObject.get(), [way](PointerHandler& x) { return x.takesDrag() && x.acceptsDrag(way); }, &owner);
+    p.dragObject = owner;
+    p.dragRefused = d == nullptr;
+    if (d) {
       p.dragging = true;
       // The drag takes the pointer over: a pressed button under it lets go
       // and will not click.

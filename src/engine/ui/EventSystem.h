@@ -56,6 +56,8 @@ class EventSystem : public Component {
     PointerEvent ev;
     ObjectRef<GameObject> pressObject;  // handler that took the press
     ObjectRef<GameObject> dragObject;   // handler that took the drag
+    ObjectRef<GameObject> hitObject;    // what the pointer landed on
+    bool dragRefused = false;           // no handler wanted this drag
     bool dragging = false;
     bool over = true;
   };

@@ -150,6 +150,8 @@ void PagedView::onEndDrag(PointerEvent&) {
   goToPage(target, true);
 }
 
+bool PagedView::acceptsDrag(Vec2 way) const { return std::abs(way.x) >= std::abs(way.y); }
+
 bool PagedView::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
 
 }  // namespace engine::ui

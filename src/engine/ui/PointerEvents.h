@@ -49,6 +49,9 @@ class PointerHandler {
   virtual bool takesPress() const { return false; }
   virtual bool takesDrag() const { return false; }
   virtual bool takesScroll() const { return false; }
+  // Asked when a press starts to travel: whether it takes a drag going this
+  // way (pixels since the press). Refusing passes it to a handler further up.
+  virtual bool acceptsDrag(Vec2 way) const { return true; }
   virtual void onPointerDown(PointerEvent&) {}
   virtual void onPointerUp(PointerEvent&) {}
   virtual void onPointerClick(PointerEvent&) {}
