@@ -137,8 +137,19 @@ bool App::open(std::string& error) {
   engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
   input_ = std::make_unique<engine::SdlInput>(window_->window());
   engine_->setInputHook([this](engine::Input& in) {
-    input_->pump(in);
-    if (overlay_) overlay_->handleInput(in, window_->renderer().outputHeight());
+    // While an advertisement card is up its input goes to a state of its own,
+    // so the screens beneath see no touch at all (and keep none held).
+    const bool modal = engine::HouseAds::instance().showing() != engine::HouseAds::Kind::None;
+    if (modal && !modal_) in.reset();
+    if (!modal && modal_) modalInput_.reset();
+    modal_ = modal;
+    if (modal) {
+      modalInput_.beginFrame();
+      input_->pump(modalInput_);
+      if (overlay_) overlay_->handleInput(modalInput_, window_->renderer().outputHeight());
+    } else {
+      input_->pump(in);
+    }
   });
   engine_->setDrawHook([this] { drawFrame(); });
 
