@@ -208,13 +208,17 @@ int App::run() {
   while (true) {
     if (options_.frames && frame >= *options_.frames) return 0;
     double dt = kFixedStep;
+    double wall = kFixedStep;
     if (!options_.headless) {
+      // Real time; a frame after a long stall (a dragged window, a debugger)
+      // counts as a tenth of a second of game time, while the wall clock
+      // keeps the whole of it.
       const auto now = clock::now();
-      dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-      if (frame == 0) dt = kFixedStep;
+      wall = frame == 0 ? kFixedStep : std::chrono::duration<double>(now - last).count();
+      dt = std::min(wall, 0.1);
       last = now;
     }
-    services.advanceWallClock(dt);
+    services.advanceWallClock(wall);
     engine::HouseAds::instance().update(static_cast<float>(dt));
     services.update(static_cast<float>(dt));
 
