@@ -249,6 +249,7 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   Pointer& p = it->second;
+  p.ev.pressTarget = p.hitObject.get();  // null once it is gone
   p.ev.delta = pos - p.ev.position;
   p.ev.position = pos;
   p.ev.deltaTime = dt;
@@ -302,6 +303,7 @@ void EventSystem::up(int id, Vec2 pos, float dt, bool cancelled) {
   if (!cancelled) move(id, pos, dt);
   Pointer p = it->second;
   pointers_.erase(it);
+  p.ev.pressTarget = p.hitObject.get();
   p.ev.position = pos;
   p.ev.deltaTime = dt;
   if (p.dragging) {
