@@ -1,15 +1,58 @@
+// trailmaze: the game. See `trailmaze --help` for the command line.
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/Script.h"
 #include "build_config.h"
 
+namespace {
+
+int badArguments(const std::string& message) {
+  std::fprintf(stderr, "trailmaze: %s\nTry 'trailmaze --help'.\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("trailmaze %s\n", TM_VERSION);
-      return 0;
-    }
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParsedCommandLine cl = app::parseCommandLine(args);
+  if (!cl.error.empty()) return badArguments(cl.error);
+  const app::Options& o = cl.options;
+  if (o.help) {
+    std::fputs(app::usageText().c_str(), stdout);
+    return 0;
   }
-  std::printf("Trail Maze %s\n", TM_VERSION);
-  return 0;
+  if (o.version) {
+    std::printf("trailmaze %s\n", TM_VERSION);
+    return 0;
+  }
+  std::error_code ec;
+  if (o.assetsDir && !std::filesystem::is_directory(*o.assetsDir, ec))
+    return badArguments("--assets: there is no folder " + *o.assetsDir);
+  if (o.dataDir && std::filesystem::exists(*o.dataDir, ec) && !std::filesystem::is_directory(*o.dataDir, ec))
+    return badArguments("--data-dir: " + *o.dataDir + " is a file, not a folder");
+
+  std::vector<app::ScriptCommand> script;
+  if (o.scriptPath) {
+    std::ifstream in(*o.scriptPath, std::ios::binary);
+    if (!in) return badArguments("cannot read the script " + *o.scriptPath);
+    std::ostringstream text;
+    text << in.rdbuf();
+    app::ParsedScript parsed = app::parseScript(text.str());
+    if (parsed.errorLine) {
+      std::fprintf(stderr, "trailmaze: %s:%d: %s\n", o.scriptPath->c_str(), parsed.errorLine, parsed.error.c_str());
+      return 2;
+    }
+    script = std::move(parsed.commands);
+  }
+
+  app::App game(o, std::move(script));
+  return game.run();
 }

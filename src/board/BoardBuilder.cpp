@@ -7,7 +7,15 @@
 #include "board/MazeWallRenderer.h"
 #include "board/TweenFillAnimator.h"
 #include "data/GameHelper.h"
+#include "board/BoardLook.h"
 #include "engine/GameObject.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/services/Resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -100,7 +108,54 @@ void BoardBuilder::MakeCells(const BoardSpec& spec, float cellSize) {
     }
 }
 
+namespace {
+// The view box of a board picture: "viewBox=\"x y w h\"".
+bool ViewBoxSize(const std::string& path, engine::Vec2& size) {
+    // Only the head of the file is needed.
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    char head[512] = {};
+    in.read(head, sizeof head - 1);
+    std::string text(head, static_cast<size_t>(in.gcount()));
+    size_t at = text.find("viewBox=\"");
+    if (at == std::string::npos) return false;
+    float x, y, w, h;
+    if (std::sscanf(text.c_str() + at + 9, "%f %f %f %f", &x, &y, &w, &h) != 4) return false;
+    size = {w, h};
+    return w > 0 && h > 0;
+}
+}  // namespace
+
 void BoardBuilder::ShowPicture(const std::string& material, const std::string& pictureBase) {
+    (void)material;  // the picture is tinted as the walls' glow
     mazePictureName = pictureBase + std::to_string(GameHelper::currentGameIdx);
-    if (onShowPicture) onShowPicture(material, mazePictureName);
+    if (!mazeSVG || mazeSVG->isDestroyed()) {
+        mazeSVG = engine::GameObject::create("mazeSVG", boardHolder);
+        auto* sr = mazeSVG->addComponent<engine::SpriteRenderer>();
+        sr->sortingOrder = kPictureOrder;
+        sr->color = BoardLook::kWall;
+        sr->opacity = 0.28f;
+    }
+    auto* sr = mazeSVG->getComponent<engine::SpriteRenderer>();
+    if (!sr) return;
+    std::string path = engine::Resources::pathOf(mazePictureName, "svg");
+    mazePictureSize = {};
+    if (!ViewBoxSize(path, mazePictureSize)) {
+        // A missing picture leaves the element empty; the cells are still built.
+        sr->clearPicture();
+        return;
+    }
+    sr->size = mazePictureSize;
+    sr->pivot = {0.5f, 0.5f};
+    FitPicture(48.0f);
+}
+
+void BoardBuilder::FitPicture(float pixelsPerUnit) {
+    if (!mazeSVG || mazePictureSize.x <= 0) return;
+    auto* sr = mazeSVG->getComponent<engine::SpriteRenderer>();
+    if (!sr) return;
+    // Rasterised small on purpose: scaled up it gives the walls a soft glow.
+    int w = std::max(1, static_cast<int>(std::lround(mazePictureSize.x * pixelsPerUnit)));
+    int h = std::max(1, static_cast<int>(std::lround(mazePictureSize.y * pixelsPerUnit)));
+    sr->setPicture(engine::Resources::pathOf(mazePictureName, "svg"), w, h);
 }

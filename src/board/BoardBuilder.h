@@ -8,6 +8,7 @@
 #include "board/BoardLayout.h"
 #include "board/Maze.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -22,13 +23,22 @@ public:
     // Told about the board object once, when it is made (the screen and the
     // game controller keep its registry).
     std::function<void(Maze*)> onBoardCreated;
-    // The level picture shown behind the board ("mazes/grid/svg/maze_grid_7").
+    // The picture element behind the board: the level's board picture, a
+    // soft glow of the walls lined up with the cells. Made on the first build
+    // when none is given.
+    engine::GameObject* mazeSVG = nullptr;
+    // The level picture shown ("mazes/grid/svg/maze_grid_7") and its size in
+    // world units (from its view box); zero when the picture is missing.
     std::string mazePictureName;
-    std::function<void(const std::string& material, const std::string& picture)> onShowPicture;
+    engine::Vec2 mazePictureSize{};
+    // Rasterise the picture again for this many screen pixels per world unit
+    // (after the camera has been fitted to the board).
+    void FitPicture(float pixelsPerUnit);
 
     Maze* maze() const;
 
     // Drawing order of the board's parts.
+    static constexpr int kPictureOrder = -5;
     static constexpr int kFillOrder = 0;
     static constexpr int kWallOrder = 10;
 

@@ -30,7 +30,7 @@ Poly ClipHalfPlane(const Poly& poly, Vec2 d, float limit) {
 
 Poly Hexagon() {
     Poly h;
-    for (int k = 0; k < 6; ++k) h.push_back(bm::PolarPoint(BoardLook::kHexRadius, 60.0f * k));
+    for (int k = 0; k < 6; ++k) h.push_back(bm::PolarPoint(BoardLook::kHexRadius * 1.01f, 60.0f * k));
     return h;
 }
 
@@ -49,12 +49,14 @@ Vec2 HexDirection(int code) {
 // when it grows in direction `code` (0 clockwise, 1 anticlockwise, 2
 // outwards, 3 inwards).
 Poly SectorPart(float inner, float width, float theta, int code, float p) {
-    float a0 = 0, a1 = theta, r0 = inner, r1 = inner + width;
+    // A hair wider than the sector, so neighbouring fills leave no seam.
+    const float pad = 0.003f, padDeg = inner > 0 ? pad / (inner + width * 0.5f) * 57.29578f : 0.0f;
+    float a0 = -padDeg, a1 = theta + padDeg, r0 = std::max(0.0f, inner - pad), r1 = inner + width + pad;
     switch (code) {
-        case 0: a1 = theta * p; break;
-        case 1: a0 = theta * (1 - p); break;
-        case 2: r1 = inner + width * p; break;
-        default: r0 = inner + width * (1 - p); break;
+        case 0: a1 = -padDeg + (theta + 2 * padDeg) * p; break;
+        case 1: a0 = theta + padDeg - (theta + 2 * padDeg) * p; break;
+        case 2: r1 = r0 + (r1 - r0) * p; break;
+        default: r0 = r1 - (r1 - r0) * p; break;
     }
     Poly out;
     if (a1 - a0 <= 0 || r1 - r0 <= 0) return out;
@@ -105,7 +107,8 @@ std::vector<Poly> CellFillRenderer::Shape(const CellScript& c, const CellFill& f
     }
     switch (c.kind()) {
         case CellKind::Grid: {
-            float h = cellSize * 0.5f, s = cellSize;
+            // A hair wider than the cell, so neighbouring fills leave no seam.
+            float h = cellSize * 0.505f, s = cellSize * 1.01f;
             float x0 = -h, x1 = h, y0 = -h, y1 = h;
             switch (f.direction) {
                 case 0: x1 = -h + s * p; break;

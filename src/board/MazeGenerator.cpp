@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
-MazeGenerator::MazeGenerator() : rng_(std::random_device{}()) {}
+#include "engine/GameObject.h"
+#include "engine/services/Random.h"
+
+// Seeded from the program's random source, so a run with a fixed seed
+// repeats its mazes.
+MazeGenerator::MazeGenerator() : rng_(static_cast<std::uint32_t>(engine::random()())) {}
 
 void MazeGenerator::GenerateMaze() {
   if (HasMaze()) DeleteMaze();
@@ -16,6 +21,11 @@ void MazeGenerator::GenerateMaze(int rows, int columns) {
 }
 
 void MazeGenerator::DeleteMaze() {
+  if (mazeParent) {
+    if (Maze::instance == maze()) Maze::instance = nullptr;
+    mazeParent->destroy();
+    mazeParent = nullptr;
+  }
   cells_.clear();
   allCells_.clear();
   unvisited_.clear();
@@ -67,6 +77,37 @@ void MazeGenerator::CreateLayout() {
   }
   CreateCentre();
   RunAlgorithm();
+  if (gameObject()) BuildObjects();
+}
+
+void MazeGenerator::BuildObjects() {
+  OpenWalls open;
+  for (const Cell& c : cells_) {
+    const GridPos p{c.x, c.y};
+    if (c.open[kLeft]) open.left.Add(p);
+    if (c.open[kRight]) open.right.Add(p);
+    if (c.open[kTop]) open.top.Add(p);
+    if (c.open[kBottom]) open.bottom.Add(p);
+  }
+  PrepareBoard(MazeType::Grid);
+  MakeCells(BoardLayout::Grid(mazeColumns, mazeRows, open, cellSize), cellSize);
+  Maze* m = maze();
+  m->columns = mazeColumns;
+  m->rows = mazeRows;
+  m->Prepare();
+  if (onGenerated) onGenerated();
+}
+
+CellScript* MazeGenerator::StartCell() const {
+  Maze* m = maze();
+  return m ? m->GetCellByXY(1, 1.0f) : nullptr;
+}
+
+CellScript* MazeGenerator::TargetCell() const {
+  Maze* m = maze();
+  if (!m || start_ < 0) return nullptr;
+  const Cell& c = cells_[static_cast<size_t>(start_)];
+  return m->GetCellByXY(c.x, static_cast<float>(c.y));
 }
 
 void MazeGenerator::CreateCentre() {

@@ -4,12 +4,18 @@
 // four cells of an open 2 x 2 room in the middle of the board.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <utility>
 #include <vector>
 
-class MazeGenerator {
+#include "board/BoardBuilder.h"
+
+// On an object it also builds the board: a new board object "Maze" with
+// drawn cells under it for every maze (DeleteMaze destroys it); on its own
+// it only lays the maze out (tests, tools).
+class MazeGenerator : public BoardBuilder {
  public:
   // Walls of a generated cell, in the order the walk opens them.
   enum WallSide { kLeft = 0, kRight = 1, kTop = 2, kBottom = 3 };
@@ -25,6 +31,10 @@ class MazeGenerator {
 
   // Requested size; rounded down to even numbers and raised to at least 4
   // when a maze is built.
+  // Told after every maze built on an object (the test screen moves its
+  // token onto the new cells).
+  std::function<void()> onGenerated;
+
   int mazeColumns = 10;
   int mazeRows = 10;
   float cellSize = 1.0f;
@@ -36,6 +46,11 @@ class MazeGenerator {
   void GenerateMaze();
   void GenerateMaze(int rows, int columns);
   void DeleteMaze();
+
+  // Where the token starts and the target stands on this screen: the
+  // bottom-left corner cell and the room cell the walk started from.
+  CellScript* StartCell() const;
+  CellScript* TargetCell() const;
 
   bool HasMaze() const { return !cells_.empty(); }
   // The cells in the order they were made (column by column, bottom up).
@@ -56,6 +71,7 @@ class MazeGenerator {
   void CreateCentre();
   void RunAlgorithm();
   void OpenBetween(int c, int n);
+  void BuildObjects();
   int Index(int x, int y) const;
 
   std::mt19937 rng_;

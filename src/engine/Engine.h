@@ -2,6 +2,7 @@
 // The engine: owns the screen sets, timers, tweens, routines and input, keeps
 // game time, and runs one frame at a time in this order:
 //
+//   0. game time advances by dt; running timers measure it
 //   1. input: Input::beginFrame(), then the input hook (back end events)
 //   2. update(dt) of active, enabled components (start() first, once)
 //   3. resume routines whose wait is over

@@ -164,6 +164,9 @@ class GameObject : public Object {
 };
 
 // Component helpers that need GameObject.
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !dead_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
   return gameObject_->getComponentInChildren<T>(includeInactive);

@@ -12,9 +12,12 @@
 //
 // Inside a frame, loads and unloads happen at the end of the frame (with the
 // destruction of marked objects), never in the middle of an update; outside a
-// frame they happen at once. A builder runs inside a BuildScope: awake() and
-// onEnable() of its components run when it returns. A set loaded alone
-// becomes the active set; an additive set does not.
+// frame they happen at once; background loads always finish at the end of a
+// frame (the first one in which allowActivation is true). Builders run inside
+// a BuildScope: awake() and onEnable() of their components run when they
+// return. A set loaded alone becomes the active set; an additive set does not.
+// Unloading tears all objects of the sets down together (every onDisable,
+// then every onDestroy, then the memory), so they may still use each other.
 
 #include <functional>
 #include <map>

@@ -31,8 +31,9 @@ class HintLine : public engine::Component {
   static constexpr HintColor kHiddenColor{0.99607843f, 0.7529412f, 0.03529412f, 0.0f};
 
   // A new object `name` under `parent` with a line drawing and a hint line,
-  // drawn at `sortingOrder` (above the board).
-  static HintLine* CreateObject(engine::GameObject* parent, int sortingOrder = 50,
+  // drawn at `sortingOrder` (12: over the walls, under the target and the
+  // token).
+  static HintLine* CreateObject(engine::GameObject* parent, int sortingOrder = 12,
                                 const std::string& name = "HintLine");
 
   // The looks of each board kind: 0.25 wide with 10 and 10 round vertices

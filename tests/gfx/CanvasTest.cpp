@@ -202,3 +202,42 @@ TEST(TextRenderer, LinesWrapAndAlignInTheirBox) {
   EXPECT_EQ(TextRenderer::quantizePixelSize(61), 62);
   EXPECT_EQ(TextRenderer::quantizePixelSize(150), 152);
 }
+
+#include "engine/gfx/ScreenRect.h"
+
+TEST(ScreenRect, InterfaceAndWorldObjects) {
+  Ui ui;
+  auto* button = ui.box("startButton");
+  button->sizeDelta = {400, 200};
+  Rect r;
+  ASSERT_TRUE(screenRectOf(*button->gameObject(), r));
+  EXPECT_NEAR(r.center().x, 540, 0.01f);
+  EXPECT_NEAR(r.width, 300, 0.01f);
+
+  // A world object: the bounds of its shapes and its children's, through the
+  // topmost camera that sees its layer.
+  auto* board = GameObject::create("board")->addComponent<Camera>();
+  board->orthographicSize = 5;  // 234 pixels per unit
+  auto* overlay = GameObject::create("overlay")->addComponent<Camera>();
+  overlay->depth = 5;
+  overlay->cullingMask = 1u << 9;
+  auto* cell = GameObject::create("(3,45)/45");
+  cell->transform().setLocalPosition({1, 1, 0});
+  auto* fill = GameObject::create("fill", cell)->addComponent<ShapeRenderer>();
+  shapes::addRect(fill->editMesh(), -0.5f, -0.5f, 1, 1, {1, 1, 1, 1});
+  ASSERT_TRUE(screenRectOf(*cell, r));
+  EXPECT_NEAR(r.center().x, 540 + 234, 0.01f);
+  EXPECT_NEAR(r.center().y, 1170 + 234, 0.01f);
+  EXPECT_NEAR(r.width, 234, 0.01f);
+
+  auto* empty = GameObject::create("target");
+  empty->transform().setLocalPosition({-1, 0, 0});
+  ASSERT_TRUE(screenRectOf(*empty, r));
+  EXPECT_NEAR(r.x, 540 - 234, 0.01f);
+  EXPECT_EQ(r.width, 0);
+
+  board->cullingMask = 0;  // nobody sees layer 0 now
+  EXPECT_FALSE(screenRectOf(*cell, r));
+  cell->setActive(false);
+  EXPECT_FALSE(screenRectOf(*cell, r));
+}

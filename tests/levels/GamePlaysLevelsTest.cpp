@@ -11,6 +11,8 @@
 #include "board/LevelWalls.h"
 #include "data/CircularMazeData.h"
 #include "data/MazeData.h"
+#include "hints/MazeRoutes.h"
+#include "hints/RouteGraph.h"
 #include "levels/lib/Generator.h"
 #include "levels/lib/LevelFiles.h"
 #include "levels/lib/Routes.h"
@@ -157,6 +159,32 @@ TEST(GamePlaysLevels, EveryRouteIsSwipedToTheTargetByTheGamesRules) {
             }
             EXPECT_TRUE(reached);
             EXPECT_EQ(swipes, level.swipes);
+
+            // The hint's route search sees the same perfect maze: every
+            // playable cell reached from the start, one way fewer than cells,
+            // and the route to the target as long as the tool says.
+            RouteGraph graph;
+            MazeRoutes::BuildGraph(g.model->maze, graph);
+            const int from = MazeRoutes::IndexOf(g.model->maze, g.start);
+            const int to = MazeRoutes::IndexOf(g.model->maze, g.target);
+            ASSERT_GE(from, 0);
+            ASSERT_GE(to, 0);
+            std::vector<char> seen(graph.cells().size(), 0);
+            std::vector<int> queue{from};
+            seen[from] = 1;
+            std::size_t ways = 0;
+            for (std::size_t h = 0; h < queue.size(); ++h) {
+                const auto next = graph.Neighbours(queue[h]);
+                ways += next.size();
+                for (int n : next)
+                    if (!seen[n]) {
+                        seen[n] = 1;
+                        queue.push_back(n);
+                    }
+            }
+            EXPECT_EQ(static_cast<int>(queue.size()), b.playableCount());
+            EXPECT_EQ(ways, 2 * (queue.size() - 1));
+            EXPECT_EQ(static_cast<int>(graph.FindRoute(from, to).size()), level.routeCells);
         }
     }
 }

@@ -17,6 +17,13 @@ expect 2 "$tool" check
 expect 2 "$tool" check "$work/no-such-folder"
 expect 2 "$tool" stats
 
+# stats writes one CSV row per level after its header.
+mkdir -p "$work" && "$tool" stats "$assets" --csv "$work/stats.csv" > "$work/stats.txt" || { echo "stats failed"; exit 1; }
+rows=$(wc -l < "$work/stats.csv")
+if [ "$rows" -ne 601 ] || ! head -1 "$work/stats.csv" | grep -q '^kind,level,size_x,size_y,'; then
+    echo "stats CSV has $rows lines"; head -3 "$work/stats.csv"; exit 1
+fi
+
 rm -rf "$work" && mkdir -p "$work" && cp -r "$assets/mazes" "$work/" || exit 1
 # Drop the first entry of the "right" list of grid level 3: its neighbour
 # still lists the facing "left" wall.
@@ -27,5 +34,13 @@ status=$?
 if [ "$status" -ne 1 ]; then echo "check of a broken level exited $status, expected 1"; cat "$work/out.txt"; exit 1; fi
 if ! grep -q '^mazes/grid/maze_grid_3.json: left (' "$work/out.txt"; then
     echo "check did not name the broken file and position:"; cat "$work/out.txt"; exit 1
+fi
+# A picture that no longer matches its level's walls.
+rm -rf "$work" && mkdir -p "$work" && cp -r "$assets/mazes" "$work/" || exit 1
+sed -i 's/ d="M/ d="M0 0L1 0M/' "$work/mazes/hex/svg/maze_hex_7.svg" || exit 1
+"$tool" check "$work" > "$work/out.txt" 2>&1
+status=$?
+if [ "$status" -ne 1 ] || ! grep -q '^mazes/hex/maze_hex_7.json: .*does not show' "$work/out.txt"; then
+    echo "check missed a picture that does not match (status $status):"; cat "$work/out.txt"; exit 1
 fi
 exit 0

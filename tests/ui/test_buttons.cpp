@@ -191,3 +191,33 @@ TEST(Slider, PressAndDragSetTheValue) {
   ASSERT_FALSE(values.empty());
   EXPECT_FLOAT_EQ(values.back(), 3.0f);
 }
+
+TEST(Button, FingersLostOnTheWayToTheBackgroundLetGo) {
+  ButtonScreen s;
+  s.loop.step();
+  s.script.push_back([](Input& in) { in.feedTouchBegin(1, UiFixture::px({720, 1560})); });
+  s.loop.step();
+  ASSERT_TRUE(s.button->isPressed());
+  s.script.push_back([](Input& in) { in.reset(); });  // what the back end does on minimising
+  s.loop.frames(2);
+  EXPECT_FALSE(s.button->isPressed());
+  EXPECT_FALSE(engine::ui::EventSystem::current()->isPointerBusy(1));
+  EXPECT_EQ(s.clicks, 0);
+  s.tap({720, 1560});
+  EXPECT_EQ(s.clicks, 1);
+}
+
+TEST(Button, MouseOverHighlightsOnlyWhileThere) {
+  ButtonScreen s;
+  s.loop.step();
+  s.script.push_back([](Input& in) { in.feedMouseMove(UiFixture::px({720, 1560})); });
+  s.loop.frames(10);
+  EXPECT_EQ(s.image->tint, s.button->highlightedColor);
+  s.script.push_back([](Input& in) { in.feedMouseMove(UiFixture::px({100, 100})); });
+  s.loop.frames(10);
+  EXPECT_EQ(s.image->tint, s.button->normalColor);
+  // Fingers never hover.
+  s.tap({720, 1560});
+  s.loop.frames(10);
+  EXPECT_EQ(s.image->tint, s.button->normalColor);
+}

@@ -106,7 +106,7 @@ TEST(ScrollAxis, HoldingStillBeforeLettingGoDoesNotFling) {
   }
   for (int i = 0; i < 30; ++i) a.update(kDt);  // the finger rests
   a.endDrag();
-  EXPECT_NEAR(settle(a), 700, 2);
+  EXPECT_FLOAT_EQ(settle(a), 700);
 }
 
 TEST(ScrollAxis, JumpToIsClampedAndStopsMotion) {

@@ -46,10 +46,10 @@ struct ListScreen : UiFixture {
 
 TEST(ScrollView, FollowsTheFingerOneToOne) {
   ListScreen s;
-  s.drag({700, 1300}, {700, 1600}, 10, 30);  // held still before lifting: next to no fling
+  s.drag({700, 1300}, {700, 1600}, 10, 30);  // held still before lifting: no fling
   EXPECT_NEAR(s.y(), 300, 0.5f);
   s.settle();
-  EXPECT_NEAR(s.y(), 300, 5.0f);
+  EXPECT_NEAR(s.y(), 300, 0.5f);
   EXPECT_EQ(s.tileClicks, 0);
 }
 
@@ -193,11 +193,15 @@ TEST(PagedView, SwipesFlipOnePageAndShortDragsSpringBack) {
 
 TEST(PagedView, ButtonsFlipAndStopAtTheEnds) {
   PagesScreen s;
+  // The screen binds its own handler the usual way; the flip still happens.
+  int taps = 0;
+  s.next->onClick = [&] { ++taps; };
   s.tap({300, 800});
   EXPECT_EQ(s.pages->currentPage(), 0);
   for (int i = 0; i < 6; ++i) s.tap({1140, 800});
   EXPECT_EQ(s.pages->currentPage(), 4);
   EXPECT_EQ(s.notices, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(taps, 6);
   s.loop.seconds(0.5);
   EXPECT_NEAR(s.pageLeft(4), 120, 0.1f);
   s.tap({300, 800});
@@ -209,4 +213,50 @@ TEST(PagedView, ButtonsFlipAndStopAtTheEnds) {
   s.pages->goToPage(0, false);
   EXPECT_NEAR(s.pages->offset(), 0, 1e-3f);
   EXPECT_EQ(s.notices.back(), 0);
+}
+
+TEST(ScrollView, Sideways) {
+  UiFixture s;
+  RectTransform* v = s.box("strip", {720, 1560}, {1000, 400});
+  auto* view = v->gameObject()->addComponent<ScrollView>();
+  view->horizontal = true;
+  view->vertical = false;
+  view->movementType = ScrollAxis::Movement::Clamped;
+  RectTransform* content = s.box("row", {0, 0}, {3000, 400}, v->gameObject());
+  content->setAnchors({0, 0.5f});
+  content->pivot = {0, 0.5f};
+  content->anchoredPosition = {0, 0};
+  view->content = content;
+  s.loop.step();
+  s.drag({1000, 1560}, {600, 1560}, 8, 20);
+  EXPECT_NEAR(content->anchoredPosition.x, -400, 0.5f) << "dragged left, the content moves left";
+  EXPECT_NEAR(view->horizontalNormalizedPosition(), 0.2f, 1e-3f);
+  s.drag({1200, 1560}, {200, 1560}, 2);
+  s.drag({1200, 1560}, {200, 1560}, 2);
+  s.loop.seconds(6);
+  EXPECT_NEAR(content->anchoredPosition.x, -2000, 0.01f) << "held at the right end";
+  s.drag({250, 1560}, {1350, 1560}, 10, 20);
+  EXPECT_NEAR(content->anchoredPosition.x, -900, 0.5f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+}
+
+TEST(PagedView, SidewaysSwipesOnAListInsideAPageFlipThePage) {
+  PagesScreen s;
+  // A list that scrolls up and down on the first page.
+  RectTransform* v = s.box("list", {600, 500}, {1000, 800}, s.page[0]->gameObject());
+  v->setAnchors({0, 0});
+  auto* list = v->gameObject()->addComponent<ScrollView>();
+  RectTransform* content = s.box("content", {0, 0}, {1000, 3000}, v->gameObject());
+  content->setAnchors({0.5f, 1});
+  content->pivot = {0.5f, 1};
+  content->anchoredPosition = {0, 0};
+  list->content = content;
+  s.loop.step();
+  s.drag({720, 1560}, {720, 1860}, 10, 20);
+  EXPECT_NEAR(content->anchoredPosition.y, 300, 0.5f) << "up and down scrolls the list";
+  EXPECT_EQ(s.pages->currentPage(), 0);
+  s.drag({900, 1560}, {400, 1580}, 6);
+  s.loop.seconds(0.5);
+  EXPECT_EQ(s.pages->currentPage(), 1) << "sideways flips the page";
+  EXPECT_NEAR(content->anchoredPosition.y, 300, 0.5f);
 }

@@ -3,6 +3,8 @@
 // back. Usage: trailmaze-boardshots OUT_DIR [level]
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <type_traits>
 #include <string>
 
 #include "board/CarvedLevel.h"
@@ -14,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderPass.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/services/Resources.h"
 #include "player/AutoRoute.h"
@@ -50,6 +53,19 @@ struct Shot {
     }
 };
 
+// A shipped level (its board picture goes with it); a carved one if missing.
+template <class Data>
+auto Shipped(const std::string& kind, int level) {
+    GameHelper::currentGameIdx = level;
+    auto r = engine::Files::readAll(engine::Resources::pathOf("mazes/" + kind + "/maze_" + kind + "_" + std::to_string(level)));
+    auto data = Data::FromJson(r.data);
+    if (data && !data->Levels.empty()) return data->Levels[0];
+    std::fprintf(stderr, "level %s %d missing, using a carved one\n", kind.c_str(), level);
+    if constexpr (std::is_same_v<Data, CircularMazeDataType::CircularMazeData>) return CarvedLevel::Circular(9, 5);
+    else if (kind == "hex") return CarvedLevel::Hex(9, 11);
+    else return CarvedLevel::Grid(8, 12, 7);
+}
+
 bool Idle(Player* p) { return !p->isPaused && !p->isBeingMoved; }
 
 void Settle(Shot& s, Player* p) {
@@ -70,7 +86,9 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
         s.Swipe(deg);
         taken.push_back(deg);
         if (i == runs) {
-            for (int f = 0; f < 5; ++f) s.Frame();
+            // Half way through the run.
+            int frames = static_cast<int>(p->lastRun().Duration() * 60.0f / 2.0f);
+            for (int f = 0; f < frames; ++f) s.Frame();
             s.Save(out + "/board_" + kind + "_run.png");
         }
         Settle(s, p);
@@ -79,13 +97,20 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
     for (int k = 0; k < 1 && !taken.empty(); ++k) {
         const PlayerPath* last = p->playerPaths().empty() ? nullptr : &p->playerPaths().back();
         if (!last) break;
-        Swipe back = OppositeSwipe(last->direction == Swipe::UpLeft || last->direction == Swipe::UpRight ? Swipe::Up
-                                                                                                          : last->direction);
+        Swipe back = OppositeSwipe(last->direction);
         double deg = route.SwipeAngleFor(*p->currentCell, back, mode, dirAngle);
         if (deg < 0 && back == Swipe::Up) deg = route.SwipeAngleFor(*p->currentCell, Swipe::UpLeft, mode, dirAngle);
         if (deg < 0 && back == Swipe::Up) deg = route.SwipeAngleFor(*p->currentCell, Swipe::UpRight, mode, dirAngle);
-        if (deg < 0) break;
+        if (deg < 0) {
+            std::fprintf(stderr, "%s: no swipe walks back (%s)\n", kind.c_str(), std::string(SwipeName(back)).c_str());
+            break;
+        }
+        int before = p->runsStarted;
         s.Swipe(deg);
+        if (p->runsStarted == before)
+            std::fprintf(stderr, "%s: the walk back did not start (%s at %.1f from %s, paused %d moving %d)\n", kind.c_str(),
+                         std::string(SwipeName(back)).c_str(), deg, p->currentCell->ToString().c_str(), p->isPaused,
+                         p->isBeingMoved);
         Settle(s, p);
     }
     for (int f = 0; f < 10; ++f) s.Frame();
@@ -97,6 +122,7 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
 
 int main(int argc, char** argv) {
     std::string out = argc > 1 ? argv[1] : ".";
+    int level = argc > 2 ? std::atoi(argv[2]) : 80;
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
     engine::sdl::WindowOptions opt;
     opt.headless = true;
@@ -135,7 +161,7 @@ int main(int argc, char** argv) {
         float dirAngle = 0;
         std::string kind;
         if (type == MazeType::Grid) {
-            static MazeDataType::Level L = CarvedLevel::Grid(8, 12, 7);
+            static MazeDataType::Level L = Shipped<MazeDataType::MazeData>("grid", level);
             auto* gen = screen->addComponent<GridMazeGenerator>();
             gen->mazeColumns = L.Size.X;
             gen->mazeRows = L.Size.Y;
@@ -152,7 +178,7 @@ int main(int argc, char** argv) {
             cam->orthographicSize = 7.2f;
             kind = "grid";
         } else if (type == MazeType::Hex) {
-            static MazeDataType::Level L = CarvedLevel::Hex(9, 11);
+            static MazeDataType::Level L = Shipped<MazeDataType::MazeData>("hex", level);
             auto* gen = screen->addComponent<HexMazeGenerator>();
             gen->size = L.Size.X;
             gen->SetCollapse(L.Collapse);
@@ -170,7 +196,8 @@ int main(int argc, char** argv) {
             cam->orthographicSize = 9.0f;
             kind = "hex";
         } else {
-            static CircularMazeDataType::Level L = CarvedLevel::Circular(9, 5);
+            static CircularMazeDataType::Level L =
+                Shipped<CircularMazeDataType::CircularMazeData>("circular", level);
             auto* gen = screen->addComponent<CircularMazeGenerator>();
             gen->size = L.Size.X;
             gen->SetCollapse(L.Collapse);
@@ -189,6 +216,16 @@ int main(int argc, char** argv) {
             kind = "circular";
         }
         p->maze = maze;
+        if (std::getenv("BOARDSHOTS_PICTURE_CHECK")) {
+            // The level picture in red over the drawn walls: they must coincide.
+            for (auto* b : screen->getComponents<BoardBuilder>())
+                if (b->mazeSVG)
+                    if (auto* sr = b->mazeSVG->getComponent<engine::SpriteRenderer>()) {
+                        sr->color = {1, 0, 0, 1};
+                        sr->opacity = 0.6f;
+                        sr->sortingOrder = 50;
+                    }
+        }
         p->Init();
         for (int f = 0; f < 3; ++f) shot.Frame();
         // Fit the board to the picture with a margin.

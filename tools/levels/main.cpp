@@ -60,6 +60,10 @@ int generate(std::uint64_t seed, const fs::path& out) {
             std::cerr << "trailmaze-levels: " << e.what() << "\n";
             return 1;
         }
+        int byMethod[4] = {0, 0, 0, 0};
+        for (const auto& level : lv) ++byMethod[static_cast<int>(level.recipe.method)];
+        std::printf("%-9s %3d backtracker, %3d prim, %3d kruskal, %3d growing tree; last level %d swipes\n",
+                    kindName(kind), byMethod[0], byMethod[1], byMethod[2], byMethod[3], lv.back().swipes);
         for (const auto& level : lv) {
             if (!writeFile(out / (levelResource(kind, level.index) + ".json"), levelJson(level))) return 1;
             if (!writeFile(out / (pictureResource(kind, level.index) + ".svg"), boardSvg(*level.board, level.maze)))
@@ -89,8 +93,17 @@ std::vector<std::vector<LevelReport>> readAll(const fs::path& dir, std::vector<P
                 continue;
             }
             reports.push_back(checkLevel(*listing, i, file, problems));
-            if (!fs::exists(dir / (pictureResource(kind, i) + ".svg")))
-                problems.push_back({file, "", "its board picture " + pictureResource(kind, i) + ".svg is missing"});
+            // The picture must show exactly the walls that stand.
+            const std::string picture = pictureResource(kind, i) + ".svg";
+            std::ifstream in(dir / picture, std::ios::binary);
+            if (!in) {
+                problems.push_back({file, "", "its board picture " + picture + " is missing"});
+            } else if (reports.back().usable) {
+                std::ostringstream text;
+                text << in.rdbuf();
+                if (text.str() != reports.back().picture)
+                    problems.push_back({file, "", "its board picture " + picture + " does not show the level's walls"});
+            }
         }
         checkCurve(kind, reports, files, problems);
         all.push_back(std::move(reports));
@@ -124,20 +137,23 @@ int stats(const fs::path& dir, const std::string& csvPath) {
     std::vector<Problem> problems;
     const auto all = readAll(dir, problems);
     std::ostringstream csv;
-    csv << "kind,level,size_x,size_y,cells,route_cells,swipes,target_sec,three_star_sec,swipe_sec\n";
-    std::printf("%-9s %5s %7s %6s %6s %6s %7s %7s %7s\n", "kind", "level", "size", "cells", "route", "swipes",
-                "target", "3-star", "swiping");
+    csv << "kind,level,size_x,size_y,cells,dead_ends,branch_cells,route_cells,swipes,target_sec,three_star_sec,"
+           "swipe_sec\n";
+    std::printf("%-9s %5s %7s %6s %5s %6s %6s %6s %7s %7s %7s\n", "kind", "level", "size", "cells", "dead", "branch",
+                "route", "swipes", "target", "3-star", "swiping");
     for (std::size_t k = 0; k < all.size(); ++k) {
         for (const auto& r : all[k]) {
             if (!r.usable) continue;
             const double three = r.targetSec / 3.0, swiping = r.swipes * kSecondsPerSwipe;
             char line[200];
-            std::snprintf(line, sizeof line, "%s,%d,%d,%d,%d,%d,%d,%d,%.1f,%.1f\n", kindName(kKinds[k]), r.index,
-                          r.sizeX, r.sizeY, r.cells, r.routeCells, r.swipes, r.targetSec, three, swiping);
+            std::snprintf(line, sizeof line, "%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.1f,%.1f\n", kindName(kKinds[k]), r.index,
+                          r.sizeX, r.sizeY, r.cells, r.deadEnds, r.branchCells, r.routeCells, r.swipes, r.targetSec,
+                          three, swiping);
             csv << line;
             const std::string size = std::to_string(r.sizeX) + "x" + std::to_string(r.sizeY);
-            std::printf("%-9s %5d %7s %6d %6d %6d %6ds %6.1fs %6.1fs\n", kindName(kKinds[k]), r.index, size.c_str(),
-                        r.cells, r.routeCells, r.swipes, r.targetSec, three, swiping);
+            std::printf("%-9s %5d %7s %6d %5d %6d %6d %6d %6ds %6.1fs %6.1fs\n", kindName(kKinds[k]), r.index,
+                        size.c_str(), r.cells, r.deadEnds, r.branchCells, r.routeCells, r.swipes, r.targetSec, three,
+                        swiping);
         }
     }
     if (!csvPath.empty()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Gestures.h"
+
 namespace engine {
 
 const char* toString(GestureState s) {
@@ -15,6 +17,8 @@ const char* toString(GestureState s) {
   }
   return "?";
 }
+
+GestureRecognizer::~GestureRecognizer() { Gestures::instance().remove(this); }
 
 void GestureRecognizer::setState(GestureState s) {
   state_ = s;

@@ -26,7 +26,8 @@ struct GestureTouch {
 
 class GestureRecognizer {
  public:
-  virtual ~GestureRecognizer() = default;
+  // A recogniser leaves the gesture facility when it dies.
+  virtual ~GestureRecognizer();
 
   GestureState state() const { return state_; }
   bool isRunning() const { return state_ == GestureState::Began || state_ == GestureState::Executing; }

@@ -48,8 +48,9 @@ bool Gestures::shares(const GestureRecognizer* a, const GestureRecognizer* b) co
 }
 
 bool Gestures::capturesAt(Vec2 pixel) const {
-  if (!elementUnderPointer) return false;
-  GameObject* e = elementUnderPointer(pixel);
+  GameObject* e = nullptr;
+  if (elementUnderPointer) e = elementUnderPointer(pixel);
+  else if (ui::EventSystem* es = ui::EventSystem::current()) e = es->raycast(pixel);
   if (!e) return false;
   if (captureRule) {
     if (std::optional<bool> say = captureRule(*e)) return *say;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/audio/WavInfo.h"
 #include "engine/services/Log.h"
@@ -18,8 +17,8 @@ namespace {
 constexpr int kChannels = 16;
 
 // A clip of the output: its file, the samples converted to the output format
-// (decoded on first use for long clips, which are usually music and stream
-// from the file instead), and its resampled copies.
+// (decoded on first play; music streams from the file instead), and its
+// resampled copies.
 class SdlClip : public AudioClip {
  public:
   SdlClip(std::string name, float length, std::string path) : AudioClip(std::move(name), length), path_(std::move(path)) {}
@@ -93,9 +92,6 @@ class SdlClip : public AudioClip {
   std::map<int, Pitched> pitched_;
 };
 
-// Clips up to this size are decoded when loaded, so their first play is instant.
-constexpr std::uintmax_t kDecodeAtLoad = 256 * 1024;
-
 int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -104,7 +100,8 @@ struct SdlAudio::Impl {
   bool subsystem = false;
 };
 
-SdlAudio::SdlAudio(SoundFileResolver resolver) : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)) {
+SdlAudio::SdlAudio(SoundFileResolver resolver, int bufferFrames)
+    : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::line("audio: no sound output (" + std::string(SDL_GetError()) + "); the game runs silent");
     return;
@@ -112,7 +109,7 @@ SdlAudio::SdlAudio(SoundFileResolver resolver) : impl_(std::make_unique<Impl>())
   impl_->subsystem = true;
   // 16-bit so pitched copies can be resampled directly; the frequency and
   // channel count follow what the output prefers.
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, bufferFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
     log::line("audio: cannot open the sound output (" + std::string(Mix_GetError()) + "); the game runs silent");
     return;
@@ -155,15 +152,14 @@ AudioClipPtr SdlAudio::loadClip(const std::string& name) {
     clips_[name] = clip;
     return clip;
   }
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(*path, ec);
+  // A WAV file is decoded on its first play (so loading costs nothing at
+  // start-up); any other file is decoded now, which also refuses one that
+  // cannot be read.
   auto clip = std::make_shared<SdlClip>(name, length.value_or(0.0f), *path);
-  if (!length || (!ec && bytes <= kDecodeAtLoad)) {
-    // Short clips (and files whose header we cannot read) are decoded now;
-    // an unreadable one is refused here.
+  if (!length) {
     Mix_Chunk* chunk = clip->chunk();
     if (!chunk) return nullptr;
-    if (!length) clip = std::make_shared<SdlClip>(name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
+    clip = std::make_shared<SdlClip>(name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
   }
   clips_[name] = clip;
   return clip;

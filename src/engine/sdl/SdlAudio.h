@@ -14,7 +14,9 @@ namespace engine {
 class SdlAudio : public AudioDevice {
  public:
   // Opens the output. `SDL_AUDIODRIVER=dummy` gives a silent but working output.
-  explicit SdlAudio(SoundFileResolver resolver);
+  // `bufferFrames` trades latency against safety from drop-outs; closing the
+  // output waits for two buffers to drain, so silent runs use a small one.
+  explicit SdlAudio(SoundFileResolver resolver, int bufferFrames = 1024);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

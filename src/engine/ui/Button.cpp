@@ -28,6 +28,7 @@ void Button::setInteractable(bool on) {
 Color Button::targetTint() const {
   if (!interactable_) return disabledColor;
   if (pressed_ && over_) return pressedColor;
+  if (hovered_ && !pressed_) return highlightedColor;
   return normalColor;
 }
 
@@ -64,12 +65,14 @@ void Button::update(float dt) {
 void Button::onDisable() {
   pressed_ = false;
   over_ = false;
+  hovered_ = false;
   applyTint(true);
 }
 
 void Button::click() {
   if (!interactable_ || !isActiveAndEnabled()) return;
   clicked();
+  onClickInternal.invoke();
   onClick.invoke();
 }
 
@@ -95,6 +98,11 @@ void Button::onPointerEnter(PointerEvent&) {
 }
 
 void Button::onPointerClick(PointerEvent&) { click(); }
+
+void Button::onHover(bool on) {
+  hovered_ = on;
+  applyTint(false);
+}
 
 bool Button::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
 

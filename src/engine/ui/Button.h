@@ -21,9 +21,14 @@ class Image;
 class Button : public Component, public PointerHandler, public RaycastTarget {
  public:
   Action<> onClick;
+  // Handlers of widgets built around the button (a paged view's page
+  // buttons); they run first and survive `onClick = ...` in game code.
+  Action<> onClickInternal;
 
   // Tints of the target graphic (multiplied into its colour).
   Color normalColor{1, 1, 1, 1};
+  // Under the mouse (desktops).
+  Color highlightedColor{0.92f, 0.92f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float fadeDuration = 0.1f;
@@ -51,6 +56,7 @@ class Button : public Component, public PointerHandler, public RaycastTarget {
   void onPointerExit(PointerEvent&) override;
   void onPointerEnter(PointerEvent&) override;
   void onPointerClick(PointerEvent&) override;
+  void onHover(bool on) override;
   bool hitTest(Vec2 pixel) const override;
 
  protected:
@@ -62,6 +68,7 @@ class Button : public Component, public PointerHandler, public RaycastTarget {
   bool interactable_ = true;
   bool pressed_ = false;
   bool over_ = false;
+  bool hovered_ = false;
   Color shown_{1, 1, 1, 1};
   Color fadeFrom_{1, 1, 1, 1}, fadeTo_{1, 1, 1, 1};
   float fadeT_ = 1;

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/gfx/Canvas.h"
+#include "engine/gfx/RectTransform.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasSpace.h"
@@ -37,30 +38,66 @@ PointerHandler* handlerOn(GameObject* g, bool (PointerHandler::*want)() const) {
   return nullptr;
 }
 
-// Walks the tree in drawing order and keeps the last hit. Parts clipped away
-// by a mask, and groups faded out completely, take no pointers.
-void raycastWalk(GameObject& g, Vec2 pixel, long long order, long long& bestOrder, GameObject*& best) {
-  if (!g.activeInHierarchy()) return;
-  if (auto* c = g.getComponent<Canvas>(); c && c->isActiveAndEnabled() && !Canvas::of(g.parent())) {
+struct Walk {
+  Vec2 pixel;
+  int outW = 0, outH = 0;
+  long long bestOrder = std::numeric_limits<long long>::min();
+  GameObject* best = nullptr;
+};
+
+inline Mat3 localMatrixOf(const Transform& t) {
+  const float rot = t.localRotation();
+  const Vec3 p = t.localPosition(), sc = t.localScale();
+  if (rot == 0) {
+    Mat3 m;
+    m.m[0] = sc.x;
+    m.m[2] = p.x;
+    m.m[4] = sc.y;
+    m.m[5] = p.y;
+    return m;
+  }
+  return Mat3::trs(p.xy(), rot, sc.xy());
+}
+
+// Walks the tree in drawing order, carrying each object's frame to the
+// screen down from its canvas, and keeps the last hit. Parts clipped away by
+// a mask, and groups faded out completely, take no pointers.
+void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScreen, long long order) {
+  if (!g.activeInHierarchy() || g.isDestroyed()) return;
+  Mat3 toScreen;
+  // Canvases inside a canvas are part of it; only a canvas root starts one.
+  Canvas* c = onCanvas ? nullptr : g.getComponent<Canvas>();
+  if (c && c->isActiveAndEnabled()) {
+    // A canvas root: lay it out so every rectangle is up to date.
+    c->layout(w.outW, w.outH);
+    onCanvas = true;
     order = c->sortingOrder;
+    toScreen = c->canvasToScreen(w.outW, w.outH) * localMatrixOf(g.transform());
+  } else if (onCanvas) {
+    toScreen = parentToScreen * localMatrixOf(g.transform());
   }
-  if (auto* mask = g.getComponent<RectMask>(); mask && mask->isActiveAndEnabled() && mask->clip) {
-    if (!containsScreenPoint(g, pixel)) return;
-  }
-  if (auto* group = g.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled() && group->alpha <= 0) return;
-  if (order >= bestOrder) {
-    for (auto& c : g.components()) {
-      if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-      auto* t = dynamic_cast<RaycastTarget*>(c.get());
-      if (!t || !t->raycastTarget) continue;
-      if (t->hitTest(pixel)) {
-        bestOrder = order;
-        best = &g;
-        break;
+  if (onCanvas) {
+    if (auto* group = g.getComponent<CanvasGroup>(); group && group->enabled() && group->alpha <= 0) return;
+    if (auto* rt = g.getComponent<RectTransform>()) {
+      const Rect r = rt->rect();
+      const Vec2 local = toScreen.inverse().transformPoint(w.pixel);
+      const bool inside = r.contains(local);
+      if (!inside) {
+        if (auto* mask = g.getComponent<RectMask>(); mask && mask->enabled() && mask->clip) return;
+      } else if (order >= w.bestOrder) {
+        for (auto& c : g.components()) {
+          if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+          auto* t = dynamic_cast<RaycastTarget*>(c.get());
+          if (t && t->raycastTarget && t->hitLocal(local, r)) {
+            w.bestOrder = order;
+            w.best = &g;
+            break;
+          }
+        }
       }
     }
   }
-  for (auto& ch : g.children()) raycastWalk(*ch, pixel, order, bestOrder, best);
+  for (auto& ch : g.children()) raycastWalk(*ch, w, onCanvas, toScreen, order);
 }
 
 }  // namespace
@@ -72,7 +109,11 @@ EventSystem* EventSystem::ensure() {
   if (!Engine::current()) return nullptr;
   GameObject* go = GameObject::create("EventSystem");
   go->keepAlive();
-  return go->addComponent<EventSystem>();
+  auto* es = go->addComponent<EventSystem>();
+  // Set at once: inside a screen builder its awake waits, and the next
+  // widget must not make a second one meanwhile.
+  g_current = es;
+  return es;
 }
 
 void EventSystem::awake() {
@@ -94,17 +135,19 @@ void EventSystem::onDestroy() {
 GameObject* EventSystem::raycast(Vec2 pixel) const {
   Engine* eng = Engine::current();
   if (!eng) return nullptr;
-  GameObject* best = nullptr;
-  long long bestOrder = std::numeric_limits<long long>::min();
-  constexpr long long kNoCanvas = std::numeric_limits<long long>::min() / 2;
-  eng->scenes().forEachRoot([&](GameObject& root) {
-    // Only what lies on an active canvas can be hit.
-    if (!root.activeInHierarchy()) return;
-    std::vector<Canvas*> canvases = root.getComponentsInChildren<Canvas>();
-    if (canvases.empty()) return;
-    raycastWalk(root, pixel, kNoCanvas, bestOrder, best);
-  });
-  return best;
+  // The event system and the gesture capture ask about the same landing
+  // finger in the same frame; the tree is walked once for both.
+  if (cacheFrame_ == eng->frameCount() && cachePixel_ == pixel && eng->phase() != FramePhase::Idle) {
+    return cacheHit_.get();
+  }
+  Walk w;
+  w.pixel = pixel;
+  engineScreenSize(w.outW, w.outH);
+  eng->scenes().forEachRoot([&](GameObject& root) { raycastWalk(root, w, false, Mat3{}, 0); });
+  cacheFrame_ = eng->frameCount();
+  cachePixel_ = pixel;
+  cacheHit_ = w.best;
+  return w.best;
 }
 
 void EventSystem::update(float dt) {
@@ -134,6 +177,10 @@ void EventSystem::process(const Input& in, float dt) {
     if (in.mouseButtonDown(MouseButton::Left)) down(PointerEvent::kMouse, m, dt);
     if (pointers_.count(PointerEvent::kMouse)) move(PointerEvent::kMouse, m, dt);
     if (in.mouseButtonUp(MouseButton::Left)) up(PointerEvent::kMouse, m, dt, false);
+    if (!(m == lastMouse_)) {
+      lastMouse_ = m;
+      hover(m);
+    }
     // The wheel scrolls what is under the mouse.
     const Vec2 wheel = in.wheelDelta();
     if (wheel.x != 0 || wheel.y != 0) {
@@ -147,10 +194,36 @@ void EventSystem::process(const Input& in, float dt) {
         h->onScroll(ev);
       }
     }
-  } else if (!pointers_.empty()) {
-    for (auto& [id, p] : std::map<int, Pointer>(pointers_)) up(id, p.ev.position, dt, true);
+    // Pointers that vanished without lifting (the input was reset on the
+    // way to the background) let go of what they held.
+    std::vector<int> gone;
+    for (auto& [id, p] : pointers_) {
+      if (id == PointerEvent::kMouse ? !in.mouseButton(MouseButton::Left) : !in.findTouch(id)) gone.push_back(id);
+    }
+    for (int id : gone) up(id, pointers_[id].ev.position, dt, true);
+  } else {
+    cancelAll();
   }
   Gestures::instance().process(in);
+}
+
+void EventSystem::hover(Vec2 mouse) {
+  GameObject* owner = nullptr;
+  findHandler(raycast(mouse), [](PointerHandler& x) { return x.takesPress(); }, &owner);
+  if (owner == hovered_.get()) return;
+  if (PointerHandler* old = handlerOn(hovered_.get(), &PointerHandler::takesPress)) old->onHover(false);
+  hovered_ = owner;
+  if (PointerHandler* now = handlerOn(owner, &PointerHandler::takesPress)) now->onHover(true);
+}
+
+void EventSystem::cancelAll() {
+  for (auto& [id, p] : std::map<int, Pointer>(pointers_)) up(id, p.ev.position, 0, true);
+}
+
+void EventSystem::onApplicationPause(bool paused) {
+  if (!paused) return;
+  cancelAll();
+  Gestures::instance().reset();
 }
 
 void EventSystem::down(int id, Vec2 pos, float dt) {
@@ -168,8 +241,7 @@ void EventSystem::down(int id, Vec2 pos, float dt) {
     h->onPointerDown(p.ev);
   }
   // A drag handler is remembered now and told once the pointer travels.
-  GameObject* dragOwner = nullptr;
-  if (findHandler(hit, [](PointerHandler& x) { return x.takesDrag(); }, &dragOwner)) p.dragObject = dragOwner;
+  p.hitObject = hit;
   pointers_[id] = p;
 }
 
@@ -177,11 +249,20 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   Pointer& p = it->second;
+  p.ev.pressTarget = p.hitObject.get();  // null once it is gone
   p.ev.delta = pos - p.ev.position;
   p.ev.position = pos;
   p.ev.deltaTime = dt;
-  if (!p.dragging && p.dragObject && distance(pos, p.ev.pressPosition) >= dragThreshold) {
-    if (PointerHandler* d = handlerOn(p.dragObject.get(), &PointerHandler::takesDrag)) {
+  if (!p.dragging && !p.dragRefused && p.hitObject && distance(pos, p.ev.pressPosition) >= dragThreshold) {
+    // The nearest drag handler that wants a drag this way: a list that
+    // scrolls up and down lets a sideways swipe go to the pages around it.
+    const Vec2 way = pos - p.ev.pressPosition;
+    GameObject* owner = nullptr;
+    PointerHandler* d =
+        findHandler(p.hitObject.get(), [way](PointerHandler& x) { return x.takesDrag() && x.acceptsDrag(way); }, &owner);
+    p.dragObject = owner;
+    p.dragRefused = d == nullptr;
+    if (d) {
       p.dragging = true;
       // The drag takes the pointer over: a pressed button under it lets go
       // and will not click.
@@ -222,6 +303,7 @@ void EventSystem::up(int id, Vec2 pos, float dt, bool cancelled) {
   if (!cancelled) move(id, pos, dt);
   Pointer p = it->second;
   pointers_.erase(it);
+  p.ev.pressTarget = p.hitObject.get();
   p.ev.position = pos;
   p.ev.deltaTime = dt;
   if (p.dragging) {

@@ -46,12 +46,18 @@ class EventSystem : public Component {
   void awake() override;
   void update(float dt) override;
   void onDestroy() override;
+  // Going to the background lets go of every pointer and gesture.
+  void onApplicationPause(bool paused) override;
+  // Lets go of every pointer: pressed buttons release without a click, drags end.
+  void cancelAll();
 
  private:
   struct Pointer {
     PointerEvent ev;
     ObjectRef<GameObject> pressObject;  // handler that took the press
     ObjectRef<GameObject> dragObject;   // handler that took the drag
+    ObjectRef<GameObject> hitObject;    // what the pointer landed on
+    bool dragRefused = false;           // no handler wanted this drag
     bool dragging = false;
     bool over = true;
   };
@@ -59,7 +65,14 @@ class EventSystem : public Component {
   void move(int id, Vec2 pos, float dt);
   void up(int id, Vec2 pos, float dt, bool cancelled);
 
+  void hover(Vec2 mouse);
+
   std::map<int, Pointer> pointers_;
+  ObjectRef<GameObject> hovered_;
+  Vec2 lastMouse_{-1, -1};
+  mutable std::uint64_t cacheFrame_ = ~0ull;
+  mutable Vec2 cachePixel_;
+  mutable ObjectRef<GameObject> cacheHit_;
   std::uint64_t lastFrame_ = 0;
 };
 

@@ -21,8 +21,8 @@ void PagedView::start() {
   if (!gameObject()->getComponent<RectMask>()) gameObject()->addComponent<RectMask>();
   if (!boundButtons_) {
     boundButtons_ = true;
-    if (Button* b = previousButton.get()) b->onClick += [this] { previousPage(); };
-    if (Button* b = nextButton.get()) b->onClick += [this] { nextPage(); };
+    if (Button* b = previousButton.get()) b->onClickInternal += [this] { previousPage(); };
+    if (Button* b = nextButton.get()) b->onClickInternal += [this] { nextPage(); };
   }
   placePages();
 }
@@ -149,6 +149,8 @@ void PagedView::onEndDrag(PointerEvent&) {
   if (!wrapAround) target = std::clamp(target, 0, std::max(0, n - 1));
   goToPage(target, true);
 }
+
+bool PagedView::acceptsDrag(Vec2 way) const { return std::abs(way.x) >= std::abs(way.y); }
 
 bool PagedView::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
 

@@ -54,6 +54,8 @@ class PagedView : public Component, public PointerHandler, public RaycastTarget 
   void lateUpdate(float dt) override;
 
   bool takesDrag() const override { return true; }
+  // Up-and-down drags are left to what is around the pages.
+  bool acceptsDrag(Vec2 way) const override;
   void onBeginDrag(PointerEvent& e) override;
   void onDrag(PointerEvent& e) override;
   void onEndDrag(PointerEvent& e) override;

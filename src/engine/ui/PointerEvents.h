@@ -35,6 +35,9 @@ class RaycastTarget {
   virtual ~RaycastTarget() = default;
   bool raycastTarget = true;
   virtual bool hitTest(Vec2 pixel) const = 0;
+  // The same question in the object's own frame, with its rectangle, asked
+  // by the event system's walk once the point is known to lie inside it.
+  virtual bool hitLocal(Vec2 local, const Rect& rect) const { return rect.contains(local); }
 };
 
 // Something that reacts to pointers. The event system hands a press to the
@@ -46,6 +49,9 @@ class PointerHandler {
   virtual bool takesPress() const { return false; }
   virtual bool takesDrag() const { return false; }
   virtual bool takesScroll() const { return false; }
+  // Asked when a press starts to travel: whether it takes a drag going this
+  // way (pixels since the press). Refusing passes it to a handler further up.
+  virtual bool acceptsDrag(Vec2 way) const { return true; }
   virtual void onPointerDown(PointerEvent&) {}
   virtual void onPointerUp(PointerEvent&) {}
   virtual void onPointerClick(PointerEvent&) {}
@@ -56,6 +62,8 @@ class PointerHandler {
   virtual void onDrag(PointerEvent&) {}
   virtual void onEndDrag(PointerEvent&) {}
   virtual void onScroll(PointerEvent&) {}
+  // The mouse rests over it (true) or left it (false); fingers do not hover.
+  virtual void onHover(bool) {}
 };
 
 }  // namespace engine::ui

@@ -36,6 +36,7 @@ void ScrollAxis::beginDrag() {
   velocity = 0;
   springVelocity_ = 0;
   lastFramePosition_ = position;
+  stillTime_ = 0;
 }
 
 void ScrollAxis::drag(float delta, float dt) {
@@ -53,7 +54,11 @@ void ScrollAxis::drag(float delta, float dt) {
   (void)dt;
 }
 
-void ScrollAxis::endDrag() { dragging_ = false; if (!inertia) velocity = 0; }
+void ScrollAxis::endDrag() {
+  dragging_ = false;
+  // A finger that rested before lifting does not fling.
+  if (!inertia || stillTime_ >= kRestBeforeLift) velocity = 0;
+}
 
 void ScrollAxis::jumpTo(float p) {
   position = movement == Movement::Unrestricted ? p : std::clamp(p, minimum, maximum);
@@ -70,6 +75,7 @@ void ScrollAxis::update(float dt) {
     // frame does not decide the fling; a finger held still brings it to 0.
     const float v = (position - lastFramePosition_) / dt;
     velocity += (v - velocity) * std::min(1.0f, dt * 10.0f);
+    stillTime_ = position == lastFramePosition_ ? stillTime_ + dt : 0.0f;
     lastFramePosition_ = position;
     return;
   }

@@ -46,6 +46,8 @@ class ScrollAxis {
   float dragAmount_ = 0;   // finger travel since then
   float springVelocity_ = 0;
   float lastFramePosition_ = 0;
+  float stillTime_ = 0;
+  static constexpr float kRestBeforeLift = 0.08f;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/gfx/Canvas.h"
@@ -175,6 +176,12 @@ void ScrollView::onScroll(PointerEvent& e) {
   else if (horizontal) x_.jumpTo(x_.position + e.scrollDelta.y * scrollSensitivity);
   if (horizontal && vertical) x_.jumpTo(x_.position + e.scrollDelta.x * scrollSensitivity);
   writeContent();
+}
+
+bool ScrollView::acceptsDrag(Vec2 way) const {
+  if (horizontal && vertical) return true;
+  const bool sideways = std::abs(way.x) > std::abs(way.y);
+  return horizontal ? sideways : !sideways;
 }
 
 bool ScrollView::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }

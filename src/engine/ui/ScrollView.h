@@ -56,6 +56,7 @@ class ScrollView : public Component, public PointerHandler, public RaycastTarget
   void lateUpdate(float dt) override;
 
   bool takesDrag() const override { return horizontal || vertical; }
+  bool acceptsDrag(Vec2 way) const override;
   bool takesScroll() const override { return true; }
   void onBeginDrag(PointerEvent& e) override;
   void onDrag(PointerEvent& e) override;

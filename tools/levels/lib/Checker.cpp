@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "LevelFiles.h"
 #include "Routes.h"
 #include "Schedule.h"
 
@@ -298,6 +299,13 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file, std
     rep.usable = true;
     rep.routeCells = walk.cells;
     rep.swipes = walk.swipes;
+    for (int c = 0; c < board.cellCount(); ++c) {
+        if (!board.playable(c)) continue;
+        const int d = maze.degree(c);
+        rep.deadEnds += d == 1;
+        rep.branchCells += d >= 3;
+    }
+    rep.picture = boardSvg(board, maze);
     const double needed = walk.swipes * kSecondsPerSwipe, budget = rep.targetSec / 3.0;
     if (needed > budget + 1e-9) {
         char buf[160];

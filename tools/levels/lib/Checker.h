@@ -41,6 +41,9 @@ struct LevelReport {
     int routeCells = 0;        // start and target included
     int swipes = 0;
     int targetSec = 0;         // the game's time target
+    int deadEnds = 0;          // how the maze feels: many dead ends and branches,
+    int branchCells = 0;       // or long corridors
+    std::string picture;       // the board picture these walls make (SVG text)
 };
 
 // The camera framing of the game screen: whether a board of this size fits

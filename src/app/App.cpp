@@ -1,0 +1,417 @@
+#include "app/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "app/Overlay.h"
+#include "app/PlaceholderScreen.h"
+#include "app/ScreenBox.h"
+#include "build_config.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/DrawBatcher.h"
+#include "engine/gfx/Renderable.h"
+#include "engine/gfx/RectTransform.h"
+#include "engine/gfx/RenderPass.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/services/HouseAds.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+#include "engine/services/Services.h"
+#include "hints/test/RandomMazeScreen.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFixedStep = 1.0 / 60.0;
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : path) {
+    if (c == '/') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+void collectNamed(engine::GameObject& go, const std::string& name, std::vector<engine::GameObject*>& out) {
+  for (const auto& child : go.children()) {
+    if (child->name() == name) out.push_back(child.get());
+    collectNamed(*child, name, out);
+  }
+}
+
+}  // namespace
+
+App::App(Options options, std::vector<ScriptCommand> script)
+    : options_(std::move(options)), scriptCommands_(std::move(script)) {}
+
+App::~App() {
+  engine::Services& services = engine::Services::instance();
+  if (lifecycleListener_) services.removeLifecycleListener(lifecycleListener_);
+  pass_.reset();
+  engine_.reset();  // objects first: they may still hold clips and textures
+  engine::log::line("screens gone");
+  engine::setAudio(nullptr);
+  audio_.reset();
+  engine::log::line("sound closed");
+  services.setPlatform(nullptr);
+  window_.reset();
+  engine::log::line("window closed");
+}
+
+bool App::open(std::string& error) {
+  if (options_.headless) {
+    // Headless: offscreen video and silent sound, whatever the environment says.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software renderer draws straight into the window's memory; without
+    // this SDL would start a software OpenGL just to show that memory, which
+    // costs a tenth of a second at start and time every frame.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+  }
+  engine::log::setEnabled(options_.log);
+  if (options_.seed) engine::seedRandom(*options_.seed);
+
+  engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
+  if (options_.assetsDir) engine::Resources::setAssetsOverride(*options_.assetsDir);
+  if (engine::Resources::assetsRoot().empty()) {
+    error = "cannot find the game's data (an assets folder next to the program); give --assets DIR";
+    return false;
+  }
+  if (options_.dataDir) {
+    engine::Resources::setDataFolder(*options_.dataDir);
+  } else {
+    const std::string pref = engine::SdlPlatform::prefPath();
+    if (!pref.empty()) engine::Resources::setDataFolder(pref);
+  }
+  engine::log::line("assets: " + engine::Resources::assetsRoot() + "; data: " + engine::Resources::dataFolder());
+
+  engine::sdl::WindowOptions wo;
+  wo.width = options_.windowWidth;
+  wo.height = options_.windowHeight;
+  wo.headless = options_.headless;
+  wo.software = options_.headless;
+  wo.vsync = false;  // the loop keeps 60 frames a second itself
+  window_ = engine::sdl::SdlWindow::open(wo, error);
+  if (!window_) return false;
+  engine::log::line("window open");
+
+  platform_ = std::make_unique<engine::SdlPlatform>();
+  engine::Services& services = engine::Services::instance();
+  services.setPlatform(platform_.get());
+  services.setLanguageOverride(options_.language);
+  services.setOffline(options_.offline);
+  engine::log::line(std::string("language: ") + engine::languageCode(services.language()) +
+                    (services.isInternetReachable() ? "; online" : "; offline"));
+
+  audio_ = std::make_unique<engine::SdlAudio>([](const std::string& name) -> std::optional<std::string> {
+    for (const char* ext : {"wav", "ogg"}) {
+      if (engine::Resources::exists(name, ext)) return engine::Resources::pathOf(name, ext);
+    }
+    return std::nullopt;
+  }, options_.headless ? 256 : 1024);
+  engine::setAudio(audio_.get());
+  engine::log::line("sound open");
+
+  engine::HouseAds::instance().setMode(options_.ads);
+
+  engine_ = std::make_unique<engine::Engine>();
+  engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
+  input_ = std::make_unique<engine::SdlInput>(window_->window());
+  engine_->setInputHook([this](engine::Input& in) {
+    // While an advertisement card is up its input goes to a state of its own,
+    // so the screens beneath see no touch at all (and keep none held).
+    const bool modal = engine::HouseAds::instance().showing() != engine::HouseAds::Kind::None;
+    if (modal && !modal_) in.reset();
+    if (!modal && modal_) modalInput_.reset();
+    modal_ = modal;
+    if (modal) {
+      modalInput_.beginFrame();
+      input_->pump(modalInput_);
+      if (overlay_) overlay_->handleInput(modalInput_, window_->renderer().outputHeight());
+    } else {
+      input_->pump(in);
+    }
+  });
+  engine_->setDrawHook([this] { drawFrame(); });
+
+  // Lifecycle notices reach the components; the music rests while the app is away.
+  lifecycleListener_ = services.addLifecycleListener([this](engine::AppNotice n) {
+    static bool musicWasPlaying = false;
+    engine::AudioDevice& dev = engine::audio();
+    switch (n) {
+      case engine::AppNotice::Paused:
+        musicWasPlaying = dev.isMusicPlaying();
+        if (musicWasPlaying) dev.pauseMusic();
+        engine_->notifyApplicationPause(true);
+        break;
+      case engine::AppNotice::Resumed:
+        if (musicWasPlaying) dev.resumeMusic();
+        musicWasPlaying = false;
+        engine_->notifyApplicationPause(false);
+        break;
+      case engine::AppNotice::FocusLost:
+        engine_->notifyApplicationFocus(false);
+        break;
+      case engine::AppNotice::FocusGained:
+        engine_->notifyApplicationFocus(true);
+        break;
+    }
+  });
+  return true;
+}
+
+void App::buildScreens() {
+  overlay_ = Overlay::build();
+  if (options_.scene == "random-maze") {
+    engine_->scenes().registerScene(RandomMazeScreen::kSceneName, [](engine::Scene&) { RandomMazeScreen::Build(); });
+    engine_->scenes().load(RandomMazeScreen::kSceneName);
+    return;
+  }
+  engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
+  engine_->scenes().load("Placeholder");
+}
+
+int App::run() {
+  std::string error;
+  if (!open(error)) {
+    std::fprintf(stderr, "trailmaze: %s\n", error.c_str());
+    return 1;
+  }
+  buildScreens();
+  engine::log::line("screens built");
+  if (!scriptCommands_.empty()) runner_ = std::make_unique<ScriptRunner>(std::move(scriptCommands_), *this);
+
+  engine::Services& services = engine::Services::instance();
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  auto nextFrame = last;
+  long frame = 0;
+  while (true) {
+    if (options_.frames && frame >= *options_.frames) return 0;
+    double dt = kFixedStep;
+    double wall = kFixedStep;
+    if (!options_.headless) {
+      // Real time; a frame after a long stall (a dragged window, a debugger)
+      // counts as a tenth of a second of game time, while the wall clock
+      // keeps the whole of it.
+      const auto now = clock::now();
+      wall = frame == 0 ? kFixedStep : std::chrono::duration<double>(now - last).count();
+      dt = std::min(wall, 0.1);
+      last = now;
+    }
+    services.advanceWallClock(wall);
+    engine::HouseAds::instance().update(static_cast<float>(dt));
+    services.update(static_cast<float>(dt));
+
+    if (runner_) {
+      runner_->frame(dt);
+      switch (runner_->status()) {
+        case ScriptRunner::Status::Failed:
+          std::fprintf(stderr, "trailmaze: %s\n", runner_->message().c_str());
+          return 3;
+        case ScriptRunner::Status::Quit:
+          return 0;
+        case ScriptRunner::Status::Finished:
+          // A headless run ends with its script; a window stays open for the player.
+          if (options_.headless) return 0;
+          runner_.reset();
+          break;
+        case ScriptRunner::Status::Running:
+          break;
+      }
+    }
+    if (services.quitRequested()) return 0;
+    if (services.inBackground()) {
+      backgroundFrame();
+    } else {
+      engine_->step(static_cast<float>(dt));
+    }
+    if (services.quitRequested()) return 0;
+    ++frame;
+    if (!options_.headless) {
+      nextFrame += std::chrono::microseconds(16667);
+      const auto now = clock::now();
+      if (nextFrame > now) {
+        std::this_thread::sleep_until(nextFrame);
+      } else if (now - nextFrame > std::chrono::milliseconds(100)) {
+        nextFrame = now;  // fell far behind (a slow frame): do not rush to catch up
+      }
+    }
+  }
+}
+
+// While the app is away nothing is updated or drawn; the system's events are
+// still read so the window can come back.
+void App::backgroundFrame() {
+  engine_->input().beginFrame();
+  input_->pump(engine_->input());
+  engine_->input().reset();
+}
+
+void App::drawFrame() {
+  engine::Renderer& r = window_->renderer();
+  const int w = r.outputWidth(), h = r.outputHeight();
+  engine_->screen().width = w;
+  engine_->screen().height = h;
+  r.beginFrame();
+  // The screens' cameras and canvases first, then the program's own layers on top.
+  if (!pass_) {
+    pass_ = std::make_unique<engine::RenderPass>(r);
+    pass_->emptyColor = {22 / 255.0f, 16 / 255.0f, 44 / 255.0f, 1.0f};
+  }
+  pass_->render(engine_->scenes());
+  {
+    engine::DrawBatcher batch(r);
+    if (placeholder_ && placeholder_->isActiveAndEnabled()) placeholder_->draw(batch, w, h);
+    if (overlay_) overlay_->draw(batch, w, h, window_->dpi());
+    batch.flush();
+  }
+  if (shotPending_) {
+    shotPending_ = false;
+    shotResult_ = r.saveScreenshot(shotPath_);
+    shotError_ = *shotResult_ ? "" : "cannot write the picture (" + r.lastError() + ")";
+    engine::log::line("screenshot " + shotPath_ + (*shotResult_ ? " written" : " failed"));
+  }
+  r.present();
+  if (engine_->frameCount() == 1) {
+    engine::log::line("first frame presented");
+    reportFirstFrame();
+  }
+}
+
+// Where an object is on the screen, in renderer pixels (y down): the
+// program's own boxes, or the rectangle of an interface object.
+// For the start-up benchmark: with TM_LAUNCH_NS set to the steady-clock time
+// (nanoseconds) at which the process was started, says how long it took to
+// the first presented frame.
+void App::reportFirstFrame() {
+  const char* launch = std::getenv("TM_LAUNCH_NS");
+  if (!launch) return;
+  const long long start = std::atoll(launch);
+  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+  std::fprintf(stderr, "first-frame-ms %.3f\n", (now - start) / 1e6);
+}
+
+std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
+  if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
+  if (auto* rt = go.getComponent<engine::RectTransform>()) {
+    engine::Rect r;
+    if (!rt->screenRect(r)) return std::nullopt;
+    const int h = window_->renderer().outputHeight();
+    return engine::PixelRect{static_cast<int>(r.x), static_cast<int>(h - (r.y + r.height)), static_cast<int>(r.width),
+                             static_cast<int>(r.height)};
+  }
+  return worldScreenRect(go);
+}
+
+// A world object: the union of what its drawing parts (its own and its
+// children's) cover on screen, through every camera that is on and sees them.
+std::optional<engine::PixelRect> App::worldScreenRect(engine::GameObject& go) {
+  std::vector<engine::Renderable*> parts;
+  go.getComponentsInChildren<engine::Renderable>(parts, false);
+  const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (engine::Camera* cam : engine::Camera::allCameras()) {
+    if (!cam->isActiveAndEnabled()) continue;
+    const engine::Rect view = cam->pixelRect(w, h);
+    for (engine::Renderable* part : parts) {
+      if (!part->isActiveAndEnabled() || !cam->sees(part->gameObject()->layer)) continue;
+      const engine::Bounds2 b = part->localBounds();
+      if (b.empty()) continue;
+      const engine::Mat3 toWorld = part->boundsInWorld() ? engine::Mat3::identity() : part->transform().worldMatrix();
+      const engine::Vec2 corners[4] = {{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}};
+      for (const engine::Vec2& c : corners) {
+        engine::Vec2 p = cam->worldToScreenPoint(toWorld.transformPoint(c), w, h);
+        p.x = std::clamp(p.x, view.x, view.x + view.width);
+        p.y = std::clamp(p.y, view.y, view.y + view.height);
+        if (!any) {
+          x0 = x1 = p.x;
+          y0 = y1 = p.y;
+          any = true;
+        }
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+    }
+  }
+  if (!any) return std::nullopt;
+  // Screen points have y up; the rectangle is in renderer pixels, y down.
+  return engine::PixelRect{static_cast<int>(x0), static_cast<int>(h - y1), static_cast<int>(x1 - x0),
+                           static_cast<int>(y1 - y0)};
+}
+
+std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
+  const std::vector<std::string> parts = splitPath(nameOrPath);
+  if (parts.empty()) return std::nullopt;
+  std::vector<engine::GameObject*> found;
+  engine_->scenes().forEachRoot([&](engine::GameObject& root) {
+    if (root.name() == parts[0]) found.push_back(&root);
+    collectNamed(root, parts[0], found);
+  });
+  for (size_t i = 1; i < parts.size(); ++i) {
+    std::vector<engine::GameObject*> next;
+    for (engine::GameObject* go : found) collectNamed(*go, parts[i], next);
+    found.swap(next);
+  }
+  const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
+  for (engine::GameObject* go : found) {
+    if (!go->activeInHierarchy() || go->isDestroyed()) continue;
+    const auto rect = screenRect(*go);
+    if (!rect || rect->w <= 0 || rect->h <= 0) continue;
+    if (rect->x >= w || rect->y >= h || rect->x + rect->w <= 0 || rect->y + rect->h <= 0) continue;
+    // Input pixels have y growing upwards.
+    return engine::Vec2{rect->x + rect->w / 2.0f, h - (rect->y + rect->h / 2.0f)};
+  }
+  return std::nullopt;
+}
+
+engine::Vec2 App::screenCentre() {
+  return {window_->renderer().outputWidth() / 2.0f, window_->renderer().outputHeight() / 2.0f};
+}
+
+void App::tap(engine::Vec2 at) { input_->injectTap(at); }
+void App::drag(engine::Vec2 from, engine::Vec2 to, float seconds) { input_->injectDrag(from, to, seconds); }
+void App::pinch(engine::Vec2 centre, float factor, float seconds) { input_->injectPinch(centre, factor, seconds); }
+void App::pan(engine::Vec2 centre, engine::Vec2 delta, float seconds) { input_->injectPan(centre, delta, seconds); }
+void App::key(engine::Key key) { input_->injectKey(key); }
+bool App::injecting() { return input_->injecting(); }
+
+void App::setBackground(bool background) { engine::Services::instance().setInBackground(background); }
+
+void App::requestScreenshot(const std::string& path) {
+  shotPath_ = path;
+  shotPending_ = true;
+  shotResult_.reset();
+}
+
+std::optional<bool> App::screenshotDone(std::string& error) {
+  if (!shotResult_) return std::nullopt;
+  error = shotError_;
+  return shotResult_;
+}
+
+}  // namespace app

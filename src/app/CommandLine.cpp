@@ -1,0 +1,137 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <typename T>
+bool parseWhole(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool parseWindow(const std::string& s, int& w, int& h) {
+  const auto x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  return parseWhole(s.substr(0, x), w) && parseWhole(s.substr(x + 1), h);
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "Usage: trailmaze [OPTION]...\n"
+         "A maze puzzle game: swipe the token along the corridors to the target.\n"
+         "\n"
+         "  --data-dir DIR     keep the save file in DIR (default: the system's app data folder)\n"
+         "  --assets DIR       read the game's data from DIR (default: next to the program)\n"
+         "  --window WxH       window size in points (default 540x1170)\n"
+         "  --headless         no window: offscreen drawing, no sound, fixed 1/60 s frames\n"
+         "                     run as fast as possible\n"
+         "  --frames N         quit after N frames\n"
+         "  --script FILE      run the commands of FILE, one a frame (see below)\n"
+         "  --lang ko|en|ja    language of the texts (default: the device's)\n"
+         "  --offline          behave as if there were no internet connection\n"
+         "  --ads MODE         advertisements: normal, instant (complete at once) or none\n"
+         "  --seed N           make every random choice repeatable\n"
+         "  --log              write the diagnostic log to standard error\n"
+         "  --scene random-maze  open the random maze developer screen instead of the game\n"
+         "  --help             show this text and quit\n"
+         "  --version          show the version and quit\n"
+         "\n"
+         "Script commands (# starts a comment):\n"
+         "  wait SECONDS            waitfor NAME [TIMEOUT]     tap NAME | tap X Y\n"
+         "  swipe up|down|left|right|DEGREES                   key up|down|left|right|back\n"
+         "  pinch FACTOR            pan DX DY                  background SECONDS\n"
+         "  expect NAME             screenshot PATH            quit\n"
+         "\n"
+         "Exit status: 0 normal end, 2 bad arguments or script line,\n"
+         "3 a waitfor timed out or an expect failed.\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine r;
+  Options& o = r.options;
+  auto fail = [&](std::string msg) {
+    r.error = std::move(msg);
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string opt = args[i];
+    std::optional<std::string> inlineValue;
+    if (opt.rfind("--", 0) == 0) {
+      const auto eq = opt.find('=');
+      if (eq != std::string::npos) {
+        inlineValue = opt.substr(eq + 1);
+        opt = opt.substr(0, eq);
+      }
+    } else {
+      return fail("unexpected argument \"" + opt + "\"");
+    }
+    auto flag = [&](bool& target) {
+      if (inlineValue) return false;
+      target = true;
+      return true;
+    };
+    std::string value;
+    auto needValue = [&]() -> bool {
+      if (inlineValue) {
+        value = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) return false;
+      value = args[++i];
+      return true;
+    };
+
+    if (opt == "--headless" || opt == "--offline" || opt == "--log" || opt == "--help" || opt == "--version") {
+      bool& target = opt == "--headless" ? o.headless
+                     : opt == "--offline" ? o.offline
+                     : opt == "--log"     ? o.log
+                     : opt == "--help"    ? o.help
+                                          : o.version;
+      if (!flag(target)) return fail(opt + " takes no value");
+      continue;
+    }
+    const bool known = opt == "--data-dir" || opt == "--assets" || opt == "--window" || opt == "--frames" ||
+                       opt == "--script" || opt == "--lang" || opt == "--ads" || opt == "--seed" ||
+                       opt == "--scene";
+    if (!known) return fail("unknown option " + opt);
+    if (!needValue()) return fail(opt + " needs a value");
+
+    if (opt == "--data-dir" || opt == "--assets" || opt == "--script") {
+      if (value.empty()) return fail(opt + " needs a non-empty value");
+      (opt == "--data-dir" ? o.dataDir : opt == "--assets" ? o.assetsDir : o.scriptPath) = value;
+    } else if (opt == "--window") {
+      int w = 0, h = 0;
+      if (!parseWindow(value, w, h)) return fail("--window wants WIDTHxHEIGHT, such as 540x1170, not \"" + value + "\"");
+      if (w < 64 || h < 64 || w > 8192 || h > 8192) return fail("--window sizes must lie between 64 and 8192");
+      o.windowWidth = w;
+      o.windowHeight = h;
+    } else if (opt == "--frames") {
+      long n = 0;
+      if (!parseWhole(value, n) || n < 1) return fail("--frames wants a whole number of at least 1, not \"" + value + "\"");
+      o.frames = n;
+    } else if (opt == "--lang") {
+      o.language = engine::parseLanguage(value);
+      if (!o.language) return fail("--lang wants ko, en or ja, not \"" + value + "\"");
+    } else if (opt == "--ads") {
+      const auto mode = engine::parseAdsMode(value);
+      if (!mode) return fail("--ads wants normal, instant or none, not \"" + value + "\"");
+      o.ads = *mode;
+    } else if (opt == "--scene") {
+      if (value != "random-maze") return fail("--scene wants random-maze, not \"" + value + "\"");
+      o.scene = value;
+    } else if (opt == "--seed") {
+      std::uint64_t n = 0;
+      if (!parseWhole(value, n)) return fail("--seed wants a whole number of 0 or more, not \"" + value + "\"");
+      o.seed = n;
+    }
+  }
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/HouseAds.h"
+#include "engine/services/Language.h"
+
+namespace app {
+
+// What the command line asks for.
+struct Options {
+  std::optional<std::string> dataDir;
+  std::optional<std::string> assetsDir;
+  int windowWidth = 540;
+  int windowHeight = 1170;
+  bool headless = false;
+  std::optional<long> frames;
+  std::optional<std::string> scriptPath;
+  std::optional<engine::Language> language;
+  bool offline = false;
+  engine::AdsMode ads = engine::AdsMode::Normal;
+  std::optional<std::uint64_t> seed;
+  // A developer screen to open instead of the game ("random-maze").
+  std::optional<std::string> scene;
+  bool log = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedCommandLine {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+// Reads the arguments after the program name. Both "--frames 30" and
+// "--frames=30" are understood; a repeated option keeps its last value.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string usageText();
+
+}  // namespace app

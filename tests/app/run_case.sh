@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# One end-to-end case of the program:
+#   run_case.sh STATUS TEXT PNG -- PROGRAM ARGS...
+# Runs PROGRAM in the current folder; passes when it exits with STATUS, its
+# output holds TEXT (unless "-") and, unless PNG is "-", the file PNG is a PNG
+# picture (its size is printed).
+set -u
+want="$1"; text="$2"; png="$3"; shift 3
+[ "$1" = "--" ] && shift
+rm -f -- "$png" 2>/dev/null
+out="$(mktemp)"
+trap 'rm -f "$out"' EXIT
+timeout 120 "$@" >"$out" 2>&1
+got=$?
+cat "$out"
+if [ "$got" != "$want" ]; then
+  echo "FAIL: exit status $got, wanted $want"
+  exit 1
+fi
+if [ "$text" != "-" ] && ! grep -qF -- "$text" "$out"; then
+  echo "FAIL: the output does not say: $text"
+  exit 1
+fi
+if [ "$png" != "-" ]; then
+  if [ ! -s "$png" ] || [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+    echo "FAIL: $png is not a PNG picture"
+    exit 1
+  fi
+  w=$(od -An -tu1 -j16 -N4 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4}')
+  h=$(od -An -tu1 -j20 -N4 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4}')
+  echo "$png: ${w}x${h}"
+  if [ -n "${PNG_SIZE:-}" ] && [ "${w}x${h}" != "$PNG_SIZE" ]; then
+    echo "FAIL: picture is ${w}x${h}, wanted $PNG_SIZE"
+    exit 1
+  fi
+fi
+echo "ok"
