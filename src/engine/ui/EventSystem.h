@@ -35,7 +35,7 @@ class EventSystem : public Component {
 
   // The top-most hit target under a pixel, or nullptr.
   GameObject* raycast(Vec2 pixel) const;
-  // The hit target and every object above it that would react to a press.
+  // Whether any widget that takes pointers lies under the pixel.
   bool isPointerOverWidget(Vec2 pixel) const { return raycast(pixel) != nullptr; }
   // Whether the pointer with this id is pressing or dragging a widget now.
   bool isPointerBusy(int pointerId) const { return pointers_.count(pointerId) != 0; }
