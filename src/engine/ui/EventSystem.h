@@ -28,8 +28,10 @@ class EventSystem : public Component {
   static EventSystem* ensure();
   static EventSystem* current();
 
-  // Pixels a pointer travels before a press becomes a drag.
+  // Pixels a pointer travels before a press becomes a drag: at least this,
+  // and at least 1.5 mm on the screen (dense phone screens need more pixels).
   float dragThreshold = 12.0f;
+  float dragThresholdPixels() const;
   // Set false to ignore every pointer (e.g. while a full-screen fade runs).
   bool acceptInput = true;
 
