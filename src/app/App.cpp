@@ -137,8 +137,19 @@ bool App::open(std::string& error) {
   engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
   input_ = std::make_unique<engine::SdlInput>(window_->window());
   engine_->setInputHook([this](engine::Input& in) {
-    input_->pump(in);
-    if (overlay_) overlay_->handleInput(in, window_->renderer().outputHeight());
+    // While an advertisement card is up its input goes to a state of its own,
+    // so the screens beneath see no touch at all (and keep none held).
+    const bool modal = engine::HouseAds::instance().showing() != engine::HouseAds::Kind::None;
+    if (modal && !modal_) in.reset();
+    if (!modal && modal_) modalInput_.reset();
+    modal_ = modal;
+    if (modal) {
+      modalInput_.beginFrame();
+      input_->pump(modalInput_);
+      if (overlay_) overlay_->handleInput(modalInput_, window_->renderer().outputHeight());
+    } else {
+      input_->pump(in);
+    }
   });
   engine_->setDrawHook([this] { drawFrame(); });
 
@@ -197,13 +208,17 @@ int App::run() {
   while (true) {
     if (options_.frames && frame >= *options_.frames) return 0;
     double dt = kFixedStep;
+    double wall = kFixedStep;
     if (!options_.headless) {
+      // Real time; a frame after a long stall (a dragged window, a debugger)
+      // counts as a tenth of a second of game time, while the wall clock
+      // keeps the whole of it.
       const auto now = clock::now();
-      dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-      if (frame == 0) dt = kFixedStep;
+      wall = frame == 0 ? kFixedStep : std::chrono::duration<double>(now - last).count();
+      dt = std::min(wall, 0.1);
       last = now;
     }
-    services.advanceWallClock(dt);
+    services.advanceWallClock(wall);
     engine::HouseAds::instance().update(static_cast<float>(dt));
     services.update(static_cast<float>(dt));
 
