@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/Renderable.h"
 #include "engine/gfx/RectTransform.h"
@@ -316,6 +317,11 @@ void App::reportFirstFrame() {
 std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
   if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
   if (auto* rt = go.getComponent<engine::RectTransform>()) {
+    // An interface layer is drawn only while its canvas (and every canvas
+    // above it) is switched on.
+    for (engine::GameObject* p = &go; p; p = p->parent()) {
+      if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled()) return std::nullopt;
+    }
     engine::Rect r;
     if (!rt->screenRect(r)) return std::nullopt;
     const int h = window_->renderer().outputHeight();
