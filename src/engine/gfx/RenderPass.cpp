@@ -162,9 +162,16 @@ void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPi
   int clip = -1;
   for (const Item& it : items) {
     if (cam && !cam->sees(it.layer)) continue;
-    if (cull && !it.bounds.empty() && !overlaps(it.bounds, *cull)) {
-      ++stats_.culled;
-      continue;
+    if (cull && !it.bounds.empty()) {
+      bool seen = overlaps(it.bounds, *cull);
+      if (seen && it.clip >= 0) {
+        const PixelRect& c = clips_[it.clip];
+        seen = overlaps(it.bounds, Rect(float(c.x), float(c.y), float(c.w), float(c.h)));
+      }
+      if (!seen) {
+        ++stats_.culled;
+        continue;
+      }
     }
     if (it.clip != clip) {
       // Clip rectangles are in screen pixels (y up); the renderer's are y down.
@@ -203,7 +210,9 @@ void RenderPass::drawCanvas(Canvas& c) {
     baseClip = &base;
   }
   batcher_.setClip(baseClip);
-  drawItems(ui_, yDown, nullptr, &c, nullptr, baseClip);
+  // What lies outside the canvas (or outside its mask) is not drawn.
+  const Rect screen = c.pixelRect(outW_, outH_);
+  drawItems(ui_, yDown, nullptr, &c, &screen, baseClip);
 }
 
 void RenderPass::render(const SceneManager& scenes) {
