@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardLook.h"
 #include "board/CircularMazeGenerator.h"
 #include "board/GridMazeGenerator.h"
 #include "board/HexMazeGenerator.h"
@@ -261,10 +262,16 @@ void Build(engine::Scene&) {
   gsc->circularPlayer = MakeToken(MazeType::Circular, "CircularPlayer", hintLine, target);
   gsc->target = target;
 
+  // The level's board picture behind the cells, shared by the three builders.
   GameObject* svg = GameObject::create("MazeSVG");
   auto* svgSprite = svg->addComponent<engine::SpriteRenderer>();
-  svgSprite->sortingOrder = -5;
+  svgSprite->sortingOrder = BoardBuilder::kPictureOrder;
+  svgSprite->color = BoardLook::kWall;
+  svgSprite->opacity = 0.28f;
   gsc->mazeSVG = svg;
+  for (BoardBuilder* b : {static_cast<BoardBuilder*>(grid), static_cast<BoardBuilder*>(hex),
+                          static_cast<BoardBuilder*>(circular)})
+    b->mazeSVG = svg;
 
   GameNavBar* navBar = MakeNavBar();
   gsc->navBar = navBar->gameObject();
