@@ -66,8 +66,9 @@ void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScre
   if (!g.activeInHierarchy() || g.isDestroyed()) return;
   Mat3 toScreen;
   // Canvases inside a canvas are part of it; only a canvas root starts one.
+  // (One below a switched-off canvas is not drawn, so it takes nothing.)
   Canvas* c = onCanvas ? nullptr : g.getComponent<Canvas>();
-  if (c && c->isActiveAndEnabled()) {
+  if (c && c->isActiveAndEnabled() && !Canvas::of(g.parent())) {
     // A canvas root: lay it out so every rectangle is up to date.
     c->layout(w.outW, w.outH);
     onCanvas = true;
