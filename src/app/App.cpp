@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/Renderable.h"
 #include "engine/gfx/RectTransform.h"
@@ -137,8 +138,19 @@ bool App::open(std::string& error) {
   engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
   input_ = std::make_unique<engine::SdlInput>(window_->window());
   engine_->setInputHook([this](engine::Input& in) {
-    input_->pump(in);
-    if (overlay_) overlay_->handleInput(in, window_->renderer().outputHeight());
+    // While an advertisement card is up its input goes to a state of its own,
+    // so the screens beneath see no touch at all (and keep none held).
+    const bool modal = engine::HouseAds::instance().showing() != engine::HouseAds::Kind::None;
+    if (modal && !modal_) in.reset();
+    if (!modal && modal_) modalInput_.reset();
+    modal_ = modal;
+    if (modal) {
+      modalInput_.beginFrame();
+      input_->pump(modalInput_);
+      if (overlay_) overlay_->handleInput(modalInput_, window_->renderer().outputHeight());
+    } else {
+      input_->pump(in);
+    }
   });
   engine_->setDrawHook([this] { drawFrame(); });
 
@@ -197,13 +209,17 @@ int App::run() {
   while (true) {
     if (options_.frames && frame >= *options_.frames) return 0;
     double dt = kFixedStep;
+    double wall = kFixedStep;
     if (!options_.headless) {
+      // Real time; a frame after a long stall (a dragged window, a debugger)
+      // counts as a tenth of a second of game time, while the wall clock
+      // keeps the whole of it.
       const auto now = clock::now();
-      dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-      if (frame == 0) dt = kFixedStep;
+      wall = frame == 0 ? kFixedStep : std::chrono::duration<double>(now - last).count();
+      dt = std::min(wall, 0.1);
       last = now;
     }
-    services.advanceWallClock(dt);
+    services.advanceWallClock(wall);
     engine::HouseAds::instance().update(static_cast<float>(dt));
     services.update(static_cast<float>(dt));
 
@@ -301,6 +317,11 @@ void App::reportFirstFrame() {
 std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
   if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
   if (auto* rt = go.getComponent<engine::RectTransform>()) {
+    // An interface layer is drawn only while its canvas (and every canvas
+    // above it) is switched on.
+    for (engine::GameObject* p = &go; p; p = p->parent()) {
+      if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled()) return std::nullopt;
+    }
     engine::Rect r;
     if (!rt->screenRect(r)) return std::nullopt;
     const int h = window_->renderer().outputHeight();
