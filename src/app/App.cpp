@@ -115,6 +115,7 @@ bool App::open(std::string& error) {
   wo.vsync = false;  // the loop keeps 60 frames a second itself
   window_ = engine::sdl::SdlWindow::open(wo, error);
   if (!window_) return false;
+  engine::SdlPlatform::discardStartupWindowEvents();
   engine::log::line("window open");
 
   platform_ = std::make_unique<engine::SdlPlatform>();
