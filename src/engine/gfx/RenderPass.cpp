@@ -78,6 +78,10 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
   if (!canvasRoots_.empty() &&
       std::find(canvasRoots_.begin(), canvasRoots_.end(), &go) != canvasRoots_.end())
     return;  // drawn with its canvas
+  // An interface whose canvas is switched off is not drawn at all (not as
+  // world objects either).
+  for (const auto& c : go.components())
+    if (typeid(*c) == typeid(Canvas)) return;
   Mat3 world = parent * localMatrix(go.transform());
   for (const auto& c : go.components()) {
     if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
