@@ -78,10 +78,6 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
   if (!canvasRoots_.empty() &&
       std::find(canvasRoots_.begin(), canvasRoots_.end(), &go) != canvasRoots_.end())
     return;  // drawn with its canvas
-  // An interface whose canvas is switched off is not drawn at all (not as
-  // world objects either).
-  for (const auto& c : go.components())
-    if (typeid(*c) == typeid(Canvas)) return;
   Mat3 world = parent * localMatrix(go.transform());
   for (const auto& c : go.components()) {
     if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
@@ -232,8 +228,11 @@ void RenderPass::render(const SceneManager& scenes) {
   for (Canvas* c : Canvas::allCanvases()) {
     if (Canvas::of(c->gameObject()->parent())) continue;  // nested: drawn with its outer canvas
     canvases.push_back(c);
-    canvasRoots_.push_back(c->gameObject());
   }
+  // Interface objects are never world objects, even when their canvas is
+  // switched off (then they are not drawn at all).
+  for (Canvas* c : Canvas::everyCanvas())
+    if (c->gameObject() && !c->isDestroyed()) canvasRoots_.push_back(c->gameObject());
 
   Mat3 yDown = Mat3::scaling({1, -1});
   yDown.m[5] = static_cast<float>(outH_);
