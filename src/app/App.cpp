@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -15,8 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/Renderable.h"
+#include "engine/gfx/ScreenRect.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/gfx/RenderPass.h"
 #include "engine/sdl/SdlAudio.h"
@@ -137,8 +140,19 @@ bool App::open(std::string& error) {
   engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
   input_ = std::make_unique<engine::SdlInput>(window_->window());
   engine_->setInputHook([this](engine::Input& in) {
-    input_->pump(in);
-    if (overlay_) overlay_->handleInput(in, window_->renderer().outputHeight());
+    // While an advertisement card is up its input goes to a state of its own,
+    // so the screens beneath see no touch at all (and keep none held).
+    const bool modal = engine::HouseAds::instance().showing() != engine::HouseAds::Kind::None;
+    if (modal && !modal_) in.reset();
+    if (!modal && modal_) modalInput_.reset();
+    modal_ = modal;
+    if (modal) {
+      modalInput_.beginFrame();
+      input_->pump(modalInput_);
+      if (overlay_) overlay_->handleInput(modalInput_, window_->renderer().outputHeight());
+    } else {
+      input_->pump(in);
+    }
   });
   engine_->setDrawHook([this] { drawFrame(); });
 
@@ -197,13 +211,17 @@ int App::run() {
   while (true) {
     if (options_.frames && frame >= *options_.frames) return 0;
     double dt = kFixedStep;
+    double wall = kFixedStep;
     if (!options_.headless) {
+      // Real time; a frame after a long stall (a dragged window, a debugger)
+      // counts as a tenth of a second of game time, while the wall clock
+      // keeps the whole of it.
       const auto now = clock::now();
-      dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-      if (frame == 0) dt = kFixedStep;
+      wall = frame == 0 ? kFixedStep : std::chrono::duration<double>(now - last).count();
+      dt = std::min(wall, 0.1);
       last = now;
     }
-    services.advanceWallClock(dt);
+    services.advanceWallClock(wall);
     engine::HouseAds::instance().update(static_cast<float>(dt));
     services.update(static_cast<float>(dt));
 
@@ -283,8 +301,6 @@ void App::drawFrame() {
   }
 }
 
-// Where an object is on the screen, in renderer pixels (y down): the
-// program's own boxes, or the rectangle of an interface object.
 // For the start-up benchmark: with TM_LAUNCH_NS set to the steady-clock time
 // (nanoseconds) at which the process was started, says how long it took to
 // the first presented frame.
@@ -298,55 +314,20 @@ void App::reportFirstFrame() {
   std::fprintf(stderr, "first-frame-ms %.3f\n", (now - start) / 1e6);
 }
 
+// Where an object is on the screen, in renderer pixels (y down): the
+// program's own boxes, else what the drawing layer says (an interface
+// object's rectangle, or the drawn bounds of a world object through its
+// camera). An interface object counts only while its canvases are on.
 std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
   if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
-  if (auto* rt = go.getComponent<engine::RectTransform>()) {
-    engine::Rect r;
-    if (!rt->screenRect(r)) return std::nullopt;
-    const int h = window_->renderer().outputHeight();
-    return engine::PixelRect{static_cast<int>(r.x), static_cast<int>(h - (r.y + r.height)), static_cast<int>(r.width),
-                             static_cast<int>(r.height)};
+  for (engine::GameObject* p = &go; p; p = p->parent()) {
+    if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled()) return std::nullopt;
   }
-  return worldScreenRect(go);
-}
-
-// A world object: the union of what its drawing parts (its own and its
-// children's) cover on screen, through every camera that is on and sees them.
-std::optional<engine::PixelRect> App::worldScreenRect(engine::GameObject& go) {
-  std::vector<engine::Renderable*> parts;
-  go.getComponentsInChildren<engine::Renderable>(parts, false);
-  const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
-  bool any = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  for (engine::Camera* cam : engine::Camera::allCameras()) {
-    if (!cam->isActiveAndEnabled()) continue;
-    const engine::Rect view = cam->pixelRect(w, h);
-    for (engine::Renderable* part : parts) {
-      if (!part->isActiveAndEnabled() || !cam->sees(part->gameObject()->layer)) continue;
-      const engine::Bounds2 b = part->localBounds();
-      if (b.empty()) continue;
-      const engine::Mat3 toWorld = part->boundsInWorld() ? engine::Mat3::identity() : part->transform().worldMatrix();
-      const engine::Vec2 corners[4] = {{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}};
-      for (const engine::Vec2& c : corners) {
-        engine::Vec2 p = cam->worldToScreenPoint(toWorld.transformPoint(c), w, h);
-        p.x = std::clamp(p.x, view.x, view.x + view.width);
-        p.y = std::clamp(p.y, view.y, view.y + view.height);
-        if (!any) {
-          x0 = x1 = p.x;
-          y0 = y1 = p.y;
-          any = true;
-        }
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-      }
-    }
-  }
-  if (!any) return std::nullopt;
-  // Screen points have y up; the rectangle is in renderer pixels, y down.
-  return engine::PixelRect{static_cast<int>(x0), static_cast<int>(h - y1), static_cast<int>(x1 - x0),
-                           static_cast<int>(y1 - y0)};
+  engine::Rect r;
+  if (!engine::screenRectOf(go, r)) return std::nullopt;
+  const int h = window_->renderer().outputHeight();
+  return engine::PixelRect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(h - (r.y + r.height))),
+                           static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
 }
 
 std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
@@ -366,7 +347,8 @@ std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
   for (engine::GameObject* go : found) {
     if (!go->activeInHierarchy() || go->isDestroyed()) continue;
     const auto rect = screenRect(*go);
-    if (!rect || rect->w <= 0 || rect->h <= 0) continue;
+    // Something is drawn: a rectangle with some extent (a line may be thin).
+    if (!rect || (rect->w <= 0 && rect->h <= 0)) continue;
     if (rect->x >= w || rect->y >= h || rect->x + rect->w <= 0 || rect->y + rect->h <= 0) continue;
     // Input pixels have y growing upwards.
     return engine::Vec2{rect->x + rect->w / 2.0f, h - (rect->y + rect->h / 2.0f)};

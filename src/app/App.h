@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 class Engine;
@@ -53,7 +54,6 @@ class App : public ScriptHost {
   void backgroundFrame();
   void reportFirstFrame();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
-  std::optional<engine::PixelRect> worldScreenRect(engine::GameObject& go);
 
   Options options_;
   std::vector<ScriptCommand> scriptCommands_;
@@ -67,6 +67,8 @@ class App : public ScriptHost {
   Overlay* overlay_ = nullptr;
   PlaceholderScreen* placeholder_ = nullptr;
   int lifecycleListener_ = 0;
+  engine::Input modalInput_;
+  bool modal_ = false;
 
   std::string shotPath_;
   bool shotPending_ = false;

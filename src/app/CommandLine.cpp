@@ -23,7 +23,9 @@ bool parseWindow(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usageText() {
-  return "Usage: trailmaze [OPTION]...\n"
+  return "Usage: trailmaze [--data-dir DIR] [--assets DIR] [--window WxH] [--headless] [--frames N]\n"
+         "                 [--script FILE] [--lang ko|en|ja] [--offline] [--ads MODE] [--seed N]\n"
+         "                 [--log] [--help] [--version]\n"
          "A maze puzzle game: swipe the token along the corridors to the target.\n"
          "\n"
          "  --data-dir DIR     keep the save file in DIR (default: the system's app data folder)\n"

@@ -61,6 +61,12 @@ void opaquePanel(engine::DrawBatcher& b, int x, int y, int w, int h, int radius,
   }
 }
 
+void hexagon(engine::DrawBatcher& b, float cx, float cy, float r, Color c) {
+  Mesh m;
+  engine::shapes::addHexagon(m, {cx, cy}, r, true, c);
+  b.add(engine::kNoTexture, m, Mat3::identity());
+}
+
 void circle(engine::DrawBatcher& b, float cx, float cy, float r, Color c) {
   Mesh m;
   engine::shapes::addCircle(m, {cx, cy}, r, c);

@@ -19,6 +19,7 @@ void backgroundGradient(engine::Renderer& r, int width, int height, engine::Colo
 // software renderer) and small quarter discs at the corners; fills go out at
 // once, so call it before drawing what lies on the panel.
 void opaquePanel(engine::DrawBatcher& b, int x, int y, int w, int h, int radius, engine::Color c);
+void hexagon(engine::DrawBatcher& b, float cx, float cy, float r, engine::Color c);
 void circle(engine::DrawBatcher& b, float cx, float cy, float r, engine::Color c);
 void ring(engine::DrawBatcher& b, float cx, float cy, float r0, float r1, engine::Color c);
 // One line of text centred on (cx, cy); returns its width in pixels.

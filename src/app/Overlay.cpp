@@ -83,8 +83,6 @@ void Overlay::handleInput(engine::Input& in, int height) {
   }
   if (in.mouseButtonDown(engine::MouseButton::Left)) press(in.mousePosition());
   if (in.mouseButtonUp(engine::MouseButton::Left)) release(in.mousePosition());
-  // The card is modal: the screens beneath get no input this frame.
-  in.reset();
 }
 
 void Overlay::layout(int w, int h, float dpi) {
@@ -132,7 +130,11 @@ void Overlay::drawCard(engine::DrawBatcher& b, int w, int h) {
   const float px = w / 2.0f, py = cy + ch * 0.38f, pr = cw * 0.26f;
   switch (ads.creative() % HouseAds::kCreatives) {
     case 0:
-      for (int i = 0; i < 3; ++i) draw::ring(b, px + (i - 1) * pr * 0.8f, py + (i % 2) * pr * 0.45f, pr * 0.3f, pr * 0.38f, c.accent);
+      for (int i = 0; i < 3; ++i) {
+        const float hx = px + (i - 1) * pr * 0.8f, hy = py + (i % 2) * pr * 0.46f;
+        draw::hexagon(b, hx, hy, pr * 0.42f, c.accent);
+        draw::hexagon(b, hx, hy, pr * 0.32f, draw::rgb(52, 38, 92));
+      }
       break;
     case 1:
       for (int i = 0; i < 4; ++i) draw::ring(b, px, py, pr * (0.25f + 0.25f * i), pr * (0.25f + 0.25f * i) + pr * 0.07f, c.accent);
@@ -143,7 +145,10 @@ void Overlay::drawCard(engine::DrawBatcher& b, int w, int h) {
       draw::roundRect(b, px - pr * 0.45f, py + pr * 0.66f, pr * 0.9f, pr * 0.2f, pr * 0.06f, c.accent);
       break;
   }
-  const int title = std::max(12, static_cast<int>(h * 0.028f));
+  int title = std::max(12, static_cast<int>(h * 0.028f));
+  // A long headline gets smaller type so it stays inside the card.
+  const int wide = b.renderer().measureText(text(c.headline), title).width;
+  if (wide > cw * 0.9f) title = std::max(10, static_cast<int>(title * cw * 0.9f / wide));
   draw::textCentred(b, text(c.headline), title, px, cy + ch * 0.78f, draw::rgb(240, 232, 255));
   draw::textCentred(b, "Trail Maze", std::max(10, title * 2 / 3), px, cy + ch * 0.88f, draw::rgb(170, 150, 215));
 

@@ -19,8 +19,8 @@ class Overlay : public engine::Component {
   static Overlay* build();
 
   void awake() override;
-  // Called from the input hook after the frame's input is in: a card takes
-  // it all (its buttons react, the game sees nothing).
+  // The input of a frame while a card is up (the program keeps it from the
+  // screens beneath): the card's buttons react to it.
   void handleInput(engine::Input& input, int height);
   // Brings the objects' active flags and rectangles up to date and draws.
   void draw(engine::DrawBatcher& batch, int width, int height, float dpi);

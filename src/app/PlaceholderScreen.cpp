@@ -7,6 +7,7 @@
 #include "app/Draw.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/services/HouseAds.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
 
@@ -44,6 +45,24 @@ const char* soonText(Language l) {
   return "The mazes open soon.";
 }
 
+const char* tryLaterText(Language l) {
+  switch (l) {
+    case Language::Korean: return "잠시 후 다시 시도해 주세요.";
+    case Language::Japanese: return "しばらくしてからもう一度お試しください。";
+    case Language::English: break;
+  }
+  return "Please try again in a moment.";
+}
+
+const char* rewardText(Language l, bool rewarded) {
+  switch (l) {
+    case Language::Korean: return rewarded ? "보상을 받았습니다." : "보상 없이 건너뛰었습니다.";
+    case Language::Japanese: return rewarded ? "報酬を受け取りました。" : "報酬なしでスキップしました。";
+    case Language::English: break;
+  }
+  return rewarded ? "Reward received." : "Skipped: no reward.";
+}
+
 const Color kLavender = draw::rgb(221, 204, 250);
 const Color kTrail = draw::rgb(149, 186, 234);
 const Color kGold = draw::rgb(253, 211, 101);
@@ -70,7 +89,33 @@ void PlaceholderScreen::awake() {
   layout(540, 1170);
 }
 
-void PlaceholderScreen::start() { music_->play(); }
+void PlaceholderScreen::start() {
+  music_->play();
+  // As the launch screen will: with a network, the banner and both cards.
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  ads.initialize();
+  if (engine::Services::instance().isInternetReachable()) {
+    ads.showBanner();
+    ads.loadInterstitial();
+    ads.loadRewarded();
+  }
+  ads.onRewardedCompleted = [] {
+    engine::HouseAds::instance().loadRewarded();
+    engine::Services::instance().showNotice(rewardText(engine::Services::instance().language(), true));
+  };
+  ads.onRewardedSkipped = [] {
+    engine::HouseAds::instance().loadRewarded();
+    engine::Services::instance().showNotice(rewardText(engine::Services::instance().language(), false));
+  };
+  ads.onInterstitialClosed = [] { engine::HouseAds::instance().loadInterstitial(); };
+}
+
+void PlaceholderScreen::onDestroy() {
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  ads.onRewardedCompleted = nullptr;
+  ads.onRewardedSkipped = nullptr;
+  ads.onInterstitialClosed = nullptr;
+}
 
 // A depth-first maze from the run's random source, then the shortest way
 // from the bottom-left cell to the top-right one.
@@ -146,26 +191,37 @@ void PlaceholderScreen::update(float dt) {
   pulse_ += dt;
 
   engine::Input& in = engine::Engine::instance().input();
-  bool released = false, releasedInside = false;
+  // A click is a press and a release on the same box.
+  auto boxAt = [&](engine::Vec2 p) -> ScreenBox* {
+    for (ScreenBox* b : {button_, maze_, title_}) {
+      if (hit(b, p)) return b;
+    }
+    return nullptr;
+  };
+  ScreenBox* clicked = nullptr;
+  auto release = [&](engine::Vec2 p) {
+    if (pressed_ && boxAt(p) == pressed_) clicked = pressed_;
+    pressed_ = nullptr;
+  };
   for (const engine::TouchEvent& e : in.touchEvents()) {
-    if (e.phase == engine::TouchPhase::Began) pressedInside_ = hit(button_, e.position);
-    if (e.phase == engine::TouchPhase::Ended) {
-      released = true;
-      releasedInside = hit(button_, e.position);
-    }
+    if (e.phase == engine::TouchPhase::Began) pressed_ = boxAt(e.position);
+    if (e.phase == engine::TouchPhase::Ended) release(e.position);
   }
-  if (in.mouseButtonDown(engine::MouseButton::Left)) pressedInside_ = hit(button_, in.mousePosition());
-  if (in.mouseButtonUp(engine::MouseButton::Left)) {
-    released = true;
-    releasedInside = hit(button_, in.mousePosition());
-  }
-  if (released) {
-    if (pressedInside_ && releasedInside) {
-      ++clicks_;
-      sound_->play();
-      engine::Services::instance().showNotice(soonText(engine::Services::instance().language()));
-    }
-    pressedInside_ = false;
+  if (in.mouseButtonDown(engine::MouseButton::Left)) pressed_ = boxAt(in.mousePosition());
+  if (in.mouseButtonUp(engine::MouseButton::Left)) release(in.mousePosition());
+
+  engine::Services& services = engine::Services::instance();
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  const Language lang = services.language();
+  if (clicked == button_) {
+    ++clicks_;
+    sound_->play();
+    services.showNotice(soonText(lang));
+  } else if (clicked == maze_) {
+    // A taste of the hint offer: the rewarded card, when one is ready.
+    if (!ads.showRewarded()) services.showNotice(tryLaterText(lang));
+  } else if (clicked == title_) {
+    if (!ads.showInterstitial()) services.showNotice(tryLaterText(lang));
   }
   if (in.keyUp(engine::Key::Back)) engine::Services::instance().requestQuit();
 }

@@ -11,7 +11,9 @@ namespace app {
 // The program's first screen until the menus take over: a title, a small
 // maze made from the run's seed with a token walking its solution and
 // painting its trail, and a start button. The button shows a notice and
-// plays a sound; the back key quits.
+// plays a sound; the back key quits. With a network it shows the house
+// banner; tapping the maze offers the rewarded card, tapping the title shows
+// an interstitial (the advertisement flows the game will use).
 //
 // Objects: "PlaceholderCanvas" with children "title", "maze" and "startButton".
 class PlaceholderScreen : public engine::Component {
@@ -24,6 +26,7 @@ class PlaceholderScreen : public engine::Component {
   void awake() override;
   void start() override;
   void update(float dt) override;
+  void onDestroy() override;
   void draw(engine::DrawBatcher& batch, int width, int height);
 
   int clicks() const { return clicks_; }
@@ -41,7 +44,7 @@ class PlaceholderScreen : public engine::Component {
   float pulse_ = 0;
   int clicks_ = 0;
   int height_ = 1170;
-  bool pressedInside_ = false;
+  ScreenBox* pressed_ = nullptr;
   ScreenBox* title_ = nullptr;
   ScreenBox* maze_ = nullptr;
   ScreenBox* button_ = nullptr;

@@ -38,3 +38,32 @@ TEST(DrawBatcher, MergesRunsOfOneTextureAndMapsVertices) {
   EXPECT_EQ(r.calls[3].clip, clip);
   EXPECT_EQ(r.stats().drawCalls, 4);
 }
+
+TEST(DrawBatcher, DeferredBatchesWaitForSubmitOrAreDropped) {
+  RecordingRenderer r(100, 100);
+  r.beginFrame();
+  DrawBatcher b(r, true);
+  Mesh quad;
+  shapes::addRect(quad, 0, 0, 1, 1, {1, 1, 1, 1});
+  Mat3 id;
+  b.add(kNoTexture, quad, id);
+  b.add(3, quad, id);
+  b.discard();
+  b.add(kNoTexture, quad, id);
+  PixelRect clip{1, 2, 3, 4};
+  b.setClip(&clip);
+  b.add(3, quad, id);
+  b.add(3, quad, id);
+  EXPECT_TRUE(r.calls.empty());
+  b.submit();
+  ASSERT_EQ(r.geometryCalls(), 2);
+  EXPECT_EQ(r.calls[0].texture, kNoTexture);
+  EXPECT_FALSE(r.calls[0].clip.has_value());
+  EXPECT_EQ(r.calls[1].texture, 3u);
+  EXPECT_EQ(r.calls[1].clip, clip);
+  // Indices of each batch count from its own first vertex.
+  EXPECT_EQ(r.calls[1].vertexCount, 8);
+  EXPECT_EQ(r.calls[1].indices[6], 4);
+  b.submit();
+  EXPECT_EQ(r.geometryCalls(), 2);
+}

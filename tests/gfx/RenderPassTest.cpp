@@ -70,7 +70,7 @@ TEST(RenderPass, ShapesOfOneTextureMergeIntoOneCall) {
 TEST(RenderPass, OrderIsLayerThenOrderThenTree) {
   Fixture f;
   auto* a = f.square("a", {0, 0}, kRed);
-  auto* b = f.square("b", {0, 0}, kGreen);
+  f.square("b", {0, 0}, kGreen);
   auto* c = f.square("c", {0, 0}, kBlue);
   auto* sprite = GameObject::create("sprite")->addComponent<SpriteRenderer>();
   sprite->setTexture(f.rec.createTexture(4, 4, nullptr));

@@ -193,11 +193,15 @@ TEST(PagedView, SwipesFlipOnePageAndShortDragsSpringBack) {
 
 TEST(PagedView, ButtonsFlipAndStopAtTheEnds) {
   PagesScreen s;
+  // The screen binds its own handler the usual way; the flip still happens.
+  int taps = 0;
+  s.next->onClick = [&] { ++taps; };
   s.tap({300, 800});
   EXPECT_EQ(s.pages->currentPage(), 0);
   for (int i = 0; i < 6; ++i) s.tap({1140, 800});
   EXPECT_EQ(s.pages->currentPage(), 4);
   EXPECT_EQ(s.notices, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(taps, 6);
   s.loop.seconds(0.5);
   EXPECT_NEAR(s.pageLeft(4), 120, 0.1f);
   s.tap({300, 800});

@@ -13,14 +13,15 @@ void DrawBatcher::switchTo(TextureId texture) {
 
 Vertex* DrawBatcher::reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut, int& base) {
   switchTo(texture);
-  base = static_cast<int>(vertexCount_);
+  base = static_cast<int>(vertexCount_ - batchVertex_);
+  size_t v0 = vertexCount_;
   vertexCount_ += vertexCount;
   if (vertices_.size() < vertexCount_) vertices_.resize(std::max(vertexCount_, vertices_.size() * 2));
   size_t i0 = indexCount_;
   indexCount_ += indexCount;
   if (indices_.size() < indexCount_) indices_.resize(std::max(indexCount_, indices_.size() * 2));
   indicesOut = indices_.data() + i0;
-  return vertices_.data() + base;
+  return vertices_.data() + v0;
 }
 
 void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA8 tint) {
@@ -30,16 +31,17 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
   const int nv = mesh.vertexCount(), ni = mesh.indexCount();
   Vertex* out = reserve(texture, nv, ni, idx, base);
   const Vertex* in = mesh.vertices.data();
-  const bool plain = tint == RGBA8{};
   const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
-  for (int i = 0; i < nv; ++i) {
-    const Vertex& v = in[i];
-    Vertex& o = out[i];
-    o.x = a * v.x + c * v.y + tx;
-    o.y = b * v.x + d * v.y + ty;
-    o.color = plain ? v.color : modulate(v.color, tint);
-    o.u = v.u;
-    o.v = v.v;
+  if (tint == RGBA8{}) {
+    for (int i = 0; i < nv; ++i) {
+      const Vertex& v = in[i];
+      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, v.color, v.u, v.v};
+    }
+  } else {
+    for (int i = 0; i < nv; ++i) {
+      const Vertex& v = in[i];
+      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, modulate(v.color, tint), v.u, v.v};
+    }
   }
   const int* src = mesh.indices.data();
   for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
@@ -47,14 +49,46 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
 
 void DrawBatcher::setClip(const PixelRect* rect) {
   flush();
-  renderer_.setClip(rect);
+  if (deferred_) {
+    pendingClip_ = true;
+    clip_ = rect ? std::optional<PixelRect>(*rect) : std::nullopt;
+  } else {
+    renderer_.setClip(rect);
+  }
 }
 
 void DrawBatcher::flush() {
-  if (indexCount_ > 0)
-    renderer_.drawGeometry(texture_, vertices_.data(), static_cast<int>(vertexCount_), indices_.data(),
-                           static_cast<int>(indexCount_));
-  vertexCount_ = indexCount_ = 0;
+  const size_t nv = vertexCount_ - batchVertex_, ni = indexCount_ - batchIndex_;
+  if (deferred_) {
+    if (ni > 0 || pendingClip_) {
+      batches_.push_back({texture_, batchVertex_, nv, batchIndex_, ni, pendingClip_, clip_});
+      pendingClip_ = false;
+    }
+    batchVertex_ = vertexCount_;
+    batchIndex_ = indexCount_;
+    return;
+  }
+  if (ni > 0)
+    renderer_.drawGeometry(texture_, vertices_.data(), static_cast<int>(nv), indices_.data(), static_cast<int>(ni));
+  vertexCount_ = indexCount_ = batchVertex_ = batchIndex_ = 0;
+}
+
+void DrawBatcher::submit() {
+  flush();
+  for (const Batch& b : batches_) {
+    if (b.setsClip) renderer_.setClip(b.clip ? &*b.clip : nullptr);
+    if (b.indexCount > 0)
+      renderer_.drawGeometry(b.texture, vertices_.data() + b.vertexStart, static_cast<int>(b.vertexCount),
+                             indices_.data() + b.indexStart, static_cast<int>(b.indexCount));
+  }
+  discard();
+}
+
+void DrawBatcher::discard() {
+  batches_.clear();
+  vertexCount_ = indexCount_ = batchVertex_ = batchIndex_ = 0;
+  pendingClip_ = false;
+  texture_ = kNoTexture;
 }
 
 }  // namespace engine

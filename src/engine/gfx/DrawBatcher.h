@@ -1,9 +1,10 @@
 #pragma once
 // Gathers triangles for the renderer and sends consecutive ones that share a
-// texture (and clip) as a single draw call.
+// texture (and clip) as a single draw call. A deferred batcher keeps its
+// finished batches until submit() (or drops them with discard()), so a frame
+// can be prepared before the order of the draws is known.
 #include <optional>
 #include <vector>
-
 
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Renderer.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 class DrawBatcher {
  public:
-  explicit DrawBatcher(Renderer& r) : renderer_(r) {}
+  explicit DrawBatcher(Renderer& r, bool deferred = false) : renderer_(r), deferred_(deferred) {}
 
   // Appends `mesh` mapped by `toPixels`, its colours multiplied by `tint`.
   void add(TextureId texture, const Mesh& mesh, const Mat3& toPixels, RGBA8 tint = {});
@@ -21,18 +22,35 @@ class DrawBatcher {
   Vertex* reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut, int& base);
 
   void setClip(const PixelRect* rect);
+  // Ends the current batch: drawn at once, or kept when deferred.
   void flush();
+  // Deferred batchers: draw every kept batch in order, or drop them.
+  void submit();
+  void discard();
+  bool deferred() const { return deferred_; }
   Renderer& renderer() { return renderer_; }
 
  private:
+  struct Batch {
+    TextureId texture;
+    size_t vertexStart, vertexCount, indexStart, indexCount;
+    bool setsClip;
+    std::optional<PixelRect> clip;
+  };
   void switchTo(TextureId texture);
 
   Renderer& renderer_;
+  bool deferred_;
   TextureId texture_ = kNoTexture;
-  // Buffers only grow; the counts say how much of them this batch uses.
+  // Buffers only grow; the counts say how much of them is in use. The open
+  // batch starts at batchVertex_/batchIndex_.
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   size_t vertexCount_ = 0, indexCount_ = 0;
+  size_t batchVertex_ = 0, batchIndex_ = 0;
+  std::vector<Batch> batches_;
+  bool pendingClip_ = false;
+  std::optional<PixelRect> clip_;
 };
 
 }  // namespace engine

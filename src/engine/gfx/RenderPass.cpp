@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <typeinfo>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -38,9 +40,24 @@ inline bool overlaps(const Bounds2& b, const Rect& view) {
   return b.minX <= view.x + view.width && view.x <= b.maxX && b.minY <= view.y + view.height && view.y <= b.maxY;
 }
 
-inline bool inside(const Bounds2& b, const Rect& view) {
-  return b.minX >= view.x && b.maxX <= view.x + view.width && b.minY >= view.y && b.maxY <= view.y + view.height;
+// dynamic_cast to Renderable, remembered per concrete type: the place of the
+// Renderable inside an object depends only on the object's type, and looking
+// a type up among the few drawable types is cheaper than a cast per object.
+Renderable* asRenderable(Component* c) {
+  struct Known {
+    const std::type_info* type;
+    std::ptrdiff_t offset;  // -1: not a Renderable
+  };
+  static std::vector<Known> known;
+  const std::type_info* t = &typeid(*c);
+  for (const Known& k : known)
+    if (k.type == t)
+      return k.offset < 0 ? nullptr : reinterpret_cast<Renderable*>(reinterpret_cast<char*>(c) + k.offset);
+  Renderable* r = dynamic_cast<Renderable*>(c);
+  known.push_back({t, r ? reinterpret_cast<char*>(r) - reinterpret_cast<char*>(c) : -1});
+  return r;
 }
+
 }  // namespace
 
 PixelRect RenderPass::toPixelRect(const Rect& r) const {
@@ -64,14 +81,17 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
   Mat3 world = parent * localMatrix(go.transform());
   for (const auto& c : go.components()) {
     if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
-    if (auto* r = dynamic_cast<Renderable*>(c.get())) {
+    if (auto* r = asRenderable(c.get())) {
       world_.push_back(makeItem(r, world, go.layer, -1, 1.f));
-      const Bounds2& b = world_.back().bounds;
-      if (b.empty()) {
-        unboundedItems_ = true;
-      } else {
-        worldBounds_.add(b.minX, b.minY);
-        worldBounds_.add(b.maxX, b.maxY);
+      const Item& it = world_.back();
+      if (inOrder_) {
+        if (it.sortingLayer < lastLayer_ || (it.sortingLayer == lastLayer_ && it.sortingOrder < lastOrder_)) {
+          inOrder_ = false;  // drawn after sorting instead
+        } else {
+          lastLayer_ = it.sortingLayer;
+          lastOrder_ = it.sortingOrder;
+          for (View& v : views_) drawItem(it, v);
+        }
       }
     }
   }
@@ -112,7 +132,7 @@ void RenderPass::collectCanvas(GameObject& go, const Mat3& parent, int clip, flo
   if (alpha <= 0) return;  // a fully faded group draws nothing
   for (const auto& c : go.components()) {
     if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
-    if (auto* r = dynamic_cast<Renderable*>(c.get())) ui_.push_back(makeItem(r, world, go.layer, clip, alpha));
+    if (auto* r = asRenderable(c.get())) ui_.push_back(makeItem(r, world, go.layer, clip, alpha));
   }
   for (const auto& ch : go.children()) collectCanvas(*ch, world, clip, alpha);
 }
@@ -125,15 +145,33 @@ void RenderPass::sortItems(std::vector<Item>& items) {
   if (!std::is_sorted(items.begin(), items.end(), less)) std::stable_sort(items.begin(), items.end(), less);
 }
 
+void RenderPass::drawItem(const Item& it, View& v) {
+  if (!v.camera->sees(it.layer)) return;
+  if (!it.bounds.empty() && !overlaps(it.bounds, v.visible)) {
+    ++stats_.culled;
+    return;
+  }
+  DrawContext ctx{renderer_, *v.batcher, v.worldToPixels, 1.f, v.camera, nullptr};
+  it.r->draw(ctx, v.worldToPixels * it.world);
+  ++stats_.drawn;
+}
+
 void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPixels, const Camera* cam,
                            const Canvas* canvas, const Rect* cull, const PixelRect* baseClip) {
   DrawContext ctx{renderer_, batcher_, worldToPixels, 1.f, cam, canvas};
   int clip = -1;
   for (const Item& it : items) {
     if (cam && !cam->sees(it.layer)) continue;
-    if (cull && !it.bounds.empty() && !overlaps(it.bounds, *cull)) {
-      ++stats_.culled;
-      continue;
+    if (cull && !it.bounds.empty()) {
+      bool seen = overlaps(it.bounds, *cull);
+      if (seen && it.clip >= 0) {
+        const PixelRect& c = clips_[it.clip];
+        seen = overlaps(it.bounds, Rect(float(c.x), float(c.y), float(c.w), float(c.h)));
+      }
+      if (!seen) {
+        ++stats_.culled;
+        continue;
+      }
     }
     if (it.clip != clip) {
       // Clip rectangles are in screen pixels (y up); the renderer's are y down.
@@ -172,7 +210,9 @@ void RenderPass::drawCanvas(Canvas& c) {
     baseClip = &base;
   }
   batcher_.setClip(baseClip);
-  drawItems(ui_, yDown, nullptr, &c, nullptr, baseClip);
+  // What lies outside the canvas (or outside its mask) is not drawn.
+  const Rect screen = c.pixelRect(outW_, outH_);
+  drawItems(ui_, yDown, nullptr, &c, &screen, baseClip);
 }
 
 void RenderPass::render(const SceneManager& scenes) {
@@ -192,36 +232,50 @@ void RenderPass::render(const SceneManager& scenes) {
     canvasRoots_.push_back(c->gameObject());
   }
 
+  Mat3 yDown = Mat3::scaling({1, -1});
+  yDown.m[5] = static_cast<float>(outH_);
+  views_.clear();
+  while (cameraBatchers_.size() < cams.size())
+    cameraBatchers_.push_back(std::make_unique<DrawBatcher>(renderer_, true));
+  for (size_t i = 0; i < cams.size(); ++i) {
+    Camera* cam = cams[i];
+    Rect pr = cam->pixelRect(outW_, outH_);
+    if (pr.width <= 0 || pr.height <= 0) continue;
+    cameraBatchers_[i]->discard();
+    views_.push_back({cam, toPixelRect(pr), yDown * cam->worldToScreenMatrix(outW_, outH_),
+                      cam->visibleWorldRect(outW_, outH_), cameraBatchers_[i].get()});
+  }
+
   world_.clear();
-  worldBounds_ = {};
-  unboundedItems_ = false;
+  inOrder_ = true;
+  lastLayer_ = lastOrder_ = std::numeric_limits<int>::min();
   for (Scene* s : scenes.loadedScenes())
     for (const auto& root : s->rootObjects()) collectWorld(*root, Mat3::identity());
-  sortItems(world_);
+  if (!inOrder_) {
+    sortItems(world_);
+    stats_.drawn = stats_.culled = 0;
+    for (View& v : views_) {
+      v.batcher->discard();
+      for (const Item& it : world_) drawItem(it, v);
+    }
+  }
 
   bool cleared = false;
-  for (Camera* cam : cams)
-    if (cam->clearFlags == Camera::ClearFlags::SolidColor && cam->viewport == Rect{0, 0, 1, 1}) cleared = true;
+  for (const View& v : views_)
+    if (v.camera->clearFlags == Camera::ClearFlags::SolidColor && v.camera->viewport == Rect{0, 0, 1, 1})
+      cleared = true;
   if (!cleared) {
     batcher_.setClip(nullptr);
     renderer_.clear(emptyColor);
   }
 
-  Mat3 yDown = Mat3::scaling({1, -1});
-  yDown.m[5] = static_cast<float>(outH_);
-  for (Camera* cam : cams) {
-    ++stats_.cameras;
-    Rect pr = cam->pixelRect(outW_, outH_);
-    if (pr.width <= 0 || pr.height <= 0) continue;
-    PixelRect clip = toPixelRect(pr);
-    batcher_.setClip(&clip);
-    if (cam->clearFlags == Camera::ClearFlags::SolidColor) renderer_.clear(cam->backgroundColor, &clip);
-    Rect view = cam->visibleWorldRect(outW_, outH_);
-    // When the camera sees all there is, nothing needs testing one by one.
-    const bool seesAll = !worldBounds_.empty() && inside(worldBounds_, view);
-    drawItems(world_, yDown * cam->worldToScreenMatrix(outW_, outH_), cam, nullptr, seesAll ? nullptr : &view, &clip);
+  stats_.cameras = static_cast<int>(cams.size());
+  for (View& v : views_) {
+    renderer_.setClip(&v.clip);
+    if (v.camera->clearFlags == Camera::ClearFlags::SolidColor) renderer_.clear(v.camera->backgroundColor, &v.clip);
+    v.batcher->submit();
     for (Canvas* c : canvases)
-      if (c->camera == cam) drawCanvas(*c);
+      if (c->camera == v.camera) drawCanvas(*c);
   }
   for (Canvas* c : canvases)
     if (!c->camera) drawCanvas(*c);

@@ -11,6 +11,7 @@
 //     pass.render(engine.scenes());
 //     renderer.present();
 //   });
+#include <memory>
 #include <vector>
 
 #include "engine/SceneManager.h"
@@ -46,10 +47,19 @@ class RenderPass {
     int clip;  // index into clips_, -1 = none
     float alpha;
   };
+  // A camera's share of the frame.
+  struct View {
+    Camera* camera;
+    PixelRect clip;      // its viewport, y down
+    Mat3 worldToPixels;
+    Rect visible;        // world rectangle it shows
+    DrawBatcher* batcher;
+  };
   Item makeItem(Renderable* r, const Mat3& world, int layer, int clip, float alpha);
   void collectWorld(GameObject& go, const Mat3& parent);
   void collectCanvas(GameObject& go, const Mat3& parent, int clip, float alpha);
   void sortItems(std::vector<Item>& items);
+  void drawItem(const Item& it, View& v);
   void drawItems(const std::vector<Item>& items, const Mat3& worldToPixels, const Camera* cam,
                  const Canvas* canvas, const Rect* cullRect, const PixelRect* baseClip);
   void drawCanvas(Canvas& c);
@@ -57,9 +67,15 @@ class RenderPass {
 
   Renderer& renderer_;
   DrawBatcher batcher_;
+  // One deferred batcher per camera: world items are drawn into every
+  // camera's batches while the walk visits them (their memory is at hand
+  // then), as long as they come in drawing order; otherwise the batches are
+  // dropped and made again from the sorted list.
+  std::vector<std::unique_ptr<DrawBatcher>> cameraBatchers_;
+  std::vector<View> views_;
+  bool inOrder_ = true;
+  int lastLayer_ = 0, lastOrder_ = 0;
   std::vector<Item> world_, ui_;
-  Bounds2 worldBounds_;    // of every world item with bounds
-  bool unboundedItems_ = false;
   std::vector<PixelRect> clips_;
   std::vector<GameObject*> canvasRoots_;
   int outW_ = 0, outH_ = 0;

@@ -72,6 +72,7 @@ void Button::onDisable() {
 void Button::click() {
   if (!interactable_ || !isActiveAndEnabled()) return;
   clicked();
+  onClickInternal.invoke();
   onClick.invoke();
 }
 

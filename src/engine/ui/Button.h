@@ -21,6 +21,9 @@ class Image;
 class Button : public Component, public PointerHandler, public RaycastTarget {
  public:
   Action<> onClick;
+  // Handlers of widgets built around the button (a paged view's page
+  // buttons); they run first and survive `onClick = ...` in game code.
+  Action<> onClickInternal;
 
   // Tints of the target graphic (multiplied into its colour).
   Color normalColor{1, 1, 1, 1};

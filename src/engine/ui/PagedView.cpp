@@ -21,8 +21,8 @@ void PagedView::start() {
   if (!gameObject()->getComponent<RectMask>()) gameObject()->addComponent<RectMask>();
   if (!boundButtons_) {
     boundButtons_ = true;
-    if (Button* b = previousButton.get()) b->onClick += [this] { previousPage(); };
-    if (Button* b = nextButton.get()) b->onClick += [this] { nextPage(); };
+    if (Button* b = previousButton.get()) b->onClickInternal += [this] { previousPage(); };
+    if (Button* b = nextButton.get()) b->onClickInternal += [this] { nextPage(); };
   }
   placePages();
 }

@@ -29,6 +29,13 @@ void GameEndLayer::Dismiss() {
 
 bool GameEndLayer::isShown() const { return gameObject()->activeInHierarchy() && LayerLook::isShown(gameObject()); }
 
+void GameEndLayer::OnBackKey() {
+  if (GameHelper::isShowEndLayer)
+    Dismiss();
+  else
+    Show();
+}
+
 // The layout is set once, when the layer is made.
 void GameEndLayer::awake() { Layout(); }
 

@@ -26,6 +26,9 @@ class GameEndLayer : public engine::Component {
   // Clear GameHelper::isShowEndLayer; hide; switch the object off.
   void Dismiss();
   bool isShown() const;
+  // The back key on the launch screen: closes the layer when it is open
+  // (GameHelper::isShowEndLayer), opens it otherwise.
+  void OnBackKey();
   // Place the panel and the close button by the screen's shape (when made).
   void Layout();
 

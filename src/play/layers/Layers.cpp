@@ -123,7 +123,7 @@ GamePauseLayer* makeGamePauseLayer(engine::GameObject* parent) {
   engine::ui::Button* made[3] = {};
   for (int i = 0; i < 3; ++i) {
     auto* slot = node(std::string(entries[i].name) + "Slot", p->gameObject(), kTop, kTop, {0, 0}, {900, 1700});
-    made[i] = button(entries[i].name, slot->gameObject(), kTop, kMiddle, {0, -115}, {900, 230}, entries[i].face,
+    made[i] = button(entries[i].name, slot->gameObject(), kTop, {0, -115}, {900, 230}, entries[i].face,
                      entries[i].icon, T(entries[i].caption));
   }
   layer->closeButton = made[0];
@@ -151,7 +151,7 @@ RewardLayer* makeRewardLayer(engine::GameObject* parent) {
   text->wrap = true;
   text->lineSpacing = 1.15f;
   layer->rewardButton =
-      button("rewardButton", c, kTop, kMiddle, {0, -1160}, {820, 230}, kGold, "play", T("Watch video"));
+      button("rewardButton", c, kTop, {0, -1160}, {820, 230}, kGold, "play", T("Watch video"));
   layer->closeButton = closeCross(c);
   hide(go);
   go->setActive(false);
@@ -199,7 +199,7 @@ HowToPlayLayer* makeHowToPlayLayer(engine::GameObject* parent) {
     l->hAlign = engine::TextRenderer::HAlign::Left;
     l->lineSpacing = 1.1f;
   }
-  layer->closeButton = button("closeButton", go, {0.5f, 0}, kMiddle, {0, 450}, {780, 230}, kGold, "", T("Got it!"));
+  layer->closeButton = button("closeButton", go, {0.5f, 0}, {0, 450}, {780, 230}, kGold, "", T("Got it!"));
   layer->Refresh();
   go->setActive(false);
   return layer;
@@ -219,10 +219,10 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
   auto* body = node("Body", c, kTop, kMiddle, {0, -590}, {1000, 240});
   auto* text = label(body->gameObject(), T("If you enjoy Trail Maze, a rating helps us a lot."), kCaption, kLavender);
   text->wrap = true;
-  layer->reviewButton = button("reviewButton", c, kTop, kMiddle, {-255, -930}, {470, 220}, kGold, "star", T("Rate"));
-  layer->quitButton = button("quitButton", c, kTop, kMiddle, {255, -930}, {470, 220}, kButton, "door", T("Quit"));
+  layer->reviewButton = button("reviewButton", c, kTop, {-255, -930}, {470, 220}, kGold, "star", T("Rate"));
+  layer->quitButton = button("quitButton", c, kTop, {255, -930}, {470, 220}, kButton, "door", T("Quit"));
   layer->closeButton =
-      button("closeButton", go, {0.5f, 0}, kMiddle, {0, 800}, {780, 220}, kButton, "", T("Keep playing"));
+      button("closeButton", go, {0.5f, 0}, {0, 800}, {780, 220}, kButton, "", T("Keep playing"));
   layer->Layout();
   hide(go);
   go->setActive(false);
