@@ -11,6 +11,7 @@
 #include "app/Overlay.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenBox.h"
+#include "play/GameScreen.h"
 #include "build_config.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -115,6 +116,7 @@ bool App::open(std::string& error) {
   wo.vsync = false;  // the loop keeps 60 frames a second itself
   window_ = engine::sdl::SdlWindow::open(wo, error);
   if (!window_) return false;
+  engine::SdlPlatform::discardStartupWindowEvents();
   engine::log::line("window open");
 
   platform_ = std::make_unique<engine::SdlPlatform>();
@@ -187,6 +189,10 @@ void App::buildScreens() {
   if (options_.scene == "random-maze") {
     engine_->scenes().registerScene(RandomMazeScreen::kSceneName, [](engine::Scene&) { RandomMazeScreen::Build(); });
     engine_->scenes().load(RandomMazeScreen::kSceneName);
+    return;
+  }
+  if (options_.levelKind) {
+    GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
     return;
   }
   engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
