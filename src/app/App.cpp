@@ -11,6 +11,7 @@
 #include "app/Overlay.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenBox.h"
+#include "play/GameScreen.h"
 #include "build_config.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -188,6 +189,10 @@ void App::buildScreens() {
   if (options_.scene == "random-maze") {
     engine_->scenes().registerScene(RandomMazeScreen::kSceneName, [](engine::Scene&) { RandomMazeScreen::Build(); });
     engine_->scenes().load(RandomMazeScreen::kSceneName);
+    return;
+  }
+  if (options_.levelKind) {
+    GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
     return;
   }
   engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
