@@ -9,6 +9,7 @@
 #include "foundation/AdEvent.h"
 #include "play/ResourceController.h"
 #include "play/SoundController.h"
+#include "play/layers/Layers.h"
 
 namespace PlayServices {
 
@@ -49,6 +50,8 @@ void Ensure() {
   }
   if (GameHelper::soundController == nullptr) GameHelper::soundController = sound;
   GameHelper::resourceController = res;
+  // The confetti lives with the holders and plays over every layer.
+  ensureConfetti();
 }
 
 void EnsureAdBridge() {
