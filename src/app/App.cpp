@@ -11,6 +11,7 @@
 #include "app/Overlay.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenBox.h"
+#include "play/GameScreen.h"
 #include "build_config.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -159,7 +160,7 @@ bool App::open(std::string& error) {
 
   // Lifecycle notices reach the components; the music rests while the app is away.
   lifecycleListener_ = services.addLifecycleListener([this](engine::AppNotice n) {
-    static bool musicWasPlaying = false;
+    bool& musicWasPlaying = musicRestsInBackground_;
     engine::AudioDevice& dev = engine::audio();
     switch (n) {
       case engine::AppNotice::Paused:
@@ -188,6 +189,10 @@ void App::buildScreens() {
   if (options_.scene == "random-maze") {
     engine_->scenes().registerScene(RandomMazeScreen::kSceneName, [](engine::Scene&) { RandomMazeScreen::Build(); });
     engine_->scenes().load(RandomMazeScreen::kSceneName);
+    return;
+  }
+  if (options_.levelKind) {
+    GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
     return;
   }
   engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });

@@ -41,6 +41,7 @@ std::string usageText() {
          "  --seed N           make every random choice repeatable\n"
          "  --log              write the diagnostic log to standard error\n"
          "  --scene random-maze  open the random maze developer screen instead of the game\n"
+         "  --level KIND N     open level N (1 to 200) of KIND (grid, hex or circular) at once\n"
          "  --help             show this text and quit\n"
          "  --version          show the version and quit\n"
          "\n"
@@ -96,6 +97,25 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                      : opt == "--help"    ? o.help
                                           : o.version;
       if (!flag(target)) return fail(opt + " takes no value");
+      continue;
+    }
+    if (opt == "--level") {
+      // Two values: the kind and the level number.
+      std::string kind, number;
+      if (inlineValue) {
+        kind = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        kind = args[++i];
+      }
+      if (i + 1 < args.size()) number = args[++i];
+      MazeKind k{};
+      if (kind.empty() || !KindOfCategory(kind.c_str(), k))
+        return fail("--level wants grid, hex or circular and a level number, such as --level grid 1");
+      int n = 0;
+      if (!parseWhole(number, n) || n < 1 || n > 200)
+        return fail("--level wants a level number from 1 to 200, not \"" + number + "\"");
+      o.levelKind = k;
+      o.levelNumber = n;
       continue;
     }
     const bool known = opt == "--data-dir" || opt == "--assets" || opt == "--window" || opt == "--frames" ||

@@ -119,6 +119,7 @@ void GameController::onDisable() {
   boardReady_ = false;
   if (hintLine) hintLine->board = nullptr;
   hintView_.reset();
+  maze = nullptr;  // the screen controller destroys the board next
   if (registered_) {
     EventBus<>::UnRegister(this);
     registered_ = false;

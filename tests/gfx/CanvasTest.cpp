@@ -253,3 +253,20 @@ TEST(ScreenRect, InterfaceAndWorldObjects) {
   cell->setActive(false);
   EXPECT_FALSE(screenRectOf(*cell, r));
 }
+
+TEST(Canvas, SwitchedOffCanvasDrawsNothing) {
+  Ui ui;
+  GameObject::create("camera")->addComponent<Camera>();
+  auto* panel = ui.box("panel");
+  auto* fill = panel->gameObject()->addComponent<ShapeRenderer>();
+  shapes::addRect(fill->editMesh(), -50, -50, 100, 100, {0, 1, 0, 1});
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 1);
+  // Neither as an interface nor through the camera as a world object.
+  ui.canvas->setEnabled(false);
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 0);
+  ui.canvas->setEnabled(true);
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 1);
+}
