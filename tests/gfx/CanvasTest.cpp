@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
@@ -210,9 +213,20 @@ TEST(TextRenderer, LinesWrapAndAlignInTheirBox) {
   ui.frame();
   EXPECT_EQ(text->lines().size(), 2u);
 
+  // Rendered sizes stay close to the asked ones, never go down as the asked
+  // size grows, and an animation from 1 to 400 pixels meets few of them.
+  std::set<int> sizes;
+  int last = 0;
+  for (float px = 1; px <= 400; px += 0.25f) {
+    int q = TextRenderer::quantizePixelSize(px);
+    EXPECT_LE(std::abs(q - px), px * 0.02f + 0.5f) << px;
+    EXPECT_GE(q, last);
+    last = q;
+    sizes.insert(q);
+  }
+  // Above 48 pixels (where every pixel would be a new texture) sizes thin out.
+  EXPECT_LT(std::count_if(sizes.begin(), sizes.end(), [](int q) { return q > 48; }), 60);
   EXPECT_EQ(TextRenderer::quantizePixelSize(30.4f), 30);
-  EXPECT_EQ(TextRenderer::quantizePixelSize(61), 62);
-  EXPECT_EQ(TextRenderer::quantizePixelSize(150), 152);
 }
 
 #include "engine/gfx/ScreenRect.h"
