@@ -29,6 +29,8 @@
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 #include "hints/test/RandomMazeScreen.h"
+#include "menus/SplashScreen.h"
+#include "menus/SplashScreenSet.h"
 
 namespace app {
 
@@ -186,8 +188,14 @@ void App::buildScreens() {
     engine_->scenes().load(RandomMazeScreen::kSceneName);
     return;
   }
-  engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
-  engine_->scenes().load("Placeholder");
+  if (options_.scene == "placeholder") {
+    engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
+    engine_->scenes().load("Placeholder");
+    return;
+  }
+  // The game opens on the splash, which hands over to the launch screen.
+  SplashScreenSet::Register(engine_->scenes());
+  engine_->scenes().load(SplashScreen::kSetName);
 }
 
 int App::run() {
