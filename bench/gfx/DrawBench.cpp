@@ -100,3 +100,50 @@ void BM_BoardFrame_SdlWithPixels(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrame_SdlWithPixels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
+
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/RectTransform.h"
+#include "engine/gfx/ShapeRenderer.h"
+#include "engine/gfx/Shapes.h"
+#include "engine/gfx/TextRenderer.h"
+
+namespace {
+// A stage list: 200 tiles, each a rounded panel with its number and a row of
+// three stars, in a canvas: layout, text look-ups and batching per frame.
+void BM_StageListFrame_Recording(benchmark::State& state) {
+  Engine eng;
+  RecordingRenderer rec(1080, 2340);
+  rec.keepGeometry = false;
+  RenderPass pass(rec);
+  auto* root = GameObject::create("Canvas");
+  root->addComponent<Canvas>();
+  for (int i = 0; i < 200; ++i) {
+    auto* tile = GameObject::create("Stage_" + std::to_string(i + 1), root);
+    auto* rt = tile->addComponent<RectTransform>();
+    rt->setAnchors({0.5f, 1});
+    rt->sizeDelta = {260, 300};
+    rt->anchoredPosition = {-450.f + (i % 4) * 300, -200.f - (i / 4) * 340};
+    auto* bg = tile->addComponent<ShapeRenderer>();
+    shapes::addRoundedRect(bg->editMesh(), -130, -150, 260, 300, 40, Color::rgb255(68, 49, 99));
+    auto* label = GameObject::create("number", tile);
+    label->addComponent<RectTransform>()->stretch();
+    label->addComponent<TextRenderer>()->setText(std::to_string(i + 1));
+    for (int s = 0; s < 3; ++s) {
+      auto* star = GameObject::create("star", tile);
+      auto* srt = star->addComponent<RectTransform>();
+      srt->sizeDelta = {60, 60};
+      srt->anchoredPosition = {-70.f + s * 70, -100};
+      auto* shape = star->addComponent<ShapeRenderer>();
+      shapes::addRegularPolygon(shape->editMesh(), {0, 0}, 30, 5, 0, Color::rgb255(253, 211, 101));
+    }
+  }
+  for (auto _ : state) {
+    rec.beginFrame();
+    pass.render(eng.scenes());
+  }
+  rec.beginFrame();
+  pass.render(eng.scenes());
+  state.counters["draw_calls"] = rec.stats().drawCalls;
+}
+BENCHMARK(BM_StageListFrame_Recording)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -15,6 +15,7 @@
 #include "hints/HintPointBuilder.h"
 #include "hints/MazeHintView.h"
 #include "hints/MazeRoutes.h"
+#include "hints/RouteSeeker.h"
 
 namespace {
 
@@ -83,6 +84,22 @@ void Search(benchmark::State& state, MazeType type) {
   state.counters["route"] = double(length);
 }
 
+// What the token's seeker does every 0.1 s: check the board is unchanged,
+// find both cells, search and hand out the nodes.
+void BM_ShippedSeekerTickCircular(benchmark::State& state) {
+  static auto l = Largest(MazeType::Circular);
+  RouteSeeker seeker;
+  seeker.maze = &l->board->maze;
+  CellScript* from = l->board->maze.allCellScripts[size_t(l->from)];
+  CellScript* to = l->board->maze.allCellScripts[size_t(l->to)];
+  seeker.fromCell = [&] { return from; };
+  seeker.toCell = [&] { return to; };
+  size_t nodes = 0;
+  seeker.onPostProcessPath = [&](const RouteSeeker::Path& p) { nodes = p.size(); };
+  for (auto _ : state) benchmark::DoNotOptimize(seeker.SearchPath());
+  state.counters["route"] = double(nodes);
+}
+
 void BM_ShippedRouteSearchGrid(benchmark::State& s) { Search(s, MazeType::Grid); }
 void BM_ShippedRouteSearchHex(benchmark::State& s) { Search(s, MazeType::Hex); }
 void BM_ShippedRouteSearchCircular(benchmark::State& s) { Search(s, MazeType::Circular); }
@@ -120,4 +137,5 @@ void BM_ShippedHintPointsLongestCircularRoute(benchmark::State& state) {
 BENCHMARK(BM_ShippedRouteSearchGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedRouteSearchHex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedRouteSearchCircular)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedSeekerTickCircular)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedHintPointsLongestCircularRoute)->Unit(benchmark::kMicrosecond);

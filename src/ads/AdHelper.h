@@ -50,6 +50,9 @@ class AdHelper : public Singleton<AdHelper>, public IAdService {
   // Asks the advertising service for an interstitial. Does not touch isReady.
   void ShowInterstitialAd(InterstitialAdState adState);
   void ShowInterstitialAdForBack() override { ShowInterstitialAd(InterstitialAdState::Back); }
+  void ShowInterstitialAd(InterstitialReason reason) override {
+    ShowInterstitialAd(static_cast<InterstitialAdState>(reason));
+  }
 
   void StartTimer();
   void PauseTimer();

@@ -54,7 +54,6 @@ class App : public ScriptHost {
   void backgroundFrame();
   void reportFirstFrame();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
-  std::optional<engine::PixelRect> worldScreenRect(engine::GameObject& go);
 
   Options options_;
   std::vector<ScriptCommand> scriptCommands_;

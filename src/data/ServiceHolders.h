@@ -10,6 +10,10 @@
 #include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
 
+namespace engine {
+class Camera;
+}
+
 // Music and effect sounds.
 class ISoundController {
  public:
@@ -34,6 +38,11 @@ class ISettingsCanvas {
   virtual ~ISettingsCanvas() = default;
   // Colour of the line-colour button 0, 1 or 2.
   virtual engine::Color lineColorButtonColor(int index) const = 0;
+  // Opens the settings screen (the navigation bar's settings button).
+  virtual void Show() {}
+  // The camera the settings screen is drawn with (the game screen's front
+  // camera while a level runs, the menus' camera otherwise).
+  virtual void SetCamera(engine::Camera* /*camera*/) {}
 };
 
 // The rating prompt.
@@ -44,7 +53,11 @@ class IRateAlert {
   virtual void ShowWhenReady() = 0;
 };
 
-// Interstitial advertisements, as leaving a level uses them.
+// Why an interstitial is asked for.
+enum class InterstitialReason { Back = 0, Next = 1, Refresh = 2 };
+
+// Interstitial advertisements, paced: leaving, continuing and restarting a
+// level ask for one when isReady().
 class IAdService {
  public:
   virtual ~IAdService() = default;
@@ -52,4 +65,8 @@ class IAdService {
   virtual bool isReady() const = 0;
   // Show an interstitial for leaving a level for the stage list.
   virtual void ShowInterstitialAdForBack() = 0;
+  // Show an interstitial for the next level or a restart (Back: as above).
+  virtual void ShowInterstitialAd(InterstitialReason reason) {
+    if (reason == InterstitialReason::Back) ShowInterstitialAdForBack();
+  }
 };

@@ -65,6 +65,20 @@ void BuildGraph(const Maze& maze, RouteGraph& graph) {
   graph.Build(KindOf(maze.mazeType), std::move(out), rows);
 }
 
+bool GraphMatches(const Maze& maze, const RouteGraph& graph) {
+  const auto& cells = CellsOf(maze);
+  const auto& known = graph.cells();
+  if (cells.size() != known.size()) return false;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const CellScript& c = *cells[i];
+    const RouteCell& r = known[i];
+    if (c.x != r.x || c.y != r.y || c.radius != r.radius || c.angle != r.angle ||
+        c.preCollapseWallT != r.preCollapseWallT || OpenBits(c) != r.open)
+      return false;
+  }
+  return true;
+}
+
 int IndexOf(const Maze& maze, const CellScript* cell) {
   const auto& cells = CellsOf(maze);
   for (size_t i = 0; i < cells.size(); ++i)

@@ -22,6 +22,10 @@ HintPoint RoutePointOf(const CellScript& cell, MazeType type);
 // or the board's cells before the first Prepare).
 void BuildGraph(const Maze& maze, RouteGraph& graph);
 
+// Whether `graph` still describes the board: the same cells, coordinates and
+// open walls (a new level of the same size is a new board).
+bool GraphMatches(const Maze& maze, const RouteGraph& graph);
+
 // The index of `cell` in the graph built from `maze`, or -1.
 int IndexOf(const Maze& maze, const CellScript* cell);
 

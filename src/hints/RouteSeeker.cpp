@@ -10,12 +10,10 @@ void RouteSeeker::SearchNow() {
 bool RouteSeeker::SearchPath() {
   sinceSearch_ = 0.0f;
   if (!maze) return false;
-  const size_t cellCount =
-      maze->allCellScripts.empty() ? maze->boardCells.size() : maze->allCellScripts.size();
-  if (graphMaze_ != maze || graphCells_ != cellCount) {
+  // The board is read again when it is another one or has been rebuilt.
+  if (graphMaze_ != maze || !MazeRoutes::GraphMatches(*maze, graph_)) {
     MazeRoutes::BuildGraph(*maze, graph_);
     graphMaze_ = maze;
-    graphCells_ = cellCount;
   }
   if (onSearchPath) onSearchPath();
   CellScript* from = fromCell ? fromCell() : nullptr;

@@ -45,7 +45,6 @@ class RouteSeeker : public engine::Component {
  private:
   RouteGraph graph_;
   const Maze* graphMaze_ = nullptr;
-  size_t graphCells_ = 0;
   float sinceSearch_ = 0.0f;
   int searches_ = 0;
 };

@@ -1,23 +1,18 @@
 #include "menus/MenuSound.h"
 
 #include "data/GameHelper.h"
-#include "engine/GameObject.h"
-#include "engine/audio/SoundSource.h"
+#include "play/SoundController.h"
 
 namespace {
 
-engine::MusicPlayer* music() {
-  engine::GameObject* go = engine::GameObject::findInLoadedScenes("SoundController", /*includeInactive=*/true);
-  return go ? go->getComponentInChildren<engine::MusicPlayer>(true) : nullptr;
-}
+SoundController* sound() { return dynamic_cast<SoundController*>(GameHelper::soundController); }
 
 }  // namespace
 
 void MenuSound::PlayCurrentClip() {
-  if (engine::MusicPlayer* m = music(); m && !m->isPlaying()) m->play();
+  if (SoundController* s = sound()) s->PlayCurrentClip();
 }
 
 void MenuSound::ResumeMusic() {
-  if (GameHelper::soundController == nullptr || !GameHelper::IsBGMOn()) return;
-  if (engine::MusicPlayer* m = music(); m && !m->isPlaying()) m->play();
+  if (SoundController* s = sound()) s->Resume();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The menus' hold on the background music, which plays on the music player
-// of the long-lived "SoundController" object.
+// The menus' hold on the background music: the published SoundController.
 namespace MenuSound {
 
 // Starts the music if it is not playing (the end of the splash).

@@ -14,6 +14,7 @@
 #include "menus/LaunchScreen.h"
 #include "menus/MenuLook.h"
 #include "menus/SplashScreen.h"
+#include "play/PlayServices.h"
 
 namespace SplashScreenSet {
 
@@ -47,6 +48,8 @@ void Build(engine::Scene&) {
   GameObject* camGo = GameObject::create("SplashCamera");
   camGo->addComponent<engine::Camera>()->backgroundColor = kNightDeep;
 
+  // The sound and resource holders first, so the splash finds the trophy pictures.
+  PlayServices::Ensure();
   engine::Canvas* canvas = canvasRoot("SplashScreen", kMainOrder);
   GameObject* root = canvas->gameObject();
   auto* splash = root->addComponent<SplashScreen>();
@@ -84,6 +87,8 @@ void Build(engine::Scene&) {
   splash->moveClip = dev.loadClip("sounds/splash_move");
   splash->appearClip = dev.loadClip("sounds/splash_appear");
   splash->adController = ads;
+  splash->soundController = GameObject::findInLoadedScenes("SoundController", true);
+  splash->resourceController = GameObject::findInLoadedScenes("ResourceController", true);
   splash->sunShines = MakeSunShines();
 }
 

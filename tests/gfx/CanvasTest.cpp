@@ -159,6 +159,18 @@ TEST(Canvas, DrawsOverCamerasWithGroupsMasksAndTree) {
   // The panel's left edge is at 720 - 200 canvas units = 390 pixels.
   EXPECT_NEAR(ui.rec.calls[2].vertices[0].x, 390, 0.01f);
 
+  // Below the bottom edge of the screen: skipped.
+  auto* below = ui.box("below");
+  below->anchoredPosition = {0, -3000};
+  auto* hidden = below->gameObject()->addComponent<ShapeRenderer>();
+  shapes::addRect(hidden->editMesh(), -50, -50, 100, 100, {1, 1, 1, 1});
+  auto* caption = GameObject::create("caption", below->gameObject());
+  caption->addComponent<RectTransform>()->stretch();
+  caption->addComponent<TextRenderer>()->setText("far away");
+  ui.frame();
+  EXPECT_EQ(ui.pass.stats().culled, 2);
+  EXPECT_EQ(ui.rec.geometryCalls(), 3);
+
   group->alpha = 0;
   ui.frame();
   EXPECT_EQ(ui.rec.geometryCalls(), 1);

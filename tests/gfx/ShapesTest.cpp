@@ -56,6 +56,20 @@ TEST(Shapes, AreasMatchTheShapes) {
   }
 }
 
+TEST(Shapes, PolygonsWithRepeatedOrCollinearPointsStillFill) {
+  // A 2 x 1 rectangle traced with extra points on its edges and a repeated corner.
+  const std::vector<Vec2> outline{{0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 0.5f}};
+  Mesh m;
+  sh::addPolygon(m, outline, kWhite);
+  EXPECT_TRUE(probe::indicesValid(m));
+  EXPECT_NEAR(probe::area(m), 2.0, 1e-5);
+  // Degenerate outlines draw nothing and do not hang.
+  Mesh flat;
+  sh::addPolygon(flat, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, kWhite);
+  sh::addPolygon(flat, {{0, 0}, {1, 1}}, kWhite);
+  EXPECT_NEAR(probe::area(flat), 0.0, 1e-6);
+}
+
 TEST(Shapes, SectorAnglesRunClockwiseFromStraightUp) {
   Mesh m;
   // From 3 o'clock to 6 o'clock.

@@ -182,3 +182,23 @@ TEST(RouteSeeker, SearchesWhenAskedAndEveryTenthOfASecondWhileActive) {
   to = nullptr;
   EXPECT_FALSE(seeker->SearchPath());
 }
+
+TEST(RouteSeeker, ARebuiltBoardOfTheSameSizeIsReadAgain) {
+  engine::Engine e;
+  auto board = OpenRings(6);
+  auto* seeker = engine::GameObject::create("Token")->addComponent<RouteSeeker>();
+  seeker->maze = &board->maze;
+  CellScript* from = board->maze.GetCellByXY(4, 90);
+  CellScript* to = board->maze.GetCellByXY(4, 0);
+  seeker->fromCell = [&] { return from; };
+  seeker->toCell = [&] { return to; };
+  size_t length = 0;
+  seeker->onPostProcessPath = [&](const RouteSeeker::Path& p) { length = p.size(); };
+  ASSERT_TRUE(seeker->SearchPath());
+  EXPECT_EQ(length, 3u);  // (4,90) (4,45) (4,0)
+  // The wall between (4,45) and (4,0) goes up: the way round is longer.
+  board->maze.GetCellByXY(4, 45)->SetWallOpen(Wall::L, false);
+  board->maze.GetCellByXY(4, 0)->SetWallOpen(Wall::R, false);
+  ASSERT_TRUE(seeker->SearchPath());
+  EXPECT_EQ(length, 7u);
+}

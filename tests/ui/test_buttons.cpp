@@ -221,3 +221,15 @@ TEST(Button, MouseOverHighlightsOnlyWhileThere) {
   s.loop.frames(10);
   EXPECT_EQ(s.image->tint, s.button->normalColor);
 }
+
+TEST(Button, ASwitchedOffInterfaceLayerTakesNoTaps) {
+  ButtonScreen s;
+  s.loop.step();
+  s.canvas->setEnabled(false);  // the layer is not drawn
+  s.tap({720, 1560});
+  EXPECT_EQ(s.clicks, 0);
+  EXPECT_FALSE(Gestures::instance().capturesAt(UiFixture::px({720, 1560})));
+  s.canvas->setEnabled(true);
+  s.tap({720, 1560});
+  EXPECT_EQ(s.clicks, 1);
+}

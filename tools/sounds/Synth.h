@@ -67,6 +67,16 @@ inline float envASR(double t, double attack, double hold, double release) {
   return static_cast<float>((1 - r) * (1 - r));
 }
 
+// Fades the last `seconds` of a note out, so a note cut at the end of its
+// buffer ends without a click.
+inline void fadeTail(Buffer& b, double seconds = 0.03) {
+  const size_t n = std::min(b.size(), static_cast<size_t>(samples(seconds)));
+  for (size_t i = 0; i < n; ++i) {
+    const double x = static_cast<double>(i) / n;
+    b[b.size() - 1 - i] *= static_cast<float>(x * x);
+  }
+}
+
 // Plucked string (Karplus-Strong) with a gentle damping filter.
 inline Buffer pluck(double freq, double seconds, double brightness, uint32_t seed, float damping = 0.996f) {
   Buffer out(samples(seconds), 0.0f);
@@ -93,6 +103,7 @@ inline Buffer pluck(double freq, double seconds, double brightness, uint32_t see
     prev = cur;
     idx = (idx + 1) % period;
   }
+  fadeTail(out);
   return out;
 }
 
@@ -105,6 +116,7 @@ inline Buffer fmBell(double freq, double seconds, double ratio, double index, do
     const double mod = index * std::exp(-t / (tau * 0.5)) * std::sin(2 * kPi * freq * ratio * t);
     out[i] = static_cast<float>(env * std::sin(2 * kPi * freq * t + mod));
   }
+  fadeTail(out);
   return out;
 }
 
@@ -119,6 +131,7 @@ inline Buffer marimba(double freq, double seconds, double tau) {
     if (freq * 3.93 < kRate * 0.45) s += 0.35 * b * std::sin(2 * kPi * freq * 3.93 * t);
     out[i] = static_cast<float>(s);
   }
+  fadeTail(out);
   return out;
 }
 
@@ -140,6 +153,7 @@ inline Buffer pad(double freq, double seconds, double attack, double release) {
     }
     out[i] = static_cast<float>(env * s * 0.25);
   }
+  fadeTail(out);
   return out;
 }
 

@@ -78,6 +78,10 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
   if (!canvasRoots_.empty() &&
       std::find(canvasRoots_.begin(), canvasRoots_.end(), &go) != canvasRoots_.end())
     return;  // drawn with its canvas
+  // An interface whose canvas is switched off is not drawn at all (not as
+  // world objects either).
+  for (const auto& c : go.components())
+    if (typeid(*c) == typeid(Canvas)) return;
   Mat3 world = parent * localMatrix(go.transform());
   for (const auto& c : go.components()) {
     if (!c->isDrawable() || !c->enabled() || c->isDestroyed()) continue;
@@ -162,9 +166,16 @@ void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPi
   int clip = -1;
   for (const Item& it : items) {
     if (cam && !cam->sees(it.layer)) continue;
-    if (cull && !it.bounds.empty() && !overlaps(it.bounds, *cull)) {
-      ++stats_.culled;
-      continue;
+    if (cull && !it.bounds.empty()) {
+      bool seen = overlaps(it.bounds, *cull);
+      if (seen && it.clip >= 0) {
+        const PixelRect& c = clips_[it.clip];
+        seen = overlaps(it.bounds, Rect(float(c.x), float(c.y), float(c.w), float(c.h)));
+      }
+      if (!seen) {
+        ++stats_.culled;
+        continue;
+      }
     }
     if (it.clip != clip) {
       // Clip rectangles are in screen pixels (y up); the renderer's are y down.
@@ -203,7 +214,9 @@ void RenderPass::drawCanvas(Canvas& c) {
     baseClip = &base;
   }
   batcher_.setClip(baseClip);
-  drawItems(ui_, yDown, nullptr, &c, nullptr, baseClip);
+  // What lies outside the canvas (or outside its mask) is not drawn.
+  const Rect screen = c.pixelRect(outW_, outH_);
+  drawItems(ui_, yDown, nullptr, &c, &screen, baseClip);
 }
 
 void RenderPass::render(const SceneManager& scenes) {

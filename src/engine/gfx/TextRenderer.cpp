@@ -142,6 +142,15 @@ void TextRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   }
 }
 
-Bounds2 TextRenderer::localBounds() { return {}; }
+Bounds2 TextRenderer::localBounds() {
+  // The box, with room for text running over its edges; no box: never skipped.
+  Rect b = box();
+  Bounds2 out;
+  if (b.width <= 0 && b.height <= 0) return out;
+  float mx = std::max(b.width, fontSize) * 0.5f, my = std::max(b.height, fontSize) * 0.5f;
+  out.add(b.x - mx, b.y - my);
+  out.add(b.x + b.width + mx, b.y + b.height + my);
+  return out;
+}
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/audio/WavInfo.h"
 #include "engine/services/Log.h"
@@ -18,8 +17,8 @@ namespace {
 constexpr int kChannels = 16;
 
 // A clip of the output: its file, the samples converted to the output format
-// (decoded on first use for long clips, which are usually music and stream
-// from the file instead), and its resampled copies.
+// (decoded on first play; music streams from the file instead), and its
+// resampled copies.
 class SdlClip : public AudioClip {
  public:
   SdlClip(std::string name, float length, std::string path) : AudioClip(std::move(name), length), path_(std::move(path)) {}
@@ -93,9 +92,6 @@ class SdlClip : public AudioClip {
   std::map<int, Pitched> pitched_;
 };
 
-// Clips up to this size are decoded when loaded, so their first play is instant.
-constexpr std::uintmax_t kDecodeAtLoad = 256 * 1024;
-
 int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -156,15 +152,14 @@ AudioClipPtr SdlAudio::loadClip(const std::string& name) {
     clips_[name] = clip;
     return clip;
   }
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(*path, ec);
+  // A WAV file is decoded on its first play (so loading costs nothing at
+  // start-up); any other file is decoded now, which also refuses one that
+  // cannot be read.
   auto clip = std::make_shared<SdlClip>(name, length.value_or(0.0f), *path);
-  if (!length || (!ec && bytes <= kDecodeAtLoad)) {
-    // Short clips (and files whose header we cannot read) are decoded now;
-    // an unreadable one is refused here.
+  if (!length) {
     Mix_Chunk* chunk = clip->chunk();
     if (!chunk) return nullptr;
-    if (!length) clip = std::make_shared<SdlClip>(name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
+    clip = std::make_shared<SdlClip>(name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
   }
   clips_[name] = clip;
   return clip;

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-SdlInput::SdlInput(SDL_Window* window) : window_(window) {}
+SdlInput::SdlInput(SDL_Window* window) : window_(window) {
+  // On Android the back key reaches us as a key instead of closing the app.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
 
 Vec2 SdlInput::pixelSize() const {
   if (window_) {

@@ -66,8 +66,9 @@ void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScre
   if (!g.activeInHierarchy() || g.isDestroyed()) return;
   Mat3 toScreen;
   // Canvases inside a canvas are part of it; only a canvas root starts one.
+  // (One below a switched-off canvas is not drawn, so it takes nothing.)
   Canvas* c = onCanvas ? nullptr : g.getComponent<Canvas>();
-  if (c && c->isActiveAndEnabled()) {
+  if (c && c->isActiveAndEnabled() && !Canvas::of(g.parent())) {
     // A canvas root: lay it out so every rectangle is up to date.
     c->layout(w.outW, w.outH);
     onCanvas = true;
@@ -207,6 +208,12 @@ void EventSystem::process(const Input& in, float dt) {
   Gestures::instance().process(in);
 }
 
+float EventSystem::dragThresholdPixels() const {
+  float dpi = 0;
+  if (Engine* eng = Engine::current()) dpi = eng->screen().dpi;
+  return std::max(dragThreshold, dpi * 0.06f);
+}
+
 void EventSystem::hover(Vec2 mouse) {
   GameObject* owner = nullptr;
   findHandler(raycast(mouse), [](PointerHandler& x) { return x.takesPress(); }, &owner);
@@ -249,10 +256,11 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   Pointer& p = it->second;
+  p.ev.pressTarget = p.hitObject.get();  // null once it is gone
   p.ev.delta = pos - p.ev.position;
   p.ev.position = pos;
   p.ev.deltaTime = dt;
-  if (!p.dragging && !p.dragRefused && p.hitObject && distance(pos, p.ev.pressPosition) >= dragThreshold) {
+  if (!p.dragging && !p.dragRefused && p.hitObject && distance(pos, p.ev.pressPosition) >= dragThresholdPixels()) {
     // The nearest drag handler that wants a drag this way: a list that
     // scrolls up and down lets a sideways swipe go to the pages around it.
     const Vec2 way = pos - p.ev.pressPosition;
@@ -302,6 +310,7 @@ void EventSystem::up(int id, Vec2 pos, float dt, bool cancelled) {
   if (!cancelled) move(id, pos, dt);
   Pointer p = it->second;
   pointers_.erase(it);
+  p.ev.pressTarget = p.hitObject.get();
   p.ev.position = pos;
   p.ev.deltaTime = dt;
   if (p.dragging) {

@@ -28,14 +28,16 @@ class EventSystem : public Component {
   static EventSystem* ensure();
   static EventSystem* current();
 
-  // Pixels a pointer travels before a press becomes a drag.
+  // Pixels a pointer travels before a press becomes a drag: at least this,
+  // and at least 1.5 mm on the screen (dense phone screens need more pixels).
   float dragThreshold = 12.0f;
+  float dragThresholdPixels() const;
   // Set false to ignore every pointer (e.g. while a full-screen fade runs).
   bool acceptInput = true;
 
   // The top-most hit target under a pixel, or nullptr.
   GameObject* raycast(Vec2 pixel) const;
-  // The hit target and every object above it that would react to a press.
+  // Whether any widget that takes pointers lies under the pixel.
   bool isPointerOverWidget(Vec2 pixel) const { return raycast(pixel) != nullptr; }
   // Whether the pointer with this id is pressing or dragging a widget now.
   bool isPointerBusy(int pointerId) const { return pointers_.count(pointerId) != 0; }

@@ -1,0 +1,677 @@
+#include "play/GameController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/CircularMazeGenerator.h"
+#include "board/GridMazeGenerator.h"
+#include "board/HexMazeGenerator.h"
+#include "data/GameHelper.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/RectTransform.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/services/HouseAds.h"
+#include "engine/services/Log.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "foundation/DateHelper.h"
+#include "foundation/Localized.h"
+#include "hints/HintLine.h"
+#include "hints/MazeHintView.h"
+#include "player/Player.h"
+#include "player/SwipeManager.h"
+#include "play/GameNavBar.h"
+#include "play/GameSceneController.h"
+#include "play/GameTexts.h"
+#include "play/LevelRules.h"
+#include "play/PlayServices.h"
+#include "play/SoundController.h"
+#include "play/gestures/GestureController.h"
+#include "play/layers/GameClearLayer.h"
+#include "play/layers/HowToPlayLayer.h"
+#include "play/layers/RewardLayer.h"
+
+using pEventBus::AdEvent;
+using pEventBus::EventBus;
+using pEventBus::GameEvent;
+using pEventBus::SettingsEvent;
+
+namespace {
+
+constexpr engine::Vec3 kCameraHome{0, 0, -10};
+
+MazeKind KindOf(MazeType t) { return static_cast<MazeKind>(static_cast<int>(t)); }
+
+SoundController* Sound() { return dynamic_cast<SoundController*>(GameHelper::soundController); }
+
+void SetBody(Player* p, bool shown) {
+  if (!p || !p->body) return;
+  if (auto* s = p->body->getComponent<engine::SpriteRenderer>()) s->setEnabled(shown);
+}
+
+void SetTargetShown(engine::GameObject* target, bool shown) {
+  if (!target) return;
+  target->setActive(shown);
+  if (auto* s = target->getComponent<engine::SpriteRenderer>()) s->setEnabled(shown);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+GameController::MazeType GameController::CurrentType() {
+  switch (GameHelper::currentScene) {
+    case GameHelper::GameScene::GridGame: return MazeType::Grid;
+    case GameHelper::GameScene::HexGame: return MazeType::Hex;
+    default: return MazeType::Circular;
+  }
+}
+
+engine::GameObject* GameController::PlayerObjectOf(MazeType type) const {
+  switch (type) {
+    case MazeType::Grid: return gridPlayer;
+    case MazeType::Hex: return hexPlayer;
+    case MazeType::Circular: return circularPlayer;
+  }
+  return nullptr;
+}
+
+Player* GameController::CurrentPlayer() const { return player ? player->getComponent<Player>() : nullptr; }
+
+void GameController::awake() {
+  if (howToPlayLayer) howToPlayLayer->Refresh();
+  ShowCoins();
+  engine::Scene* active = engine::Engine::instance().scenes().activeScene();
+  if (!active || active->name() != "Game") {
+    GameHelper::LoadGameData();
+    PlayServices::Republish();
+  }
+  SizeBottom();
+  InitButtonEvent();
+}
+
+void GameController::onEnable() {
+  if (!registered_) {
+    EventBus<>::Register(this);
+    registered_ = true;
+  }
+  Init();
+}
+
+void GameController::onDisable() {
+  if (progressBar) {
+    countDownTimer.pause();
+    progressBar->fillAmount = 1.0f;
+    fill_ = 1.0f;
+    SetStars(true);
+    if (timerText) timerText->setText(DateHelper::SecToDigitalClock(_sec));
+  }
+  setMaze_.stop();
+  warning_.stop();
+  pauseReasons_ = kLoading;
+  tokenPaused_ = false;
+  boardReady_ = false;
+  if (hintLine) hintLine->board = nullptr;
+  hintView_.reset();
+  maze = nullptr;  // the screen controller destroys the board next
+  if (registered_) {
+    EventBus<>::UnRegister(this);
+    registered_ = false;
+  }
+}
+
+void GameController::onDestroy() {
+  if (registered_) {
+    EventBus<>::UnRegister(this);
+    registered_ = false;
+  }
+}
+
+void GameController::onApplicationFocus(bool focused) {
+  if (focused) SizeBottom();
+}
+
+void GameController::SizeBottom() {
+  if (!bottomImage) return;
+  const float h = GameHelper::GetBannerHeight();
+  bottomImage->sizeDelta.y = h;
+  if (moveCenterButton)
+    if (auto* rt = moveCenterButton->getComponent<engine::RectTransform>())
+      rt->anchoredPosition.y = h + rt->sizeDelta.y + 10.0f;
+}
+
+void GameController::ShowCoins() {
+  if (navBar) navBar->SetCoins(GameHelper::gameData().Coin);
+}
+
+void GameController::UpdateStageText() {
+  if (stageText) stageText->setText(GameTexts::Get("LEVEL") + " " + std::to_string(gameIdx + 1));
+}
+
+void GameController::SaveGame() { GameHelper::Save(); }
+
+// ---------------------------------------------------------------- set-up
+
+void GameController::Init() {
+  if (GameHelper::settingsCanvas) GameHelper::settingsCanvas->SetCamera(frontCamera);
+  if (!countDownTimer.isAlive()) {
+    countDownTimer = every(LevelRules::kClockPeriod, [this] { Tick(); });
+    countDownTimer.pause();
+  }
+  pauseReasons_ = kLoading;
+  ApplyPause();
+  gameIdx = GameHelper::currentGameIdx;
+  if (loadingText) loadingText->gameObject()->setActive(true);
+  if (gameSceneController && gameSceneController->mazeSVG)
+    if (auto* s = gameSceneController->mazeSVG->getComponent<engine::SpriteRenderer>()) s->clearPicture();
+  UpdateStageText();
+  after(0.01f, [this] { setMaze_ = startRoutine(SetMaze()); });
+}
+
+engine::Routine GameController::SetMaze() {
+  co_await engine::nextFrame();
+  boardReady_ = false;
+  const MazeType type = CurrentType();
+  const MazeKind kind = KindOf(type);
+  targetSec = LevelRules::TargetSec(kind, gameIdx);
+  engine::log::line("gameIdx: " + std::to_string(gameIdx) + " targetSec: " + std::to_string(targetSec));
+  if (mainCamera) mainCamera->transform().setLocalPosition(kCameraHome);
+
+  if (hintLine) hintLine->SetLooksFor(static_cast<HintBoardKind>(static_cast<int>(type)));
+  player = PlayerObjectOf(type);
+  Player* p = CurrentPlayer();
+  if (p) {
+    p->setEnabled(false);
+    SetBody(p, false);
+  }
+  if (target)
+    target->transform().setLocalScale(type == MazeType::Circular ? engine::Vec3{0.3f, 0.3f, 1} : engine::Vec3{1, 1, 1});
+
+  if (!GameHelper::LoadLevel(kind, gameIdx)) {
+    LevelFailed(GameHelper::LevelError());
+    co_return;
+  }
+  const engine::Screen& screen = engine::Engine::instance().screen();
+  const float ratio = screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 2.0f;
+  const float factor = LevelRules::CameraSizeFactor(kind, ratio);
+
+  bool built = false;
+  if (type == MazeType::Circular) {
+    auto& level = GameHelper::circularMazeData()->Levels.at(0);
+    if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
+    if (circularMazeGenerator) {
+      circularMazeGenerator->size = level.Size.X;
+      circularMazeGenerator->SetCollapse(level.Collapse);
+      circularMazeGenerator->CreateLayout([&] {
+        built = true;
+        BoardReady(type);
+      });
+    }
+  } else {
+    auto& level = GameHelper::mazeData()->Levels.at(0);
+    if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
+    if (type == MazeType::Grid && generator) {
+      generator->mazeColumns = level.Size.X;
+      generator->mazeRows = level.Size.Y;
+      generator->SetCollapse(level.Collapse);
+      generator->CreateLayout([&] {
+        built = true;
+        BoardReady(type);
+      });
+    } else if (type == MazeType::Hex && hexGenerator) {
+      hexGenerator->size = level.Size.X;
+      hexGenerator->SetCollapse(level.Collapse);
+      hexGenerator->CreateLayout([&] {
+        built = true;
+        BoardReady(type);
+      });
+    }
+  }
+  if (!built || !boardReady_) {
+    if (built) LevelFailed("the start or the target is not on the board");
+    else LevelFailed("no board builder");
+    co_return;
+  }
+
+  if (howToPlayLayer) howToPlayLayer->player = p;
+  auto& data = GameHelper::gameData();
+  if (!data.IsShowHowToPlay && howToPlayLayer) {
+    howToPlayLayer->Show();
+    data.IsShowHowToPlay = true;
+    SaveGame();
+  }
+}
+
+void GameController::BoardReady(MazeType type) {
+  Maze* m = nullptr;
+  switch (type) {
+    case MazeType::Grid: m = generator ? generator->maze() : nullptr; break;
+    case MazeType::Hex: m = hexGenerator ? hexGenerator->maze() : nullptr; break;
+    case MazeType::Circular: m = circularMazeGenerator ? circularMazeGenerator->maze() : nullptr; break;
+  }
+  Player* p = CurrentPlayer();
+  if (!m || !p) return;
+  maze = m;
+  maze->Prepare();
+  if (loadingText) loadingText->gameObject()->setActive(false);
+  if (bottom) bottom->setActive(true);
+
+  maze->mazeType = type;
+  p->maze = maze;
+  CellScript* start = nullptr;
+  CellScript* goal = nullptr;
+  engine::Vec2 startAt{}, goalAt{};
+  int sizeX = 0;
+  if (type == MazeType::Circular) {
+    const auto& level = GameHelper::circularMazeData()->Levels.at(0);
+    maze->columns = level.Size.X;
+    maze->rows = level.Size.Y;
+    sizeX = level.Size.X;
+    start = maze->GetCellByXY(level.PlayerPos.Radius, level.PlayerPos.Angle);
+    goal = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle);
+    if (start) startAt = Maze::GetCellCenter(*start);
+    if (goal) goalAt = Maze::GetCellCenter(*goal);
+  } else {
+    const auto& level = GameHelper::mazeData()->Levels.at(0);
+    maze->columns = level.Size.X;
+    maze->rows = level.Size.Y;
+    sizeX = level.Size.X;
+    start = maze->GetCellByXY(level.PlayerPos.X, static_cast<float>(level.PlayerPos.Y));
+    goal = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y));
+    if (start) startAt = start->position;
+    if (goal) goalAt = goal->position;
+  }
+  if (!start || !goal) return;  // SetMaze reports the level as broken
+  p->mazeSize = sizeX;
+  p->firstCell = start;
+  p->currentCell = start;
+  player->transform().setPosition({startAt.x, startAt.y, 0});
+  if (target) target->transform().setPosition({goalAt.x, goalAt.y, 0});
+  player->setActive(true);
+
+  // The route search reads this board from now on.
+  hintView_ = std::make_unique<MazeHintView>(*maze);
+  if (hintLine) hintLine->board = hintView_.get();
+  if (aStar) aStar->setActive(true);
+
+  p->setEnabled(true);
+  SetBody(p, true);
+  SetTargetShown(target, true);
+  boardReady_ = true;
+  after(0.01f, [this] { InitGame(); });
+  if (gestureController && mainCamera) gestureController->setDefaultCameraSize(mainCamera->orthographicSize);
+}
+
+void GameController::InitGame() {
+  ++initGames_;
+  if (Player* p = CurrentPlayer()) p->Init();
+  ShowCoins();
+  if (hintLine) hintLine->Clear();
+  isWarningSoundPlaying = false;
+  warning_.stop();
+  _tick = 0;
+  _sec = 0;
+  _score = 3;
+  if (timerText) timerText->setText(DateHelper::SecToDigitalClock(0));
+  fill_ = 1.0f;
+  if (progressBar) progressBar->fillAmount = 1.0f;
+  pauseReasons_ &= ~(kLoading | kCleared);
+  ApplyPause();
+  SetStars(true);
+}
+
+void GameController::RefreshMaze() {
+  InitGame();
+  if (maze) maze->InitCellProgress();
+  Player* p = CurrentPlayer();
+  if (!p || !maze) return;
+  p->currentCell = p->firstCell;
+  if (!p->firstCell) return;
+  const MazeType type = CurrentType();
+  engine::Vec2 startAt = p->firstCell->position, goalAt{};
+  if (type == MazeType::Circular) {
+    const auto& level = GameHelper::circularMazeData()->Levels.at(0);
+    startAt = Maze::GetCellCenter(*p->firstCell);
+    if (CellScript* g = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle)) goalAt = Maze::GetCellCenter(*g);
+  } else {
+    const auto& level = GameHelper::mazeData()->Levels.at(0);
+    if (CellScript* g = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y))) goalAt = g->position;
+    if (type == MazeType::Hex) p->mazeSize = level.Size.X;
+  }
+  player->transform().setPosition({startAt.x, startAt.y, 0});
+  if (target) target->transform().setPosition({goalAt.x, goalAt.y, 0});
+}
+
+void GameController::LevelFailed(const std::string& why) {
+  engine::log::line("level " + std::to_string(gameIdx + 1) + " cannot be played: " + why);
+  engine::Services::instance().showNotice(GameTexts::Get("This level could not be opened."));
+  // Back to the stage list, without an advertisement.
+  EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+  if (engine::Engine* eng = engine::Engine::current()) eng->scenes().setActiveScene("Launch");
+}
+
+// ---------------------------------------------------------------- buttons
+
+void GameController::InitButtonEvent() {
+  if (moveCenterButton) moveCenterButton->onClick = [this] { MoveCenter(); };
+  if (hintButton) hintButton->onClick = [this] { OnHintButton(); };
+  if (clearButton)
+    clearButton->onClick = [this] {
+      if (clearLayer) clearLayer->Show(10, 99, _score, 50, 0.0f);
+    };
+  if (generateButton) generateButton->onClick = [this] { setMaze_ = startRoutine(SetMaze()); };
+  if (gameIdxSlider)
+    gameIdxSlider->onValueChanged = [this](float v) {
+      if (gameIdxText) gameIdxText->setText(std::to_string(static_cast<int>(v)));
+      gameIdx = static_cast<int>(v);
+    };
+}
+
+void GameController::MoveCenter() {
+  if (!mainCamera || !gestureController) return;
+  const float size = gestureController->defaultCameraSize();
+  engine::Camera* cam = mainCamera;
+  cameraSize_.kill();
+  cameraMove_.kill();
+  cameraSize_ = engine::Tween::to(
+                    this, [cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; }, size,
+                    0.75f)
+                    .ease(engine::Ease::OutCubic);
+  cameraMove_ = engine::Tween::moveTo(cam->gameObject(), kCameraHome, 0.75f).ease(engine::Ease::OutCubic);
+  gestureController->lastCameraSize = size;
+  if (minimapCamera) minimapCamera->gameObject()->setActive(false);
+}
+
+void GameController::OnHintButton() {
+  Player* p = CurrentPlayer();
+  auto hintAtToken = [&] {
+    if (!hintLine || !player) return;
+    const engine::Vec3 at = player->transform().position();
+    hintLine->ShowHint({at.x, at.y, 0});
+  };
+  auto& data = GameHelper::gameData();
+  if (GameHelper::isSandbox) {
+    hintAtToken();
+    ShowCoins();
+    return;
+  }
+  if (data.Coin >= LevelRules::kHintPrice) {
+    hintAtToken();
+    data.Coin -= LevelRules::kHintPrice;
+    SaveGame();
+    if (navBar) navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
+    return;
+  }
+  (void)p;
+  if (rewardLayer) rewardLayer->Show();
+  isShowingRewaredAd = true;
+}
+
+// ---------------------------------------------------------------- clock
+
+void GameController::Tick() {
+  ++_tick;
+  fill_ = LevelRules::Fill(_tick, targetSec, fill_);
+  if (progressBar) progressBar->fillAmount = fill_;
+  const double f = fill_;
+  if (f <= LevelRules::kStarThresholds[2]) {
+    FadeStar(2);
+    _score = 2;
+    if (f <= LevelRules::kStarThresholds[1]) {
+      FadeStar(1);
+      _score = 1;
+      if (f <= LevelRules::kStarThresholds[0]) {
+        FadeStar(0);
+        _score = 0;
+      }
+    }
+  }
+  if (_tick % LevelRules::kTicksPerSecond == 0) {
+    if (_score == 1 && !isWarningSoundPlaying) {
+      isWarningSoundPlaying = true;
+      warning_ = startRoutine(PlayWarningSound());
+    }
+    ++_sec;
+    if (timerText) timerText->setText(DateHelper::SecToDigitalClock(_sec));
+  }
+}
+
+void GameController::FadeStar(int i) {
+  // Each star fades once per attempt; later ticks below its threshold find it lost.
+  if (starLost_[i]) return;
+  starLost_[i] = true;
+  engine::ui::Image* star = i == 0 ? star_0 : i == 1 ? star_1 : star_2;
+  if (!star) return;
+  starFade_[i] = engine::Tween::to(this, star->color, unstarColor, 0.1f);
+}
+
+void GameController::SetStars(bool) {
+  engine::ui::Image* stars[3] = {star_0, star_1, star_2};
+  for (int i = 0; i < 3; ++i) {
+    starFade_[i].kill();
+    starLost_[i] = false;
+    if (stars[i]) stars[i]->color = starColor;
+  }
+}
+
+engine::Routine GameController::PlayWarningSound() {
+  if (!progressBarAudio) co_return;
+  const bool on = GameHelper::IsSoundOn();
+  if (on) progressBarAudio->play();
+  const float len = progressBarAudio->clip ? progressBarAudio->clip->length() : 0.0f;
+  co_await engine::seconds(len);
+  if (on && GameHelper::IsSoundOn()) progressBarAudio->play();
+}
+
+// ---------------------------------------------------------------- pausing
+
+void GameController::SetPaused(unsigned reason, bool on) {
+  if (on) pauseReasons_ |= reason;
+  else pauseReasons_ &= ~reason;
+  ApplyPause();
+}
+
+void GameController::ApplyPause() {
+  if (pauseReasons_ == 0) countDownTimer.resume();
+  else countDownTimer.pause();
+  // The token rests while a layer is up or the level is cleared.
+  const bool rest = (pauseReasons_ & (kLayerReasons | kCleared)) != 0;
+  Player* p = CurrentPlayer();
+  if (!p || rest == tokenPaused_) return;
+  tokenPaused_ = rest;
+  if (rest) p->PauseAnimation();
+  else if (boardReady_) p->ResumeAnimation();
+}
+
+bool GameController::isPlayable() const {
+  const Player* p = CurrentPlayer();
+  return boardReady_ && pauseReasons_ == 0 && p && p->isInit && p->isActiveAndEnabled() && !p->isPaused &&
+         countDownTimer.isAlive() && !countDownTimer.isPaused();
+}
+
+// ---------------------------------------------------------------- events
+
+void GameController::OnEvent(const GameEvent& e) {
+  using S = GameEvent::State;
+  switch (e.state) {
+    case S::Clear: Clear(); break;
+    case S::GoToNext: GoToNext(); break;
+    case S::ShowSettings: SetPaused(kSettings, true); break;
+    case S::DismissSettings: SetPaused(kSettings, false); break;
+    case S::ShowRewardLayer: SetPaused(kReward, true); break;
+    case S::DismissRewardLayer: SetPaused(kReward, false); break;
+    case S::PauseGame: SetPaused(kPauseLayer, true); break;
+    case S::ResumeGame: SetPaused(kPauseLayer, false); break;
+    case S::ShowHowToPlayLayer:
+      isShowingHowToPlay = true;
+      SetPaused(kHowToPlay, true);
+      break;
+    case S::DismissHowToPlayLayer:
+      isShowingHowToPlay = false;
+      SetPaused(kHowToPlay, false);
+      break;
+    case S::RestartGame:
+      if (GameHelper::adService && GameHelper::adService->isReady()) {
+        GameHelper::adService->ShowInterstitialAd(InterstitialReason::Refresh);
+      } else {
+        RestartNow();
+      }
+      break;
+    default: break;
+  }
+}
+
+void GameController::RestartNow() {
+  RefreshMaze();
+  if (Player* p = CurrentPlayer()) {
+    if (!tokenPaused_ && p->isPaused) p->ResumeAnimation();
+    p->RefreshArrowDirection();
+  }
+}
+
+void GameController::OnEvent(const AdEvent& e) {
+  switch (e.type) {
+    case AdEvent::Type::RewardCompleted: {
+      auto& data = GameHelper::gameData();
+      data.Coin += LevelRules::kRewardCoins;
+      SaveGame();
+      if (navBar) navBar->CountTo(navBar->shownCoins() + LevelRules::kRewardCoins, LevelRules::kCoinCountSeconds, 0.2f);
+      [[fallthrough]];
+    }
+    case AdEvent::Type::RewardSkipped:
+      engine::HouseAds::instance().loadRewarded();
+      isShowingRewaredAd = false;
+      break;
+    case AdEvent::Type::InterstitialAdCompleted:
+      if (boardReady_) InitGame();
+      break;
+    case AdEvent::Type::InterstitialAdRefreshCompleted:
+      if (boardReady_) RestartNow();
+      break;
+  }
+}
+
+void GameController::OnEvent(const SettingsEvent& e) {
+  Player* p = CurrentPlayer();
+  switch (e.state) {
+    case SettingsEvent::State::LineColorChange:
+      if (maze) maze->ChangeLineColor();
+      break;
+    case SettingsEvent::State::EffectSoundChange:
+      if (player)
+        if (auto* s = player->getComponent<engine::SoundSource>()) s->clip = GameHelper::GetEffectSound();
+      break;
+    case SettingsEvent::State::CharacterChange: {
+      const std::string body = GameHelper::GetPlayerCharacter();
+      const std::string mark = GameHelper::GetTargetCharacter();
+      for (engine::GameObject* tok : {gridPlayer, hexPlayer, circularPlayer}) {
+        Player* q = tok ? tok->getComponent<Player>() : nullptr;
+        if (q && q->body && !body.empty())
+          if (auto* s = q->body->getComponent<engine::SpriteRenderer>()) s->setPicture(body, 256, 256);
+      }
+      if (target && !mark.empty())
+        if (auto* s = target->getComponent<engine::SpriteRenderer>()) s->setPicture(mark, 256, 256);
+      break;
+    }
+    default: break;
+  }
+  (void)p;
+}
+
+// ---------------------------------------------------------------- clear, next
+
+void GameController::Clear() {
+  if (!boardReady_ || (pauseReasons_ & kCleared)) return;
+  if (minimapCamera) minimapCamera->gameObject()->setActive(false);
+  if (hintLine) hintLine->Clear();
+  SetPaused(kCleared, true);  // stops the clock and rests the token
+
+  GameDataType::CompletedStage record;
+  record.Score = _score;
+  record.Time = _sec;
+  std::int32_t coins = 0;
+
+  const float def = gestureController ? gestureController->defaultCameraSize() : 0.0f;
+  const float size = mainCamera ? mainCamera->orthographicSize : def;
+  const float duration = LevelRules::ReturnDuration(size, def);
+  lastReturn_ = duration;
+
+  auto& data = GameHelper::gameData();
+  auto& stages = data.Stages[GameHelper::currentCategory].CompletedStage;
+  const std::string key = std::to_string(gameIdx + 1);
+  auto it = stages.find(key);
+  if (it != stages.end()) {
+    coins = LevelRules::ClearCoins(&it->second, _score);
+    if (LevelRules::ReplacesRecord(it->second, record)) it->second = record;
+  } else {
+    coins = LevelRules::ClearCoins(nullptr, _score);
+    stages[key] = record;
+    const std::int32_t cleared = GameHelper::CompletedGames();
+    if (cleared > 0 && cleared % LevelRules::kTrophyEvery == 0)
+      engine::Services::instance().showNotice(GameTexts::Get("Congratulation, You've got new trophy!"));
+  }
+  lastCoins_ = coins;
+
+  const int level = gameIdx + 1, sec = _sec, score = _score;
+  if (mainCamera) {
+    engine::Camera* cam = mainCamera;
+    cameraSize_.kill();
+    cameraMove_.kill();
+    cameraSize_ = engine::Tween::to(
+                      this, [cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; },
+                      def > 0 ? def : cam->orthographicSize, duration)
+                      .ease(engine::Ease::OutCubic);
+    cameraMove_ = engine::Tween::moveTo(cam->gameObject(), kCameraHome, duration)
+                      .ease(engine::Ease::OutCubic)
+                      .onComplete([this, level, sec, score, coins, duration] {
+                        if (SoundController* s = Sound()) s->Pause();
+                        if (clearLayer) clearLayer->Show(level, sec, score, coins, duration * 0.5f);
+                      });
+  } else if (clearLayer) {
+    clearLayer->Show(level, sec, score, coins, 0.0f);
+  }
+
+  data.Coin += coins;
+  SaveGame();
+  ShowCoins();
+}
+
+void GameController::DestroyBoard() {
+  BoardBuilder* builders[3] = {generator, hexGenerator, circularMazeGenerator};
+  BoardBuilder* b = builders[static_cast<int>(CurrentType())];
+  if (hintLine) hintLine->board = nullptr;
+  hintView_.reset();
+  if (b && b->mazeParent) {
+    b->mazeParent->destroy();
+    b->mazeParent = nullptr;
+  }
+  if (gameSceneController) gameSceneController->maze = nullptr;
+  if (maze && Maze::instance == maze) Maze::instance = nullptr;
+  maze = nullptr;
+  if (Player* p = CurrentPlayer()) p->maze = nullptr;
+}
+
+void GameController::GoToNext() {
+  if (SoundController* s = Sound()) s->Resume();
+  gameIdx += 1;
+  if (GameHelper::isSandbox && gameIdxText) gameIdxText->setText(std::to_string(gameIdx));
+  boardReady_ = false;
+  pauseReasons_ = (pauseReasons_ & kLayerReasons) | kLoading;
+  ApplyPause();
+  if (player) player->setActive(false);
+  if (loadingText) loadingText->gameObject()->setActive(true);
+  DestroyBoard();
+  GameHelper::currentGameIdx = gameIdx;
+  UpdateStageText();
+  after(0.01f, [this] { setMaze_ = startRoutine(SetMaze()); });
+  if (Player* p = CurrentPlayer()) {
+    tokenPaused_ = false;
+    p->ResumeAnimation();
+  }
+}

@@ -1,0 +1,155 @@
+#include "play/GameSceneController.h"
+
+#include "board/BoardBuilder.h"
+#include "data/GameHelper.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "hints/HintLine.h"
+#include "hints/RouteSeeker.h"
+#include "player/Player.h"
+#include "player/SwipeManager.h"
+#include "play/gestures/GestureController.h"
+#include "play/layers/GamePauseLayer.h"
+
+using pEventBus::EventBus;
+using pEventBus::ScreenEvent;
+
+namespace {
+
+void SetObject(engine::Camera* cam, bool on) {
+  if (cam) cam->gameObject()->setActive(on);
+}
+void SetObject(engine::GameObject* go, bool on) {
+  if (go) go->setActive(on);
+}
+
+}  // namespace
+
+void GameSceneController::awake() {
+  engine::Scene* active = engine::Engine::instance().scenes().activeScene();
+  if (!active || active->name() != "Game") GameHelper::LoadGameData();
+}
+
+void GameSceneController::start() {
+  switch (GameHelper::currentScene) {
+    case GameHelper::GameScene::GridGame: EnableScreen(Mode::StartGridGame); break;
+    case GameHelper::GameScene::HexGame: EnableScreen(Mode::StartHexGame); break;
+    case GameHelper::GameScene::CircularGame: EnableScreen(Mode::StartCircularGame); break;
+    default: break;
+  }
+  EventBus<>::Register(this);
+}
+
+void GameSceneController::onDestroy() { EventBus<>::UnRegister(this); }
+
+void GameSceneController::OnEvent(const ScreenEvent& e) {
+  switch (e.mode) {
+    case Mode::StageSelectFromMazeGame: DisableScreen(); break;
+    case Mode::StartGridGame:
+    case Mode::StartHexGame:
+    case Mode::StartCircularGame: EnableScreen(e.mode); break;
+    default: break;
+  }
+}
+
+void GameSceneController::EnableScreen(Mode mode) {
+  screenOn_ = true;
+  SetObject(gameController, true);
+  SetObject(bgCamera, true);
+  SetObject(mainCamera, true);
+  SetObject(infrontCamera, true);
+  SetObject(bg, true);
+  SetObject(navBar, true);
+
+  engine::GameObject* builder = circularMazeGenerator;
+  engine::GameObject* token = circularPlayer;
+  if (mode == Mode::StartHexGame) {
+    builder = hexMazeGenerator;
+    token = hexPlayer;
+  } else if (mode == Mode::StartGridGame) {
+    builder = gridMazeGenerator;
+    token = gridPlayer;
+  }
+  if (builder) {
+    builder->setActive(true);
+    if (auto* b = builder->getComponent<BoardBuilder>()) b->setEnabled(true);
+  }
+  if (token) {
+    if (gestureController)
+      if (auto* g = gestureController->getComponent<GestureController>()) g->player = token->getComponent<Player>();
+    token->setActive(true);
+    if (auto* s = token->getComponent<SwipeManager>()) s->setEnabled(true);
+  }
+  for (engine::GameObject* go : {aStar, hintLine, canvas, gamePauseLayer, gameClearLayer, gestureController})
+    SetObject(go, true);
+  if (maze) maze->setActive(true);
+  SetObject(mazeSVG, true);
+}
+
+void GameSceneController::DisableScreen() {
+  screenOn_ = false;
+  SetObject(bgCamera, false);
+  SetObject(mainCamera, false);
+  SetObject(minimapCamera, false);
+  SetObject(infrontCamera, false);
+  SetObject(bg, false);
+  SetObject(navBar, false);
+
+  engine::GameObject* builders[3] = {gridMazeGenerator, hexMazeGenerator, circularMazeGenerator};
+  engine::GameObject* tokens[3] = {gridPlayer, hexPlayer, circularPlayer};
+  for (int i = 0; i < 3; ++i) {
+    if (builders[i]) {
+      builders[i]->setActive(false);
+      if (auto* b = builders[i]->getComponent<BoardBuilder>()) b->setEnabled(false);
+    }
+    if (engine::GameObject* t = tokens[i]) {
+      Player* p = t->getComponent<Player>();
+      if (p) p->Reset();
+      t->setActive(false);
+      if (p) {
+        p->setEnabled(false);
+        p->maze = nullptr;
+      }
+      if (auto* s = t->getComponent<SwipeManager>()) s->setEnabled(false);
+      if (p && p->body)
+        if (auto* sprite = p->body->getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
+    }
+  }
+  if (aStar) {
+    aStar->setActive(false);
+    if (auto* seeker = aStar->getComponent<RouteSeeker>()) seeker->setEnabled(false);
+  }
+  SetObject(target, false);
+  if (hintLine) {
+    if (auto* h = hintLine->getComponent<HintLine>()) h->Clear();
+    hintLine->setActive(false);
+  }
+  SetObject(canvas, false);
+  SetObject(bottom, false);
+  if (gamePauseLayer) {
+    if (auto* layer = gamePauseLayer->getComponent<GamePauseLayer>())
+      if (layer->isShown()) layer->Dismiss();
+    gamePauseLayer->setActive(false);
+  }
+  SetObject(gameClearLayer, false);
+  SetObject(gameController, false);
+  SetObject(gestureController, false);
+  if (mazeSVG) {
+    if (auto* s = mazeSVG->getComponent<engine::SpriteRenderer>()) s->clearPicture();
+    mazeSVG->setActive(false);
+  }
+  RemoveMazeCell();
+}
+
+void GameSceneController::RemoveMazeCell() {
+  if (!maze) return;
+  // The builders make a fresh board root next time.
+  for (engine::GameObject* go : {gridMazeGenerator, hexMazeGenerator, circularMazeGenerator})
+    if (go)
+      if (auto* b = go->getComponent<BoardBuilder>(); b && b->mazeParent == maze) b->mazeParent = nullptr;
+  if (Maze::instance && Maze::instance->gameObject() == maze) Maze::instance = nullptr;
+  maze->destroy();
+  maze = nullptr;
+}

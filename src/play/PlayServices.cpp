@@ -1,0 +1,56 @@
+#include "play/PlayServices.h"
+
+#include "data/GameHelper.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundSource.h"
+#include "play/ResourceController.h"
+#include "play/SoundController.h"
+
+namespace PlayServices {
+
+namespace {
+
+SoundController* findSound() {
+  auto* go = engine::GameObject::findInLoadedScenes("SoundController", true);
+  return go ? go->getComponent<SoundController>() : nullptr;
+}
+
+ResourceController* findResources() {
+  auto* go = engine::GameObject::findInLoadedScenes("ResourceController", true);
+  return go ? go->getComponent<ResourceController>() : nullptr;
+}
+
+engine::AudioClipPtr clip(const char* name) { return engine::audio().loadClip(name); }
+
+}  // namespace
+
+void Ensure() {
+  SoundController* sound = findSound();
+  if (!sound) {
+    engine::GameObject* go = engine::GameObject::create("SoundController");
+    sound = go->addComponent<SoundController>();
+    auto* music = go->addComponent<engine::MusicPlayer>();
+    music->setClip("sounds/music_loop");
+    sound->controlledAudioSource = music;
+    sound->effectSound0 = clip("sounds/effect_wood");
+    sound->effectSound1 = clip("sounds/effect_bell");
+    sound->effectSound2 = clip("sounds/effect_drop");
+    go->keepAlive();
+  }
+  ResourceController* res = findResources();
+  if (!res) {
+    engine::GameObject* go = engine::GameObject::create("ResourceController");
+    res = go->addComponent<ResourceController>();
+    go->keepAlive();
+  }
+  if (GameHelper::soundController == nullptr) GameHelper::soundController = sound;
+  GameHelper::resourceController = res;
+}
+
+void Republish() {
+  if (SoundController* s = findSound()) GameHelper::soundController = s;
+  if (ResourceController* r = findResources()) GameHelper::resourceController = r;
+}
+
+}  // namespace PlayServices
