@@ -362,6 +362,8 @@ std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
   const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
   for (engine::GameObject* go : found) {
     if (!go->activeInHierarchy() || go->isDestroyed()) continue;
+    // An interface object under a canvas that is switched off is not drawn.
+    if (const engine::Canvas* c = engine::Canvas::of(go); c && !c->enabled()) continue;
     const auto rect = screenRect(*go);
     // Something is drawn: a rectangle with some extent (a line may be thin).
     if (!rect || (rect->w <= 0 && rect->h <= 0)) continue;

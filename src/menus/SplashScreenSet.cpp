@@ -31,15 +31,15 @@ GameObject* MakeSunShines() {
   m.rateOverTime = 9.0f;
   m.startLifetime = {3.0f, 5.0f};
   m.startSpeed = {70.0f, 190.0f};
-  m.startSize = {18.0f, 46.0f};
+  m.startSize = {40.0f, 90.0f};
   m.spread = 180.0f;
   m.emitBox = {520.0f, 520.0f};
   m.drag = 0.05f;
   m.fadeOutFraction = 0.6f;
   m.endSizeFactor = 0.3f;
-  m.shape = engine::ui::ParticleShape::Circle;
-  m.colors = {engine::Color::rgb255(253, 211, 101, 150), engine::Color::rgb255(255, 243, 196, 130),
-              engine::Color::rgb255(232, 164, 48, 110)};
+  m.shape = engine::ui::ParticleShape::Star;
+  m.colors = {engine::Color::rgb255(253, 211, 101, 220), engine::Color::rgb255(255, 243, 196, 200),
+              engine::Color::rgb255(232, 164, 48, 180)};
   c->gameObject()->setActive(false);
   return c->gameObject();
 }

@@ -2,6 +2,7 @@
 
 #include "LaunchFixture.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

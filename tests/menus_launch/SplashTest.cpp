@@ -69,10 +69,12 @@ TEST_F(Splash, SequenceWithMusicOn) {
   engine::GameObject* start = find("Splash_startButton");
   ASSERT_NE(lighting, nullptr);
   ASSERT_NE(start, nullptr);
-  loop->seconds(0.9);
-  EXPECT_NEAR(MenuLook::opacityOf(lighting), 175 / 255.0f, 1e-4);
-  EXPECT_NEAR(MenuLook::opacityOf(start), 1.0f, 1e-4);
-  EXPECT_NEAR(MenuLook::opacityOf(find("MaskBg")), 1.0f, 1e-4);
+  loop->seconds(0.85);  // nearly at the end: out-quad is there within 0.3 %
+  ASSERT_NE(eng->scenes().getScene("Splash"), nullptr);
+  EXPECT_NEAR(MenuLook::opacityOf(lighting), 175 / 255.0f, 0.005);
+  EXPECT_NEAR(MenuLook::opacityOf(start), 1.0f, 0.005);
+  EXPECT_FLOAT_EQ(MenuLook::opacityOf(find("MaskBg")), 1.0f);
+  EXPECT_FLOAT_EQ(MenuLook::opacityOf(find("Backdrop")), 1.0f) << "graphics not named Splash… stay as they are";
 
   runToLaunch();
   EXPECT_EQ(eng->scenes().getScene("Splash"), nullptr);
@@ -87,6 +89,8 @@ TEST_F(Splash, SequenceWithMusicOn) {
   EXPECT_TRUE(sun->activeInHierarchy());
   EXPECT_TRUE(sun->getComponentInChildren<engine::ui::ParticleEmitter>()->isPlaying());
   EXPECT_EQ(launch()->sunShines, sun);
+  loop->seconds(1.0);
+  EXPECT_GT(sun->getComponentInChildren<engine::ui::ParticleEmitter>()->particleCount(), 3);
 }
 
 TEST_F(Splash, HandsOverAfterItsFixedLength) {
