@@ -162,7 +162,7 @@ bool App::open(std::string& error) {
 
   // Lifecycle notices reach the components; the music rests while the app is away.
   lifecycleListener_ = services.addLifecycleListener([this](engine::AppNotice n) {
-    static bool musicWasPlaying = false;
+    bool& musicWasPlaying = musicRestsInBackground_;
     engine::AudioDevice& dev = engine::audio();
     switch (n) {
       case engine::AppNotice::Paused:

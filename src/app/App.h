@@ -67,6 +67,7 @@ class App : public ScriptHost {
   Overlay* overlay_ = nullptr;
   PlaceholderScreen* placeholder_ = nullptr;
   int lifecycleListener_ = 0;
+  bool musicRestsInBackground_ = false;  // music was paused for a trip to the background
   engine::Input modalInput_;
   bool modal_ = false;
 

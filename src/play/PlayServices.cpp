@@ -6,6 +6,7 @@
 #include "engine/audio/SoundSource.h"
 #include "play/ResourceController.h"
 #include "play/SoundController.h"
+#include "play/layers/Layers.h"
 
 namespace PlayServices {
 
@@ -46,6 +47,8 @@ void Ensure() {
   }
   if (GameHelper::soundController == nullptr) GameHelper::soundController = sound;
   GameHelper::resourceController = res;
+  // The confetti lives with the holders and plays over every layer.
+  ensureConfetti();
 }
 
 void Republish() {

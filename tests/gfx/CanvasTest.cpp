@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
@@ -210,9 +213,20 @@ TEST(TextRenderer, LinesWrapAndAlignInTheirBox) {
   ui.frame();
   EXPECT_EQ(text->lines().size(), 2u);
 
+  // Rendered sizes stay close to the asked ones, never go down as the asked
+  // size grows, and an animation from 1 to 400 pixels meets few of them.
+  std::set<int> sizes;
+  int last = 0;
+  for (float px = 1; px <= 400; px += 0.25f) {
+    int q = TextRenderer::quantizePixelSize(px);
+    EXPECT_LE(std::abs(q - px), px * 0.02f + 0.5f) << px;
+    EXPECT_GE(q, last);
+    last = q;
+    sizes.insert(q);
+  }
+  // Above 48 pixels (where every pixel would be a new texture) sizes thin out.
+  EXPECT_LT(std::count_if(sizes.begin(), sizes.end(), [](int q) { return q > 48; }), 60);
   EXPECT_EQ(TextRenderer::quantizePixelSize(30.4f), 30);
-  EXPECT_EQ(TextRenderer::quantizePixelSize(61), 62);
-  EXPECT_EQ(TextRenderer::quantizePixelSize(150), 152);
 }
 
 #include "engine/gfx/ScreenRect.h"
@@ -252,4 +266,21 @@ TEST(ScreenRect, InterfaceAndWorldObjects) {
   EXPECT_FALSE(screenRectOf(*cell, r));
   cell->setActive(false);
   EXPECT_FALSE(screenRectOf(*cell, r));
+}
+
+TEST(Canvas, SwitchedOffCanvasDrawsNothing) {
+  Ui ui;
+  GameObject::create("camera")->addComponent<Camera>();
+  auto* panel = ui.box("panel");
+  auto* fill = panel->gameObject()->addComponent<ShapeRenderer>();
+  shapes::addRect(fill->editMesh(), -50, -50, 100, 100, {0, 1, 0, 1});
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 1);
+  // Neither as an interface nor through the camera as a world object.
+  ui.canvas->setEnabled(false);
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 0);
+  ui.canvas->setEnabled(true);
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 1);
 }
