@@ -54,6 +54,7 @@ bool Ensure() {
   GameHelper::resourceController = res;
   // The confetti lives with the holders and plays over every layer.
   ensureConfetti();
+  return made;
 }
 
 void EnsureAdBridge() {
