@@ -348,6 +348,7 @@ void Build(engine::Scene&) {
 void StartLevel(engine::Engine& eng, MazeKind kind, int gameIdx) {
   using Mode = pEventBus::ScreenEvent::Mode;
   PlayServices::Ensure();
+  PlayServices::EnsureAdBridge();
   GameHelper::gameData();
   GameHelper::currentGameIdx = gameIdx;
   GameHelper::currentCategory = CategoryOf(kind);
