@@ -33,6 +33,8 @@
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 #include "hints/test/RandomMazeScreen.h"
+#include "menus/SplashScreen.h"
+#include "menus/SplashScreenSet.h"
 
 namespace app {
 
@@ -195,8 +197,16 @@ void App::buildScreens() {
     GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
     return;
   }
-  engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
-  engine_->scenes().load("Placeholder");
+  if (options_.scene == "placeholder") {
+    engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
+    engine_->scenes().load("Placeholder");
+    return;
+  }
+  // The game opens on the splash, which hands over to the launch screen; the
+  // launch screen loads the game set on top.
+  GameScreen::Register(engine_->scenes());
+  SplashScreenSet::Register(engine_->scenes());
+  engine_->scenes().load(SplashScreen::kSetName);
 }
 
 int App::run() {
@@ -352,6 +362,8 @@ std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
   const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
   for (engine::GameObject* go : found) {
     if (!go->activeInHierarchy() || go->isDestroyed()) continue;
+    // An interface object under a canvas that is switched off is not drawn.
+    if (const engine::Canvas* c = engine::Canvas::of(go); c && !c->enabled()) continue;
     const auto rect = screenRect(*go);
     // Something is drawn: a rectangle with some extent (a line may be thin).
     if (!rect || (rect->w <= 0 && rect->h <= 0)) continue;

@@ -41,6 +41,7 @@ std::string usageText() {
          "  --seed N           make every random choice repeatable\n"
          "  --log              write the diagnostic log to standard error\n"
          "  --scene random-maze  open the random maze developer screen instead of the game\n"
+         "  --scene placeholder  open the program's test screen instead of the game\n"
          "  --level KIND N     open level N (1 to 200) of KIND (grid, hex or circular) at once\n"
          "  --help             show this text and quit\n"
          "  --version          show the version and quit\n"
@@ -145,7 +146,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!mode) return fail("--ads wants normal, instant or none, not \"" + value + "\"");
       o.ads = *mode;
     } else if (opt == "--scene") {
-      if (value != "random-maze") return fail("--scene wants random-maze, not \"" + value + "\"");
+      if (value != "random-maze" && value != "placeholder")
+        return fail("--scene wants random-maze or placeholder, not \"" + value + "\"");
       o.scene = value;
     } else if (opt == "--seed") {
       std::uint64_t n = 0;

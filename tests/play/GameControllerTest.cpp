@@ -8,6 +8,7 @@
 #include "PlayFixture.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "hints/HintLine.h"
 #include "play/GameNavBar.h"
@@ -237,33 +238,35 @@ TEST_F(GameControllerTest, RestartWaitsForTheInterstitialWhenOneIsDue) {
 }
 
 TEST_F(GameControllerTest, GoToNextBuildsTheNextLevelInPlace) {
-  ASSERT_GT(start(MazeKind::Hex, 0), 0);
-  GameController* g = gc();
-  Maze* first = g->maze;
-  ASSERT_TRUE(playToTarget());
-  frames(120);
-  auto* clear = engine::GameObject::findInLoadedScenes("GameClearLayer", true)->getComponent<GameClearLayer>();
-  ASSERT_TRUE(clear->isShown());
-  Raise(GameEvent::State::GoToNext);
-  clear->Dismiss();
-  EXPECT_EQ(g->stageText->text(), "LEVEL 2");
-  int f = 0;
-  while (!g->isPlayable() && f < 60) {
-    loop.step();
-    ++f;
+  for (MazeKind kind : {MazeKind::Hex, MazeKind::Grid, MazeKind::Circular}) {
+    SCOPED_TRACE(CategoryOf(kind));
+    ASSERT_GT(start(kind, 0), 0);
+    GameController* g = gc();
+    ASSERT_TRUE(playToTarget());
+    frames(120);
+    auto* clear = engine::GameObject::findInLoadedScenes("GameClearLayer", true)->getComponent<GameClearLayer>();
+    ASSERT_TRUE(clear->isShown());
+    clear->nextButton->click();
+    EXPECT_FALSE(clear->isShown());
+    EXPECT_EQ(g->stageText->text(), "LEVEL 2");
+    int f = 0;
+    while (!g->isPlayable() && f < 60) {
+      loop.step();
+      ++f;
+    }
+    ASSERT_TRUE(g->isPlayable());
+    EXPECT_EQ(gc(), g);  // the same controller, the same screen
+    EXPECT_EQ(g->gameIdx, 1);
+    EXPECT_EQ(g->targetSec, LevelRules::TargetSec(kind, 1));
+    EXPECT_EQ(engine::GameObject::findInLoadedScenes("Boards")->childCount(), 1u);
+    EXPECT_LE(g->_tick, 2);
+    EXPECT_EQ(g->_score, 3);
+    EXPECT_TRUE(playToTarget());
+    frames(120);
+    EXPECT_NE(record(CategoryOf(kind), "2"), nullptr);
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    frames(2);
   }
-  ASSERT_TRUE(g->isPlayable());
-  EXPECT_EQ(gc(), g);  // the same controller, the same screen
-  EXPECT_EQ(g->gameIdx, 1);
-  EXPECT_EQ(g->targetSec, LevelRules::TargetSec(MazeKind::Hex, 1));
-  (void)first;
-  auto* boards = engine::GameObject::findInLoadedScenes("Boards");
-  EXPECT_EQ(boards->childCount(), 1u);
-  EXPECT_EQ(g->_tick <= 2, true);
-  EXPECT_EQ(g->_score, 3);
-  EXPECT_TRUE(playToTarget());
-  frames(120);
-  EXPECT_NE(record("hex", "2"), nullptr);
 }
 
 TEST_F(GameControllerTest, HintCostsOneHundredAndTooFewCoinsOpenTheRewardLayer) {
