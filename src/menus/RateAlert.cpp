@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "menus/MenuScreens.h"
 #include "menus/settings/SettingsLook.h"
 #include "play/GameUi.h"
 
@@ -150,8 +151,10 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
   }
   auto* title = node("title", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {1080, 180});
   label(title->gameObject(), Text("Enjoying Trail Maze?"), kHeading, kLavender);
-  auto* body = node("message", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {1000, 240});
-  label(body->gameObject(), Text("A rating helps other players find the game."), kBody - 10, kPaleBlue);
+  auto* body = node("message", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {1080, 110});
+  label(body->gameObject(), Text("A rating helps other players"), kBody - 10, kPaleBlue);
+  auto* body2 = node("message2", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1080, 110});
+  label(body2->gameObject(), Text("find the game."), kBody - 10, kPaleBlue);
 
   auto* ok = node("okButton", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {820, 200});
   c->okButton = button(ok->gameObject(), kGold, 100);
@@ -167,3 +170,5 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
   root.setActive(false);
   return c;
 }
+
+IRateAlert* MenuScreens::BuildRateAlert(engine::GameObject& root) { return RateAlert::Build(root); }

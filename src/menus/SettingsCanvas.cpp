@@ -386,7 +386,7 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   sectionTitle(column->gameObject(), "effectSoundTitle", Text("STEP SOUND"), 1200);
   RichButton** soundButtons[3] = {&c->effectSoundButton0, &c->effectSoundButton1, &c->effectSoundButton2};
   for (int i = 0; i < 3; ++i) {
-    auto* b = at("effectSoundButton" + std::to_string(i), column->gameObject(), swatchX[i], 1370, {350, 175});
+    auto* b = at("effectSoundButton" + std::to_string(i), column->gameObject(), swatchX[i] * 1.06f, 1370, {345, 170});
     RichButton* rb = richButton(b->gameObject(), "choice_on", "choice_off", {1, 1, 1, 1});
     rb->image->preserveAspect = false;
     auto* ic = icon(b->gameObject(), "icon", SettingsLook::kEffectSounds[i].icon, {-95, 0}, 90, kLavender);
@@ -445,3 +445,5 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   root.setActive(false);
   return c;
 }
+
+ISettingsScreen* MenuScreens::BuildSettingsCanvas(GameObject& root) { return SettingsCanvas::Build(root); }

@@ -17,7 +17,7 @@
 // "bgmButton", "lineColorButton0..2", "lineColorCheckmark",
 // "effectSoundButton0..2", "characterButton0..2", "characterCheckmark",
 // "howToPlayButton".
-#include "data/ServiceHolders.h"
+#include "menus/MenuScreens.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
@@ -35,7 +35,7 @@ class Image;
 }  // namespace engine
 class RichButton;
 
-class SettingsCanvas : public engine::Component, public ISettingsCanvas {
+class SettingsCanvas : public engine::Component, public ISettingsScreen {
  public:
   enum class State { Closed, Opening, Open, Closing };
 
