@@ -7,6 +7,7 @@
 set -u
 game="$1"; routetool="$2"; out="$3"; size="${4:-1080x2340}"; shift 3; [ $# -gt 0 ] && shift
 here="$(cd "$(dirname "$0")" && pwd)"
+game="$(realpath "$game")"; routetool="$(realpath "$routetool")"
 mkdir -p "$out" || exit 1
 out="$(cd "$out" && pwd)"
 work="$(mktemp -d)"
