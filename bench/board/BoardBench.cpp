@@ -7,6 +7,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/CarvedLevel.h"
 #include "board/CircularMazeGenerator.h"
 #include "board/GridMazeGenerator.h"
 #include "board/HexMazeGenerator.h"
@@ -80,8 +81,9 @@ BENCHMARK(BM_RecordToBoardLargestGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordToBoardLargestHex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordToBoardLargestCircular)->Unit(benchmark::kMicrosecond);
 
-// One run on the largest circular board: the longest corridor run of the
-// level's route, computed with its bookkeeping and fills (fills set at once).
+// One run on the largest board (the circular level 199): the longest run the
+// board allows from any cell, computed with its bookkeeping and fills (fills
+// set at once).
 void BM_OneRunLargestBoard(benchmark::State& state) {
     auto data = CircularMazeDataType::CircularMazeData::FromJson(Text("circular", 199));
     auto& L = data->Levels.at(0);
@@ -101,12 +103,13 @@ void BM_OneRunLargestBoard(benchmark::State& state) {
     CellScript* best = nullptr;
     Swipe bestMove = Swipe::None;
     size_t bestLen = 0;
-    for (CellScript* c : route.Route(board.maze.GetCellByXY(L.PlayerPos.Radius, L.PlayerPos.Angle), target)) {
-        RouteMove m = route.FirstMove(c, target);
-        if (!m.to) continue;
-        probe.ClearPaths();
-        RunPlan p = probe.CircularRun(c, m.move);
-        if (p.steps.size() > bestLen) { bestLen = p.steps.size(); best = c; bestMove = m.move; }
+    for (CellScript* c : board.maze.allCellScripts) {
+        if (c->radius < 2) continue;
+        for (const RouteMove& m : route.MovesFrom(c)) {
+            probe.ClearPaths();
+            RunPlan p = probe.CircularRun(c, m.move);
+            if (p.steps.size() > bestLen) { bestLen = p.steps.size(); best = c; bestMove = m.move; }
+        }
     }
     TokenRules rules;
     rules.maze = &board.maze;
@@ -132,4 +135,61 @@ void BM_ReadLargestCircularFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadLargestCircularFile)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// The layout alone (positions, names, open walls), without scene objects.
+void BM_LayoutLargestCircular(benchmark::State& state) {
+    auto data = CircularMazeDataType::CircularMazeData::FromJson(Text("circular", 199));
+    auto& L = data->Levels.at(0);
+    for (auto _ : state) {
+        OpenWalls open;
+        for (auto& p : L.Collapse.Right) open.right.Add(RingPos{p.Radius, p.Angle});
+        for (auto& p : L.Collapse.Left) open.left.Add(RingPos{p.Radius, p.Angle});
+        for (auto& p : L.Collapse.Top) open.top.Add(RingPos{p.Radius, p.Angle});
+        for (auto& p : L.Collapse.Bottom) open.bottom.Add(RingPos{p.Radius, p.Angle});
+        BoardSpec spec = BoardLayout::Circular(L.Size.X, open);
+        benchmark::DoNotOptimize(spec.cells.data());
+    }
+}
+BENCHMARK(BM_LayoutLargestCircular)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// The same on a carved 20-ring board whose long corridors give long runs.
+void BM_OneLongRunCarvedBoard(benchmark::State& state) {
+    CircularMazeDataType::Level L = CarvedLevel::Circular(20, 3);
+    OpenWalls open;
+    for (auto& p : L.Collapse.Right) open.right.Add(RingPos{p.Radius, p.Angle});
+    for (auto& p : L.Collapse.Left) open.left.Add(RingPos{p.Radius, p.Angle});
+    for (auto& p : L.Collapse.Top) open.top.Add(RingPos{p.Radius, p.Angle});
+    for (auto& p : L.Collapse.Bottom) open.bottom.Add(RingPos{p.Radius, p.Angle});
+    BoardModel board(MazeType::Circular, BoardLayout::Circular(20, open));
+    board.maze.rows = 20;
+    AutoRoute route(board.maze, 20);
+    TokenRules probe;
+    probe.maze = &board.maze;
+    probe.target = {100, 100};
+    CellScript* best = nullptr;
+    Swipe bestMove = Swipe::None;
+    size_t bestLen = 0;
+    for (CellScript* c : board.maze.allCellScripts) {
+        if (c->radius < 2) continue;
+        for (const RouteMove& m : route.MovesFrom(c)) {
+            probe.ClearPaths();
+            RunPlan p = probe.CircularRun(c, m.move);
+            if (p.steps.size() > bestLen) { bestLen = p.steps.size(); best = c; bestMove = m.move; }
+        }
+    }
+    TokenRules rules;
+    rules.maze = &board.maze;
+    rules.target = probe.target;
+    for (auto _ : state) {
+        rules.ClearPaths();
+        RunPlan p = rules.CircularRun(best, bestMove);
+        benchmark::DoNotOptimize(p.steps.data());
+    }
+    state.counters["cells_in_run"] = static_cast<double>(bestLen);
+}
+BENCHMARK(BM_OneLongRunCarvedBoard)->Unit(benchmark::kMicrosecond);
 }  // namespace

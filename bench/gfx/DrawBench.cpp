@@ -1,8 +1,9 @@
 // A frame of a 33-ring circular board (2,390 sectors, each with its walls) at
 // 1080 x 2340: the CPU our drawing layer spends walking, sorting, batching and
-// submitting, with the recording back end (no pixels) and with the SDL
-// software renderer (its pixel work kept out of the timing), and the whole
-// frame with the software rasteriser for comparison.
+// submitting, with the recording back end (no pixels; it stands for a GPU
+// that smooths edges itself) and with the SDL software renderer (its pixel
+// work kept out of the timing), and the whole frame with the software
+// rasteriser for comparison.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -49,6 +50,23 @@ void BM_BoardFrame_Recording(benchmark::State& state) {
   report(state, rec, pass, b.cells);
 }
 BENCHMARK(BM_BoardFrame_Recording)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same for a back end that does not smooth edges itself: every shape
+// adds its fading outline band.
+void BM_BoardFrame_RecordingWithEdgeBands(benchmark::State& state) {
+  Board b;
+  RecordingRenderer rec(1080, 2340);
+  rec.keepGeometry = false;
+  rec.smoothEdges = false;
+  RenderPass pass(rec);
+  for (auto _ : state) {
+    rec.beginFrame();
+    pass.render(b.eng.scenes());
+  }
+  rec.beginFrame();
+  report(state, rec, pass, b.cells);
+}
+BENCHMARK(BM_BoardFrame_RecordingWithEdgeBands)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 std::unique_ptr<sdl::SdlWindow> headless() {
   sdl::WindowOptions o;

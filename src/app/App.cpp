@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "app/Overlay.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenBox.h"
+#include "play/GameScreen.h"
 #include "build_config.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,6 +20,7 @@
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/Renderable.h"
+#include "engine/gfx/ScreenRect.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/gfx/RenderPass.h"
 #include "engine/sdl/SdlAudio.h"
@@ -30,6 +33,8 @@
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 #include "hints/test/RandomMazeScreen.h"
+#include "menus/SplashScreen.h"
+#include "menus/SplashScreenSet.h"
 
 namespace app {
 
@@ -113,6 +118,7 @@ bool App::open(std::string& error) {
   wo.vsync = false;  // the loop keeps 60 frames a second itself
   window_ = engine::sdl::SdlWindow::open(wo, error);
   if (!window_) return false;
+  engine::SdlPlatform::discardStartupWindowEvents();
   engine::log::line("window open");
 
   platform_ = std::make_unique<engine::SdlPlatform>();
@@ -156,7 +162,7 @@ bool App::open(std::string& error) {
 
   // Lifecycle notices reach the components; the music rests while the app is away.
   lifecycleListener_ = services.addLifecycleListener([this](engine::AppNotice n) {
-    static bool musicWasPlaying = false;
+    bool& musicWasPlaying = musicRestsInBackground_;
     engine::AudioDevice& dev = engine::audio();
     switch (n) {
       case engine::AppNotice::Paused:
@@ -187,8 +193,20 @@ void App::buildScreens() {
     engine_->scenes().load(RandomMazeScreen::kSceneName);
     return;
   }
-  engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
-  engine_->scenes().load("Placeholder");
+  if (options_.levelKind) {
+    GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
+    return;
+  }
+  if (options_.scene == "placeholder") {
+    engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
+    engine_->scenes().load("Placeholder");
+    return;
+  }
+  // The game opens on the splash, which hands over to the launch screen; the
+  // launch screen loads the game set on top.
+  GameScreen::Register(engine_->scenes());
+  SplashScreenSet::Register(engine_->scenes());
+  engine_->scenes().load(SplashScreen::kSetName);
 }
 
 int App::run() {
@@ -299,8 +317,6 @@ void App::drawFrame() {
   }
 }
 
-// Where an object is on the screen, in renderer pixels (y down): the
-// program's own boxes, or the rectangle of an interface object.
 // For the start-up benchmark: with TM_LAUNCH_NS set to the steady-clock time
 // (nanoseconds) at which the process was started, says how long it took to
 // the first presented frame.
@@ -314,60 +330,20 @@ void App::reportFirstFrame() {
   std::fprintf(stderr, "first-frame-ms %.3f\n", (now - start) / 1e6);
 }
 
+// Where an object is on the screen, in renderer pixels (y down): the
+// program's own boxes, else what the drawing layer says (an interface
+// object's rectangle, or the drawn bounds of a world object through its
+// camera). An interface object counts only while its canvases are on.
 std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
   if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
-  if (auto* rt = go.getComponent<engine::RectTransform>()) {
-    // An interface layer is drawn only while its canvas (and every canvas
-    // above it) is switched on.
-    for (engine::GameObject* p = &go; p; p = p->parent()) {
-      if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled()) return std::nullopt;
-    }
-    engine::Rect r;
-    if (!rt->screenRect(r)) return std::nullopt;
-    const int h = window_->renderer().outputHeight();
-    return engine::PixelRect{static_cast<int>(r.x), static_cast<int>(h - (r.y + r.height)), static_cast<int>(r.width),
-                             static_cast<int>(r.height)};
+  for (engine::GameObject* p = &go; p; p = p->parent()) {
+    if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled()) return std::nullopt;
   }
-  return worldScreenRect(go);
-}
-
-// A world object: the union of what its drawing parts (its own and its
-// children's) cover on screen, through every camera that is on and sees them.
-std::optional<engine::PixelRect> App::worldScreenRect(engine::GameObject& go) {
-  std::vector<engine::Renderable*> parts;
-  go.getComponentsInChildren<engine::Renderable>(parts, false);
-  const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
-  bool any = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  for (engine::Camera* cam : engine::Camera::allCameras()) {
-    if (!cam->isActiveAndEnabled()) continue;
-    const engine::Rect view = cam->pixelRect(w, h);
-    for (engine::Renderable* part : parts) {
-      if (!part->isActiveAndEnabled() || !cam->sees(part->gameObject()->layer)) continue;
-      const engine::Bounds2 b = part->localBounds();
-      if (b.empty()) continue;
-      const engine::Mat3 toWorld = part->boundsInWorld() ? engine::Mat3::identity() : part->transform().worldMatrix();
-      const engine::Vec2 corners[4] = {{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}};
-      for (const engine::Vec2& c : corners) {
-        engine::Vec2 p = cam->worldToScreenPoint(toWorld.transformPoint(c), w, h);
-        p.x = std::clamp(p.x, view.x, view.x + view.width);
-        p.y = std::clamp(p.y, view.y, view.y + view.height);
-        if (!any) {
-          x0 = x1 = p.x;
-          y0 = y1 = p.y;
-          any = true;
-        }
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-      }
-    }
-  }
-  if (!any) return std::nullopt;
-  // Screen points have y up; the rectangle is in renderer pixels, y down.
-  return engine::PixelRect{static_cast<int>(x0), static_cast<int>(h - y1), static_cast<int>(x1 - x0),
-                           static_cast<int>(y1 - y0)};
+  engine::Rect r;
+  if (!engine::screenRectOf(go, r)) return std::nullopt;
+  const int h = window_->renderer().outputHeight();
+  return engine::PixelRect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(h - (r.y + r.height))),
+                           static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
 }
 
 std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
@@ -386,8 +362,11 @@ std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
   const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
   for (engine::GameObject* go : found) {
     if (!go->activeInHierarchy() || go->isDestroyed()) continue;
+    // An interface object under a canvas that is switched off is not drawn.
+    if (const engine::Canvas* c = engine::Canvas::of(go); c && !c->enabled()) continue;
     const auto rect = screenRect(*go);
-    if (!rect || rect->w <= 0 || rect->h <= 0) continue;
+    // Something is drawn: a rectangle with some extent (a line may be thin).
+    if (!rect || (rect->w <= 0 && rect->h <= 0)) continue;
     if (rect->x >= w || rect->y >= h || rect->x + rect->w <= 0 || rect->y + rect->h <= 0) continue;
     // Input pixels have y growing upwards.
     return engine::Vec2{rect->x + rect->w / 2.0f, h - (rect->y + rect->h / 2.0f)};

@@ -54,7 +54,6 @@ class App : public ScriptHost {
   void backgroundFrame();
   void reportFirstFrame();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
-  std::optional<engine::PixelRect> worldScreenRect(engine::GameObject& go);
 
   Options options_;
   std::vector<ScriptCommand> scriptCommands_;
@@ -68,6 +67,7 @@ class App : public ScriptHost {
   Overlay* overlay_ = nullptr;
   PlaceholderScreen* placeholder_ = nullptr;
   int lifecycleListener_ = 0;
+  bool musicRestsInBackground_ = false;  // music was paused for a trip to the background
   engine::Input modalInput_;
   bool modal_ = false;
 

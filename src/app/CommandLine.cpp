@@ -23,7 +23,9 @@ bool parseWindow(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usageText() {
-  return "Usage: trailmaze [OPTION]...\n"
+  return "Usage: trailmaze [--data-dir DIR] [--assets DIR] [--window WxH] [--headless] [--frames N]\n"
+         "                 [--script FILE] [--lang ko|en|ja] [--offline] [--ads MODE] [--seed N]\n"
+         "                 [--log] [--help] [--version]\n"
          "A maze puzzle game: swipe the token along the corridors to the target.\n"
          "\n"
          "  --data-dir DIR     keep the save file in DIR (default: the system's app data folder)\n"
@@ -39,6 +41,8 @@ std::string usageText() {
          "  --seed N           make every random choice repeatable\n"
          "  --log              write the diagnostic log to standard error\n"
          "  --scene random-maze  open the random maze developer screen instead of the game\n"
+         "  --scene placeholder  open the program's test screen instead of the game\n"
+         "  --level KIND N     open level N (1 to 200) of KIND (grid, hex or circular) at once\n"
          "  --help             show this text and quit\n"
          "  --version          show the version and quit\n"
          "\n"
@@ -96,6 +100,25 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!flag(target)) return fail(opt + " takes no value");
       continue;
     }
+    if (opt == "--level") {
+      // Two values: the kind and the level number.
+      std::string kind, number;
+      if (inlineValue) {
+        kind = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        kind = args[++i];
+      }
+      if (i + 1 < args.size()) number = args[++i];
+      MazeKind k{};
+      if (kind.empty() || !KindOfCategory(kind.c_str(), k))
+        return fail("--level wants grid, hex or circular and a level number, such as --level grid 1");
+      int n = 0;
+      if (!parseWhole(number, n) || n < 1 || n > 200)
+        return fail("--level wants a level number from 1 to 200, not \"" + number + "\"");
+      o.levelKind = k;
+      o.levelNumber = n;
+      continue;
+    }
     const bool known = opt == "--data-dir" || opt == "--assets" || opt == "--window" || opt == "--frames" ||
                        opt == "--script" || opt == "--lang" || opt == "--ads" || opt == "--seed" ||
                        opt == "--scene";
@@ -123,7 +146,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!mode) return fail("--ads wants normal, instant or none, not \"" + value + "\"");
       o.ads = *mode;
     } else if (opt == "--scene") {
-      if (value != "random-maze") return fail("--scene wants random-maze, not \"" + value + "\"");
+      if (value != "random-maze" && value != "placeholder")
+        return fail("--scene wants random-maze or placeholder, not \"" + value + "\"");
       o.scene = value;
     } else if (opt == "--seed") {
       std::uint64_t n = 0;

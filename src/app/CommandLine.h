@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/MazeKind.h"
 #include "engine/services/HouseAds.h"
 #include "engine/services/Language.h"
 
@@ -24,6 +25,9 @@ struct Options {
   std::optional<std::uint64_t> seed;
   // A developer screen to open instead of the game ("random-maze").
   std::optional<std::string> scene;
+  // A level to open at once (--level KIND N), as if tapped in the stage list.
+  std::optional<MazeKind> levelKind;
+  int levelNumber = 0;
   bool log = false;
   bool help = false;
   bool version = false;

@@ -183,8 +183,13 @@ void Overlay::drawCard(engine::DrawBatcher& b, int w, int h) {
 void Overlay::drawNotice(engine::DrawBatcher& b, int w, int h) {
   const auto& n = *engine::Services::instance().notice();
   const float a = n.opacity();
-  const int size = std::max(12, static_cast<int>(h * 0.022f));
-  const engine::TextSize ts = b.renderer().measureText(n.text, size);
+  int size = std::max(12, static_cast<int>(h * 0.022f));
+  engine::TextSize ts = b.renderer().measureText(n.text, size);
+  // A long notice gets smaller type so it stays on the screen.
+  if (ts.width > w * 0.8f && ts.width > 0) {
+    size = std::max(8, static_cast<int>(size * w * 0.8f / ts.width));
+    ts = b.renderer().measureText(n.text, size);
+  }
   const float bw = std::min(w * 0.9f, ts.width + size * 2.4f), bh = size * 2.6f;
   const float x = (w - bw) / 2, y = h * 0.86f;
   notice_->getComponent<ScreenBox>()->rect = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(bw),

@@ -134,7 +134,7 @@ void BoardBuilder::ShowPicture(const std::string& material, const std::string& p
         auto* sr = mazeSVG->addComponent<engine::SpriteRenderer>();
         sr->sortingOrder = kPictureOrder;
         sr->color = BoardLook::kWall;
-        sr->opacity = 0.28f;
+        sr->opacity = 0.35f;
     }
     auto* sr = mazeSVG->getComponent<engine::SpriteRenderer>();
     if (!sr) return;
@@ -147,14 +147,14 @@ void BoardBuilder::ShowPicture(const std::string& material, const std::string& p
     }
     sr->size = mazePictureSize;
     sr->pivot = {0.5f, 0.5f};
-    FitPicture(48.0f);
+    FitPicture(kGlowPixelsPerUnit);
 }
 
 void BoardBuilder::FitPicture(float pixelsPerUnit) {
     if (!mazeSVG || mazePictureSize.x <= 0) return;
     auto* sr = mazeSVG->getComponent<engine::SpriteRenderer>();
     if (!sr) return;
-    // Rasterised small on purpose: scaled up it gives the walls a soft glow.
+    // Its strokes are a little wider than the drawn walls: a soft rim around them.
     int w = std::max(1, static_cast<int>(std::lround(mazePictureSize.x * pixelsPerUnit)));
     int h = std::max(1, static_cast<int>(std::lround(mazePictureSize.y * pixelsPerUnit)));
     sr->setPicture(engine::Resources::pathOf(mazePictureName, "svg"), w, h);

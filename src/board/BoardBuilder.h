@@ -39,6 +39,8 @@ public:
 
     // Drawing order of the board's parts.
     static constexpr int kPictureOrder = -5;
+    // Until the camera is fitted, the picture is rasterised at its own size.
+    static constexpr float kGlowPixelsPerUnit = 64.0f;
     static constexpr int kFillOrder = 0;
     static constexpr int kWallOrder = 10;
 

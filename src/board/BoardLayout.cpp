@@ -5,12 +5,6 @@
 
 #include "board/MazeGeometry.h"
 
-int64_t PosSet::Key(RingPos p) {
-    // Angles are multiples of 2.8125 on the shipped boards; rounding to a
-    // hundred-thousandth keeps the 0.00001 equality.
-    return (int64_t(p.radius) << 40) ^ int64_t(std::llround(double(p.angle) * 100000.0));
-}
-
 namespace BoardLayout {
 
 std::string FloatText(float v) {
@@ -40,14 +34,19 @@ BoardSpec Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
             c.y = j;
             c.position = {x0 + static_cast<float>(i - 1) * cellSize, y0 + static_cast<float>(j - 1) * cellSize};
             c.name = "Cell - X:" + std::to_string(i) + " Y:" + std::to_string(j);
-            GridPos p{i, j};
-            if (open.left.Has(p)) c.openMask |= Bit(Wall::L);
-            if (open.right.Has(p)) c.openMask |= Bit(Wall::R);
-            if (open.top.Has(p)) c.openMask |= Bit(Wall::T);
-            if (open.bottom.Has(p)) c.openMask |= Bit(Wall::B);
             b.cells.push_back(std::move(c));
         }
     }
+    // Cells are made column by column: (x, y) is at (x - 1) * rows + (y - 1).
+    auto open1 = [&](const PosSet& set, Wall w) {
+        for (GridPos p : set.grid())
+            if (p.x >= 1 && p.x <= columns && p.y >= 1 && p.y <= rows)
+                b.cells[static_cast<size_t>((p.x - 1) * rows + (p.y - 1))].openMask |= Bit(w);
+    };
+    open1(open.left, Wall::L);
+    open1(open.right, Wall::R);
+    open1(open.top, Wall::T);
+    open1(open.bottom, Wall::B);
     return b;
 }
 
@@ -61,6 +60,7 @@ BoardSpec Hex(int size, const OpenWalls& open, float scale) {
     float y0 = cellHeight * 0.5f - cellHeight * (static_cast<float>(mazeRows) * 0.5f);
     int half = mazeRows / 2;
     int rowLength = mazeColumns - 1;
+    std::vector<int> rowStart, rowLen;
     for (int i = 0; i < mazeRows; ++i) {
         int shift;
         if (i > half) {
@@ -72,6 +72,8 @@ BoardSpec Hex(int size, const OpenWalls& open, float scale) {
         }
         float startX = x0 + static_cast<float>(shift) * (-0.6666667f);
         float rowY = y0 + static_cast<float>(i) * cellHeight;
+        rowStart.push_back(static_cast<int>(b.cells.size()));
+        rowLen.push_back(rowLength);
         for (int j = 0; j < rowLength; ++j) {
             CellSpec c;
             c.kind = CellKind::Hex;
@@ -79,17 +81,21 @@ BoardSpec Hex(int size, const OpenWalls& open, float scale) {
             c.y = i;
             c.position = {startX + static_cast<float>(j) * cellWidth, rowY};
             c.name = "(" + std::to_string(j) + ", " + std::to_string(i) + ")";
-            GridPos p{j, i};
-            if (open.left.Has(p)) c.openMask |= Bit(Wall::L);
-            if (open.right.Has(p)) c.openMask |= Bit(Wall::R);
-            if (open.topLeft.Has(p)) c.openMask |= Bit(Wall::TL);
-            if (open.topRight.Has(p)) c.openMask |= Bit(Wall::TR);
-            if (open.bottomLeft.Has(p)) c.openMask |= Bit(Wall::BL);
-            if (open.bottomRight.Has(p)) c.openMask |= Bit(Wall::BR);
             b.cells.push_back(std::move(c));
         }
         mazeColumns = rowLength;
     }
+    auto open1 = [&](const PosSet& set, Wall w) {
+        for (GridPos p : set.grid())
+            if (p.y >= 0 && p.y < mazeRows && p.x >= 0 && p.x < rowLen[static_cast<size_t>(p.y)])
+                b.cells[static_cast<size_t>(rowStart[static_cast<size_t>(p.y)] + p.x)].openMask |= Bit(w);
+    };
+    open1(open.left, Wall::L);
+    open1(open.right, Wall::R);
+    open1(open.topLeft, Wall::TL);
+    open1(open.topRight, Wall::TR);
+    open1(open.bottomLeft, Wall::BL);
+    open1(open.bottomRight, Wall::BR);
     b.columns = mazeColumns;
     b.rows = mazeRows;
     return b;
@@ -100,8 +106,10 @@ BoardSpec Circular(int size, const OpenWalls& open) {
     b.columns = size;
     b.rows = size;
     const float radiusUnit = MazeGeometry::kRadiusUnit;
+    std::vector<int> ringStart;
     for (int i = 0; i < size; ++i) {
         float theta = MazeGeometry::IntersectionRadiusAngle(i + 1);
+        ringStart.push_back(static_cast<int>(b.cells.size()));
         for (int k = 0; static_cast<float>(k) < 360.0f / theta; ++k) {
             float s = theta * static_cast<float>(k);
             float r = radiusUnit * static_cast<float>(i);
@@ -115,13 +123,6 @@ BoardSpec Circular(int size, const OpenWalls& open) {
             c.angle = s;
             c.thetaUnit = theta;
             c.name = "(" + std::to_string(c.radius) + "," + FloatText(s) + ")/" + FloatText(theta);
-            if (c.radius >= 2) {
-                RingPos p{c.radius, s};
-                if (open.left.Has(p)) c.openMask |= Bit(Wall::L);
-                if (open.right.Has(p)) c.openMask |= Bit(Wall::R);
-                if (open.top.Has(p)) c.openMask |= Bit(Wall::T);
-                if (open.bottom.Has(p)) c.openMask |= Bit(Wall::B);
-            }
             if (c.radius < size && c.radius >= 2 &&
                 std::fabs(theta - MazeGeometry::IntersectionRadiusAngle(c.radius + 1)) > 1.0f) {
                 c.openMask |= Bit(Wall::T);
@@ -130,6 +131,24 @@ BoardSpec Circular(int size, const OpenWalls& open) {
             b.cells.push_back(std::move(c));
         }
     }
+    ringStart.push_back(static_cast<int>(b.cells.size()));
+    // A listed position names the cell of its ring whose start it is (within
+    // 0.00001); ring 1 keeps its walls.
+    auto open1 = [&](const PosSet& set, Wall w) {
+        for (RingPos p : set.ring()) {
+            if (p.radius < 2 || p.radius > size) continue;
+            float theta = MazeGeometry::IntersectionRadiusAngle(p.radius);
+            long k = std::lround(p.angle / theta);
+            int first = ringStart[static_cast<size_t>(p.radius - 1)], count = ringStart[static_cast<size_t>(p.radius)] - first;
+            if (k < 0 || k >= count) continue;
+            CellSpec& c = b.cells[static_cast<size_t>(first + k)];
+            if (std::fabs(c.angle - p.angle) < 0.00001f) c.openMask |= Bit(w);
+        }
+    };
+    open1(open.left, Wall::L);
+    open1(open.right, Wall::R);
+    open1(open.top, Wall::T);
+    open1(open.bottom, Wall::B);
     return b;
 }
 

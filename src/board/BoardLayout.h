@@ -4,7 +4,6 @@
 // the rule tests and benchmarks use them directly.
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "board/BoardMath.h"
@@ -18,21 +17,21 @@ struct RingPos {
     float angle = 0.0f;
 };
 
-// A set of cell positions with the equality of level positions: integers on
-// rectangular and hexagonal boards, ring and angle (within 0.00001) on
-// circular boards.
+// The cells a level lists under one side. The layouts find each listed cell
+// by its coordinates (integers on rectangular and hexagonal boards, ring and
+// angle within 0.00001 on circular boards); a position that names no cell
+// opens nothing.
 class PosSet {
 public:
-    void Add(GridPos p) { keys_.insert(Key(p)); }
-    void Add(RingPos p) { keys_.insert(Key(p)); }
-    bool Has(GridPos p) const { return keys_.count(Key(p)) != 0; }
-    bool Has(RingPos p) const { return keys_.count(Key(p)) != 0; }
-    bool empty() const { return keys_.empty(); }
+    void Add(GridPos p) { grid_.push_back(p); }
+    void Add(RingPos p) { ring_.push_back(p); }
+    bool empty() const { return grid_.empty() && ring_.empty(); }
+    const std::vector<GridPos>& grid() const { return grid_; }
+    const std::vector<RingPos>& ring() const { return ring_; }
 
 private:
-    static int64_t Key(GridPos p) { return (int64_t(p.x) << 32) ^ uint32_t(p.y); }
-    static int64_t Key(RingPos p);
-    std::unordered_set<int64_t> keys_;
+    std::vector<GridPos> grid_;
+    std::vector<RingPos> ring_;
 };
 
 // The open walls of a level, by side, as lists of the cells whose own wall on

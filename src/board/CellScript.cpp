@@ -3,10 +3,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "data/GameHelper.h"
 #include "engine/GameObject.h"
 
 std::function<FillColor()> CellScript::lineColorSource = [] {
-    return FillColor{149 / 255.0f, 186 / 255.0f, 234 / 255.0f, 1.0f};
+    // The chosen line colour; before any save data is loaded, the default.
+    engine::Color c = GameHelper::hasGameData() ? GameHelper::GetLineColor() : GameHelper::lineColor;
+    return FillColor{c.r, c.g, c.b, c.a};
 };
 
 bool CellScript::IsWallOpen(Wall w) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The board registry: the list of the board's cells with the lookups the
 // token, the hint line and the game controller ask for.
+#include <cstdint>
 #include <vector>
 
 #include "board/BoardMath.h"
@@ -27,7 +28,7 @@ public:
     // The board's cells in creation order; the board object provides them.
     std::vector<CellScript*> boardCells;
 
-    void Prepare() { allCellScripts = boardCells; }
+    void Prepare();
     void Init() { cacheCellScript = boardCells; }
     void InitCellProgress();
     void ChangeLineColor();
@@ -56,5 +57,15 @@ public:
     bool IsBranchRing(int radius) const { return MazeGeometry::IsBranchRing(radius, rows); }
 
 private:
+    // Index of allCellScripts by coordinates, made by Prepare; the lookups
+    // give the same cell a scan in list order would.
+    void BuildIndex();
+    CellScript* Indexed(int x, float y) const;
+    std::vector<CellScript*> index_;  // (a - minA) * spanB + (b - minB)
+    int minA_ = 0, minB_ = 0, spanA_ = 0, spanB_ = 0;
+    bool Slot(int a, int b, size_t& at) const;
+    const void* indexedData_ = nullptr;
+    size_t indexedSize_ = 0;
+    bool indexUsable_ = false;
     int FindByPos(const std::vector<CellScript*>& list, bm::Vec2f p, bool removing) const;
 };

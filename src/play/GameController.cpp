@@ -24,6 +24,7 @@
 #include "foundation/Localized.h"
 #include "hints/HintLine.h"
 #include "hints/MazeHintView.h"
+#include "hints/RouteSeeker.h"
 #include "player/Player.h"
 #include "player/SwipeManager.h"
 #include "play/GameNavBar.h"
@@ -119,6 +120,7 @@ void GameController::onDisable() {
   boardReady_ = false;
   if (hintLine) hintLine->board = nullptr;
   hintView_.reset();
+  maze = nullptr;  // the screen controller destroys the board next
   if (registered_) {
     EventBus<>::UnRegister(this);
     registered_ = false;
@@ -263,6 +265,7 @@ void GameController::BoardReady(MazeType type) {
 
   maze->mazeType = type;
   p->maze = maze;
+  if (auto* seeker = player->getComponent<RouteSeeker>()) seeker->maze = maze;
   CellScript* start = nullptr;
   CellScript* goal = nullptr;
   engine::Vec2 startAt{}, goalAt{};
@@ -653,7 +656,12 @@ void GameController::DestroyBoard() {
   if (gameSceneController) gameSceneController->maze = nullptr;
   if (maze && Maze::instance == maze) Maze::instance = nullptr;
   maze = nullptr;
-  if (Player* p = CurrentPlayer()) p->maze = nullptr;
+  // Nothing may read the old board after the end of this frame.
+  for (engine::GameObject* tok : {gridPlayer, hexPlayer, circularPlayer}) {
+    if (!tok) continue;
+    if (Player* q = tok->getComponent<Player>()) q->maze = nullptr;
+    if (auto* seeker = tok->getComponent<RouteSeeker>()) seeker->maze = nullptr;
+  }
 }
 
 void GameController::GoToNext() {

@@ -42,6 +42,11 @@ void GameSceneController::start() {
   EventBus<>::Register(this);
 }
 
+void GameSceneController::update(float) {
+  if (!screenOn_ || !GameHelper::IsGameScene()) return;
+  if (engine::Engine::instance().input().keyUp(engine::Key::Back)) GameHelper::UnloadGameScene();
+}
+
 void GameSceneController::onDestroy() { EventBus<>::UnRegister(this); }
 
 void GameSceneController::OnEvent(const ScreenEvent& e) {
@@ -112,6 +117,7 @@ void GameSceneController::DisableScreen() {
         p->setEnabled(false);
         p->maze = nullptr;
       }
+      if (auto* seeker = t->getComponent<RouteSeeker>()) seeker->maze = nullptr;
       if (auto* s = t->getComponent<SwipeManager>()) s->setEnabled(false);
       if (p && p->body)
         if (auto* sprite = p->body->getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardLook.h"
 #include "board/CircularMazeGenerator.h"
 #include "board/GridMazeGenerator.h"
 #include "board/HexMazeGenerator.h"
@@ -175,20 +176,20 @@ Hud MakeHud() {
   h.bottomImage->sizeDelta = {0, 160};
   GameUi::panel(h.bottomImage->gameObject(), GameUi::kNightDeep, 0)->raycastTarget = false;
 
-  auto* hint = GameUi::node("hintButton", h.bottom, {0.5f, 0}, {0.5f, 1}, {-110, 160 + 200 + 10}, {560, 200});
+  auto* hint = GameUi::node("hintButton", h.bottom, {0.5f, 0}, {0.5f, 1}, {-130, 160 + 200 + 10}, {640, 200});
   h.hintButton = GameUi::button(hint->gameObject(), GameUi::kPanel, 100);
-  auto* bulb = GameUi::node("Icon", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {40, 0}, {130, 130});
+  auto* bulb = GameUi::node("Icon", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {36, 0}, {130, 130});
   GameUi::picture(bulb->gameObject(), "bulb", GameUi::kHintGold);
-  auto* word = GameUi::node("Text", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {180, 0}, {200, 120});
+  auto* word = GameUi::node("Text", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {176, 0}, {220, 120});
   GameUi::label(word->gameObject(), "HINT", GameUi::kBody, GameUi::kLavender)->setAlignment(engine::ui::TextAnchor::MiddleLeft);
-  auto* price = GameUi::node("Price", hint->gameObject(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, {170, 110});
+  auto* price = GameUi::node("Price", hint->gameObject(), {1, 0.5f}, {1, 0.5f}, {-26, 0}, {200, 120});
   GameUi::panel(price->gameObject(), GameUi::kNightDeep, 55)->raycastTarget = false;
-  auto* coin = GameUi::node("CoinIcon", price->gameObject(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {80, 80});
+  auto* coin = GameUi::node("CoinIcon", price->gameObject(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {84, 84});
   GameUi::picture(coin->gameObject(), "coin");
-  auto* cost = GameUi::node("PriceText", price->gameObject(), {1, 0.5f}, {1, 0.5f}, {-14, 0}, {90, 100});
+  auto* cost = GameUi::node("PriceText", price->gameObject(), {1, 0.5f}, {1, 0.5f}, {-18, 0}, {100, 100});
   GameUi::label(cost->gameObject(), "100", 58, GameUi::kGold)->setAlignment(engine::ui::TextAnchor::MiddleRight);
 
-  h.moveCenterButton = IconButton(h.bottom, "moveCenterButton", "center", {0.5f, 0}, {0.5f, 1}, {310, 160 + 200 + 10},
+  h.moveCenterButton = IconButton(h.bottom, "moveCenterButton", "center", {0.5f, 0}, {0.5f, 1}, {330, 160 + 200 + 10},
                                   200, GameUi::kPanel);
   return h;
 }
@@ -261,10 +262,16 @@ void Build(engine::Scene&) {
   gsc->circularPlayer = MakeToken(MazeType::Circular, "CircularPlayer", hintLine, target);
   gsc->target = target;
 
+  // The level's board picture behind the cells, shared by the three builders.
   GameObject* svg = GameObject::create("MazeSVG");
   auto* svgSprite = svg->addComponent<engine::SpriteRenderer>();
-  svgSprite->sortingOrder = -5;
+  svgSprite->sortingOrder = BoardBuilder::kPictureOrder;
+  svgSprite->color = BoardLook::kWall;
+  svgSprite->opacity = 0.28f;
   gsc->mazeSVG = svg;
+  for (BoardBuilder* b : {static_cast<BoardBuilder*>(grid), static_cast<BoardBuilder*>(hex),
+                          static_cast<BoardBuilder*>(circular)})
+    b->mazeSVG = svg;
 
   GameNavBar* navBar = MakeNavBar();
   gsc->navBar = navBar->gameObject();
@@ -341,6 +348,7 @@ void Build(engine::Scene&) {
 void StartLevel(engine::Engine& eng, MazeKind kind, int gameIdx) {
   using Mode = pEventBus::ScreenEvent::Mode;
   PlayServices::Ensure();
+  PlayServices::EnsureAdBridge();
   GameHelper::gameData();
   GameHelper::currentGameIdx = gameIdx;
   GameHelper::currentCategory = CategoryOf(kind);

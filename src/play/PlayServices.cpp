@@ -4,8 +4,12 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/services/HouseAds.h"
+#include "engine/services/Services.h"
+#include "foundation/AdEvent.h"
 #include "play/ResourceController.h"
 #include "play/SoundController.h"
+#include "play/layers/Layers.h"
 
 namespace PlayServices {
 
@@ -46,6 +50,40 @@ void Ensure() {
   }
   if (GameHelper::soundController == nullptr) GameHelper::soundController = sound;
   GameHelper::resourceController = res;
+  // The confetti lives with the holders and plays over every layer.
+  ensureConfetti();
+}
+
+void EnsureAdBridge() {
+  // STAND-IN for the ad bridge of the menus' splash set, for a level opened
+  // directly (--level) before that bridge exists: the house advertisements'
+  // completions become ad events, and the cards are asked for as the launch
+  // screen asks for them. A real bridge installs its own callbacks over these.
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  if (ads.onRewardedCompleted || ads.onRewardedSkipped || ads.onInterstitialClosed) return;
+  auto raise = [](pEventBus::AdEvent::Type t) {
+    pEventBus::AdEvent e;
+    e.type = t;
+    pEventBus::EventBus<pEventBus::AdEvent>::Raise(e);
+  };
+  ads.onInterstitialClosed = [raise] {
+    raise(pEventBus::AdEvent::Type::InterstitialAdCompleted);
+    engine::HouseAds::instance().loadInterstitial();
+  };
+  ads.onRewardedCompleted = [raise] {
+    engine::HouseAds::instance().loadRewarded();
+    raise(pEventBus::AdEvent::Type::RewardCompleted);
+  };
+  ads.onRewardedSkipped = [raise] {
+    engine::HouseAds::instance().loadRewarded();
+    raise(pEventBus::AdEvent::Type::RewardSkipped);
+  };
+  if (!ads.isInitialized()) ads.initialize();
+  if (engine::Services::instance().isInternetReachable()) {
+    ads.showBanner();
+    ads.loadInterstitial();
+    ads.loadRewarded();
+  }
 }
 
 void Republish() {

@@ -14,6 +14,9 @@ namespace PlayServices {
 // screen sets) and publishes them: the sound controller only if none is
 // published yet, the resource controller always.
 void Ensure();
+// Stand-in until the menus' ad bridge exists: turns the house
+// advertisements' completions into ad events when nobody else does.
+void EnsureAdBridge();
 // Finds the holder objects by name and publishes them again.
 void Republish();
 

@@ -201,6 +201,7 @@ void Player::SetArrow(engine::GameObject* arrow, bool shown) {
 void Player::RefreshArrowDirection() {
     if (!currentCell) return;
     CellScript& c = *currentCell;
+    arrowKind_ = c.kind();
     switch (c.kind()) {
         case CellKind::Grid:
             SetArrow(left, c.IsWallOpen(Wall::L));
@@ -250,8 +251,10 @@ void Player::RefreshArrowDirection() {
 }
 
 void Player::DisableArrowDirection() {
+    // Runs when the token is switched off, possibly after the board has gone,
+    // so the cell is not looked at: the kind is the one the arrows were shown for.
     if (!currentCell) return;
-    switch (currentCell->kind()) {
+    switch (arrowKind_) {
         case CellKind::Grid:
             for (engine::GameObject* a : {left, right, top, btm}) SetArrow(a, false);
             break;

@@ -100,5 +100,6 @@ private:
     int swipeToken_ = 0;
     bool registered_ = false;
     Swipe lastMotion_ = Swipe::None;
+    CellKind arrowKind_ = CellKind::Grid;
     engine::Timer unMovingTimer_;
 };

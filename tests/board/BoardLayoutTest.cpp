@@ -2,6 +2,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/CircularMazeGenerator.h"
 
 TEST(GridLayout, PlacesCellsColumnByColumnAroundTheOrigin) {
     OpenWalls none;
@@ -158,4 +159,16 @@ TEST(MazeLookups, ByPoint) {
         EXPECT_EQ(ring.maze.GetCellByPos(Maze::GetCellLeftCenter(*c)), c) << c->ToString();
     }
     EXPECT_EQ(ring.maze.GetCellByPos({0.0f, 100.0f}), nullptr);
+}
+
+TEST(CircularPieces, NamesOfTheSwappedPictures) {
+    using G = CircularMazeGenerator;
+    G::Pieces r7 = G::PieceNames(6);  // ring number 7, first ring of the 11.25 group
+    EXPECT_EQ(r7.bottom, "circular_top_piece_6_t");
+    EXPECT_EQ(r7.top, "circular_top_piece_7");
+    EXPECT_EQ(r7.fill, "arc_piece_7");
+    G::Pieces r8 = G::PieceNames(7);
+    EXPECT_EQ(r8.bottom, "circular_top_piece_7");
+    for (int i : {0, 1, 3, 5, 10, 20, 31, 35}) EXPECT_TRUE(G::PieceNames(i).top.empty()) << i;  // drawn for
+    EXPECT_EQ(G::PieceNames(2).bottom, "circular_top_piece_2_t");
 }

@@ -71,7 +71,8 @@ TEST_F(LocalizedTest, UnknownKeysGiveTheEmptyText) {
 }
 
 TEST_F(LocalizedTest, EveryEntryHasTheThreeLanguagesAndEnglishIsTheKey) {
-  EXPECT_EQ(Localized::text().size(), 6u);
+  // The quoted texts of the game are there; screens add their own.
+  EXPECT_GE(Localized::text().size(), 6u);
   for (const auto& [key, texts] : Localized::text()) {
     EXPECT_EQ(texts.size(), 3u) << key;
     EXPECT_EQ(texts.at("en_US"), key);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
@@ -210,9 +213,20 @@ TEST(TextRenderer, LinesWrapAndAlignInTheirBox) {
   ui.frame();
   EXPECT_EQ(text->lines().size(), 2u);
 
+  // Rendered sizes stay close to the asked ones, never go down as the asked
+  // size grows, and an animation from 1 to 400 pixels meets few of them.
+  std::set<int> sizes;
+  int last = 0;
+  for (float px = 1; px <= 400; px += 0.25f) {
+    int q = TextRenderer::quantizePixelSize(px);
+    EXPECT_LE(std::abs(q - px), px * 0.02f + 0.5f) << px;
+    EXPECT_GE(q, last);
+    last = q;
+    sizes.insert(q);
+  }
+  // Above 48 pixels (where every pixel would be a new texture) sizes thin out.
+  EXPECT_LT(std::count_if(sizes.begin(), sizes.end(), [](int q) { return q > 48; }), 60);
   EXPECT_EQ(TextRenderer::quantizePixelSize(30.4f), 30);
-  EXPECT_EQ(TextRenderer::quantizePixelSize(61), 62);
-  EXPECT_EQ(TextRenderer::quantizePixelSize(150), 152);
 }
 
 #include "engine/gfx/ScreenRect.h"
@@ -252,4 +266,56 @@ TEST(ScreenRect, InterfaceAndWorldObjects) {
   EXPECT_FALSE(screenRectOf(*cell, r));
   cell->setActive(false);
   EXPECT_FALSE(screenRectOf(*cell, r));
+}
+
+TEST(Canvas, SwitchedOffCanvasDrawsNothing) {
+  Ui ui;
+  GameObject::create("camera")->addComponent<Camera>();
+  auto* panel = ui.box("panel");
+  auto* fill = panel->gameObject()->addComponent<ShapeRenderer>();
+  shapes::addRect(fill->editMesh(), -50, -50, 100, 100, {0, 1, 0, 1});
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 1);
+  // Neither as an interface nor through the camera as a world object.
+  ui.canvas->setEnabled(false);
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 0);
+  ui.canvas->setEnabled(true);
+  ui.frame();
+  EXPECT_EQ(ui.rec.geometryCalls(), 1);
+}
+
+TEST(Canvas, ACanvasOnACameraDrawsRightAfterItInsideItsViewport) {
+  Ui ui;
+  auto* board = GameObject::create("board camera")->addComponent<Camera>();
+  auto* front = GameObject::create("front camera")->addComponent<Camera>();
+  front->depth = 1;
+  front->clearFlags = Camera::ClearFlags::Nothing;
+  front->cullingMask = 1u << 8;
+  board->viewport = {0, 0.5f, 1, 0.5f};  // upper half
+  board->cullingMask = ~(1u << 8);
+  ui.canvas->camera = board;
+  auto* panel = ui.box("panel");
+  panel->stretch();
+  auto* fill = panel->gameObject()->addComponent<ShapeRenderer>();
+  fill->antialias = false;
+  ui.frame();  // lays the panel out
+  Rect r = panel->rect();
+  shapes::addRect(fill->editMesh(), r.x, r.y, r.width, r.height, {0, 1, 0, 1});
+  auto* token = GameObject::create("token")->addComponent<ShapeRenderer>();
+  token->gameObject()->layer = 8;
+  shapes::addRect(token->editMesh(), -0.5f, -0.5f, 1, 1, {1, 0, 0, 1});
+  ui.frame();
+  // Board camera clears, its canvas (the panel), then the front camera's token.
+  ASSERT_EQ(ui.rec.calls.size(), 4u);  // empty-colour clear, board clear, panel, token
+  const auto& panelCall = ui.rec.calls[2];
+  EXPECT_EQ(panelCall.vertices[0].color, (RGBA8{0, 255, 0, 255}));
+  const PixelRect upper{0, 0, 1080, 1170};
+  EXPECT_EQ(panelCall.clip, upper);
+  // The canvas is 3120 units high over the viewport's 1170 pixels.
+  float top = 1e9f, bottom = -1e9f;
+  for (const auto& v : panelCall.vertices) { top = std::min(top, v.y); bottom = std::max(bottom, v.y); }
+  EXPECT_NEAR(top, 0, 0.01f);
+  EXPECT_NEAR(bottom, 1170, 0.01f);
+  EXPECT_EQ(ui.rec.calls[3].vertices[0].color, (RGBA8{255, 0, 0, 255}));
 }

@@ -316,4 +316,15 @@ TEST_F(SdlBackend, SceneThroughTheRenderPass) {
     for (int x = 60; x < 240; ++x) ink += near(f.at(x, y), kNight, 30);
   EXPECT_GT(ink, 300) << "the label's letters";
   EXPECT_LE(r.stats().drawCalls, 4);
+
+  // The software renderer does not smooth edges, so the shapes fade theirs:
+  // across the hexagon's left corner the colour steps through in-between values.
+  EXPECT_FALSE(r.smoothsEdges());
+  Vec2 corner = cam->worldToScreenPoint({-3, 3});
+  int between = 0;
+  for (int dx = -3; dx <= 3; ++dx) {
+    RGBA8 p = f.at(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y));
+    if (!near(p, kGold, 8) && !near(p, cam->backgroundColor, 8)) ++between;
+  }
+  EXPECT_GE(between, 1);
 }

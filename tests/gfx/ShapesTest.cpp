@@ -56,6 +56,20 @@ TEST(Shapes, AreasMatchTheShapes) {
   }
 }
 
+TEST(Shapes, PolygonsWithRepeatedOrCollinearPointsStillFill) {
+  // A 2 x 1 rectangle traced with extra points on its edges and a repeated corner.
+  const std::vector<Vec2> outline{{0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 0.5f}};
+  Mesh m;
+  sh::addPolygon(m, outline, kWhite);
+  EXPECT_TRUE(probe::indicesValid(m));
+  EXPECT_NEAR(probe::area(m), 2.0, 1e-5);
+  // Degenerate outlines draw nothing and do not hang.
+  Mesh flat;
+  sh::addPolygon(flat, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, kWhite);
+  sh::addPolygon(flat, {{0, 0}, {1, 1}}, kWhite);
+  EXPECT_NEAR(probe::area(flat), 0.0, 1e-6);
+}
+
 TEST(Shapes, SectorAnglesRunClockwiseFromStraightUp) {
   Mesh m;
   // From 3 o'clock to 6 o'clock.
@@ -172,4 +186,58 @@ TEST(Simplify, RamerDouglasPeucker) {
       {"two points", {{0, 0}, {1, 1}}, 5, {{0, 0}, {1, 1}}},
   };
   for (const auto& c : cases) EXPECT_EQ(simplifyPolyline(c.in, c.tolerance), c.out) << c.name;
+}
+
+#include "engine/gfx/DrawBatcher.h"
+#include "engine/gfx/MeshOutline.h"
+#include "engine/gfx/RecordingRenderer.h"
+
+TEST(Smoothing, OutlineFollowsTheShapeNotItsInnerSeams) {
+  struct Case {
+    const char* what;
+    std::function<void(Mesh&)> build;
+    size_t edges;
+  };
+  PolylineStyle st;
+  st.width = 0.2f;
+  const Case cases[] = {
+      {"rect", [](Mesh& m) { sh::addRect(m, 0, 0, 2, 1, kWhite); }, 4},
+      {"ring has two rims", [](Mesh& m) { sh::addRing(m, {0, 0}, 1, 2, kWhite, 24); }, 48},
+      // Two pieces of a straight line meet in the middle: no edge there.
+      {"straight line in pieces", [&](Mesh& m) { addPolyline(m, {{0, 0}, {1, 0}, {2, 0}}, st); }, 6},
+  };
+  for (const auto& c : cases) {
+    Mesh m;
+    c.build(m);
+    MeshOutline o = computeOutline(m);
+    EXPECT_EQ(o.edges.size(), c.edges) << c.what;
+    ASSERT_EQ(o.rimOf.size(), m.vertices.size()) << c.what;
+    // Every rim direction points away from the shape's middle.
+    Bounds2 b = m.bounds();
+    Vec2 mid{(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
+    for (size_t r = 0; r < o.rim.size(); ++r) {
+      const Vertex& v = m.vertices[o.rim[r]];
+      if (std::string(c.what) == "ring has two rims" && std::hypot(v.x, v.y) < 1.5f) continue;  // inner rim
+      EXPECT_GT((v.x - mid.x) * o.normals[r].x + (v.y - mid.y) * o.normals[r].y, -1e-4f) << c.what;
+    }
+  }
+}
+
+TEST(Smoothing, BandFadesOnePixelOutwards) {
+  RecordingRenderer r(100, 100);
+  r.beginFrame();
+  DrawBatcher b(r);
+  Mesh m;
+  sh::addRect(m, 0, 0, 1, 1, {1, 0, 0, 1});
+  MeshOutline o = computeOutline(m);
+  b.addSmoothed(kNoTexture, m, o, Mat3::scaling({10, 10}), RGBA8{}, 1.f);
+  b.flush();
+  const auto& call = r.calls.at(0);
+  ASSERT_EQ(call.vertexCount, 8);
+  ASSERT_EQ(call.indexCount, 6 + 4 * 6);
+  // The copy of corner (1, 1) sits about a pixel further out, transparent.
+  const Vertex& far = call.vertices[4 + o.rimOf[2]];
+  EXPECT_NEAR(far.x, 10 + 0.7071f, 1e-3f);
+  EXPECT_NEAR(far.y, 10 + 0.7071f, 1e-3f);
+  EXPECT_EQ(far.color, (RGBA8{255, 0, 0, 0}));
 }

@@ -106,3 +106,23 @@ TEST(TokenWorld, WalkBackUnpaintsAndWallsAreChildObjects) {
     EXPECT_FLOAT_EQ(w.maze->GetCellByXY(1, 1)->fill.progress, 1);
     EXPECT_EQ(w.player->playerPaths().size(), 2u);
 }
+
+TEST(TokenWorld, RebuildingLeavesOnlyTheNewCells) {
+    TokenWorld w;
+    MazeDataType::Level L = GridLevel();
+    w.BuildGrid(L);
+    auto* gen = w.screen->getComponent<GridMazeGenerator>();
+    engine::GameObject* board = gen->mazeParent;
+    MazeDataType::Level L2 = GridLevel();
+    L2.Size = {5, 4};
+    gen->mazeColumns = 5;
+    gen->mazeRows = 4;
+    gen->SetCollapse(L2.Collapse);
+    gen->CreateLayout({});
+    w.loop.step();
+    EXPECT_EQ(gen->mazeParent, board);  // the board object is reused
+    EXPECT_EQ(board->childCount(), 20u);
+    EXPECT_EQ(gen->maze()->boardCells.size(), 20u);
+    EXPECT_EQ(Maze::instance, gen->maze());
+    EXPECT_EQ(board->child(0)->name(), "Cell - X:1 Y:1");
+}

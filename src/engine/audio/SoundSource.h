@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/audio/AudioDevice.h"
+// Code that reached MusicPlayer through this header keeps working.
+#include "engine/audio/MusicPlayer.h"
 
 namespace engine {
 
@@ -26,23 +28,6 @@ class SoundSource : public Component {
 
  private:
   int voice_ = 0;
-};
-
-// The one looping music clip, on the device's music channel.
-class MusicPlayer : public Component {
- public:
-  AudioClipPtr clip;
-  float volume = 0.8f;
-
-  // Starts `clip` from the beginning, looping (a paused one resumes instead).
-  void play();
-  void pause();
-  void resume();
-  void stop();
-  // Sounding now: started and neither paused nor stopped.
-  bool isPlaying() const;
-  bool isPaused() const;
-  void setClip(const std::string& resourceName);
 };
 
 }  // namespace engine

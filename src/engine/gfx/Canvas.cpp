@@ -15,6 +15,11 @@ std::vector<Canvas*>& registry() {
   return all;
 }
 
+std::vector<Canvas*>& existing() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+
 void layoutBelow(GameObject& go, Vec2 size, Vec2 pivot) {
   for (auto& ch : go.children()) {
     if (!ch->activeSelf() || ch->isDestroyed()) continue;
@@ -37,6 +42,13 @@ void engineScreenSize(int& w, int& h) {
   }
 }
 
+void Canvas::awake() {
+  auto& e = existing();
+  if (std::find(e.begin(), e.end(), this) == e.end()) e.push_back(this);
+}
+
+const std::vector<Canvas*>& Canvas::everyCanvas() { return existing(); }
+
 void Canvas::onEnable() {
   auto& r = registry();
   if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
@@ -47,7 +59,11 @@ void Canvas::onDisable() {
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-Canvas::~Canvas() { onDisable(); }
+Canvas::~Canvas() {
+  onDisable();
+  auto& e = existing();
+  e.erase(std::remove(e.begin(), e.end(), this), e.end());
+}
 
 std::vector<Canvas*> Canvas::allCanvases() {
   std::vector<Canvas*> out;

@@ -38,9 +38,13 @@ class Canvas : public Component {
 
   // Every active, enabled canvas, in ascending sortingOrder.
   static std::vector<Canvas*> allCanvases();
+  // Every canvas that exists, switched on or not (its objects are interface
+  // objects either way, never drawn by cameras).
+  static const std::vector<Canvas*>& everyCanvas();
   // The canvas an object belongs to (itself or its nearest ancestor), or nullptr.
   static Canvas* of(const GameObject* go);
 
+  void awake() override;
   void onEnable() override;
   void onDisable() override;
   ~Canvas() override;

@@ -1,6 +1,7 @@
 #include "engine/gfx/DrawBatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -45,6 +46,48 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
   }
   const int* src = mesh.indices.data();
   for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
+}
+
+void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline, const Mat3& mat,
+                              RGBA8 tint, float fringe) {
+  if (outline.empty() || outline.rimOf.size() != mesh.vertices.size()) {
+    add(texture, mesh, mat, tint);
+    return;
+  }
+  const int nv = mesh.vertexCount(), ni = mesh.indexCount();
+  const int nr = static_cast<int>(outline.rim.size()), ne = static_cast<int>(outline.edges.size());
+  int* idx;
+  int base;
+  // The mesh, then a faded copy of every rim vertex pushed outwards.
+  Vertex* out = reserve(texture, nv + nr, ni + 6 * ne, idx, base);
+  const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
+  const bool plain = tint == RGBA8{};
+  for (int i = 0; i < nv; ++i) {
+    const Vertex& v = mesh.vertices[i];
+    out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, plain ? v.color : modulate(v.color, tint), v.u, v.v};
+  }
+  for (int r = 0; r < nr; ++r) {
+    const Vertex& inner = out[outline.rim[r]];
+    const Vec2 n = outline.normals[r];
+    float nx = a * n.x + c * n.y, ny = b * n.x + d * n.y;
+    float len = std::sqrt(nx * nx + ny * ny);
+    float s = len > 0 ? fringe / len : 0.f;
+    Vertex o = inner;
+    o.x += nx * s;
+    o.y += ny * s;
+    o.color.a = 0;
+    out[nv + r] = o;
+  }
+  const int* src = mesh.indices.data();
+  for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
+  int* q = idx + ni;
+  for (const auto& [e0, e1] : outline.edges) {
+    const int i0 = base + e0, i1 = base + e1;
+    const int o0 = base + nv + outline.rimOf[e0], o1 = base + nv + outline.rimOf[e1];
+    q[0] = i0; q[1] = i1; q[2] = o1;
+    q[3] = i0; q[4] = o1; q[5] = o0;
+    q += 6;
+  }
 }
 
 void DrawBatcher::setClip(const PixelRect* rect) {

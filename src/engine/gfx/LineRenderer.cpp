@@ -12,6 +12,7 @@ const Mesh& LineRenderer::mesh() {
     mesh_.clear();
     addPolyline(mesh_, points_, style_);
     bounds_ = mesh_.bounds();
+    outline_ = computeOutline(mesh_);
     dirty_ = false;
   }
   return mesh_;
@@ -22,7 +23,11 @@ void LineRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (m.empty()) return;
   RGBA8 k = tint({1, 1, 1, 1}, opacity, ctx);
   if (k.a == 0) return;
-  ctx.batcher.add(kNoTexture, m, useWorldSpace ? ctx.worldToPixels : toPixels, k);
+  const Mat3& to = useWorldSpace ? ctx.worldToPixels : toPixels;
+  if (antialias && !ctx.smoothEdges)
+    ctx.batcher.addSmoothed(kNoTexture, m, outline_, to, k);
+  else
+    ctx.batcher.add(kNoTexture, m, to, k);
 }
 
 Bounds2 LineRenderer::localBounds() {

@@ -38,6 +38,8 @@ class LineRenderer : public Renderable {
   bool loop() const { return style_.loop; }
   void setLoop(bool on) { style_.loop = on; dirty_ = true; }
   float opacity = 1;
+  // Fade the line's edges over a pixel (smooth on every renderer).
+  bool antialias = true;
 
   // Drops points that lie within `tolerance` of the line through their
   // neighbours (Ramer-Douglas-Peucker); changes the stored points.
@@ -53,6 +55,7 @@ class LineRenderer : public Renderable {
   std::vector<Vec2> points_;
   PolylineStyle style_;
   Mesh mesh_;
+  MeshOutline outline_;
   Bounds2 bounds_;
   bool dirty_ = true;
 };

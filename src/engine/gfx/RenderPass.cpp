@@ -151,14 +151,13 @@ void RenderPass::drawItem(const Item& it, View& v) {
     ++stats_.culled;
     return;
   }
-  DrawContext ctx{renderer_, *v.batcher, v.worldToPixels, 1.f, v.camera, nullptr};
-  it.r->draw(ctx, v.worldToPixels * it.world);
+  it.r->draw(v.ctx, v.worldToPixels * it.world);
   ++stats_.drawn;
 }
 
 void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPixels, const Camera* cam,
                            const Canvas* canvas, const Rect* cull, const PixelRect* baseClip) {
-  DrawContext ctx{renderer_, batcher_, worldToPixels, 1.f, cam, canvas};
+  DrawContext ctx{renderer_, batcher_, worldToPixels, 1.f, cam, canvas, renderer_.smoothsEdges()};
   int clip = -1;
   for (const Item& it : items) {
     if (cam && !cam->sees(it.layer)) continue;
@@ -229,8 +228,11 @@ void RenderPass::render(const SceneManager& scenes) {
   for (Canvas* c : Canvas::allCanvases()) {
     if (Canvas::of(c->gameObject()->parent())) continue;  // nested: drawn with its outer canvas
     canvases.push_back(c);
-    canvasRoots_.push_back(c->gameObject());
   }
+  // Interface objects are never world objects, even when their canvas is
+  // switched off (then they are not drawn at all).
+  for (Canvas* c : Canvas::everyCanvas())
+    if (c->gameObject() && !c->isDestroyed()) canvasRoots_.push_back(c->gameObject());
 
   Mat3 yDown = Mat3::scaling({1, -1});
   yDown.m[5] = static_cast<float>(outH_);
@@ -242,8 +244,10 @@ void RenderPass::render(const SceneManager& scenes) {
     Rect pr = cam->pixelRect(outW_, outH_);
     if (pr.width <= 0 || pr.height <= 0) continue;
     cameraBatchers_[i]->discard();
-    views_.push_back({cam, toPixelRect(pr), yDown * cam->worldToScreenMatrix(outW_, outH_),
-                      cam->visibleWorldRect(outW_, outH_), cameraBatchers_[i].get()});
+    const Mat3 toPixels = yDown * cam->worldToScreenMatrix(outW_, outH_);
+    DrawBatcher* batcher = cameraBatchers_[i].get();
+    views_.push_back({cam, toPixelRect(pr), toPixels, cam->visibleWorldRect(outW_, outH_), batcher,
+                      DrawContext{renderer_, *batcher, toPixels, 1.f, cam, nullptr, renderer_.smoothsEdges()}});
   }
 
   world_.clear();

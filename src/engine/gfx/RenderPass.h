@@ -54,6 +54,7 @@ class RenderPass {
     Mat3 worldToPixels;
     Rect visible;        // world rectangle it shows
     DrawBatcher* batcher;
+    DrawContext ctx;
   };
   Item makeItem(Renderable* r, const Mat3& world, int layer, int clip, float alpha);
   void collectWorld(GameObject& go, const Mat3& parent);

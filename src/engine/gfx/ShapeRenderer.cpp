@@ -6,7 +6,15 @@ void ShapeRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (mesh_.empty()) return;
   RGBA8 k = tint(color, opacity, ctx);
   if (k.a == 0) return;
-  ctx.batcher.add(kNoTexture, mesh_, toPixels, k);
+  if (!antialias || ctx.smoothEdges) {
+    ctx.batcher.add(kNoTexture, mesh_, toPixels, k);
+    return;
+  }
+  if (!outlineValid_) {
+    outline_ = computeOutline(mesh_);
+    outlineValid_ = true;
+  }
+  ctx.batcher.addSmoothed(kNoTexture, mesh_, outline_, toPixels, k);
 }
 
 Bounds2 ShapeRenderer::localBounds() {

@@ -3,6 +3,7 @@
 // `color` and `opacity`. Fill it with the builders of Shapes.h / Polyline.h:
 //   auto* s = go->addComponent<engine::ShapeRenderer>();
 //   engine::shapes::addAnnularSector(s->editMesh(), {0, 0}, 0.3f, 0.6f, 0, 45, wallColor);
+#include "engine/gfx/MeshOutline.h"
 #include "engine/gfx/Renderable.h"
 
 namespace engine {
@@ -11,16 +12,20 @@ class ShapeRenderer : public Renderable {
  public:
   Color color{1, 1, 1, 1};
   float opacity = 1;
+  // Fade the outline over a pixel where the back end does not smooth edges
+  // itself. Meant for opaque shapes: inner edges of overlapping pieces fade
+  // too, which shows through translucent ones.
+  bool antialias = true;
 
   const Mesh& mesh() const { return mesh_; }
   // The mesh to change; bounds are worked out again before the next draw.
   Mesh& editMesh() {
-    boundsValid_ = false;
+    boundsValid_ = outlineValid_ = false;
     return mesh_;
   }
   void setMesh(Mesh m) {
     mesh_ = std::move(m);
-    boundsValid_ = false;
+    boundsValid_ = outlineValid_ = false;
   }
 
   void draw(DrawContext& ctx, const Mat3& toPixels) override;
@@ -30,6 +35,8 @@ class ShapeRenderer : public Renderable {
   Mesh mesh_;
   Bounds2 bounds_;
   bool boundsValid_ = false;
+  MeshOutline outline_;
+  bool outlineValid_ = false;
 };
 
 // Same thing under the name meshes usually go by.

@@ -21,10 +21,13 @@ size_t seqLen(unsigned char c) {
 }  // namespace
 
 int TextRenderer::quantizePixelSize(float px) {
+  // Whole pixels up to 48, then a ladder of sizes 4% apart: a label that
+  // grows or shrinks in an animation meets only a few sizes (each is a font
+  // to open and a picture to make). The picture is scaled to the exact size.
   int p = std::max(1, static_cast<int>(std::lround(px)));
-  if (p > 96) return (p + 2) / 4 * 4;
-  if (p > 48) return (p + 1) / 2 * 2;
-  return p;
+  if (p <= 48) return p;
+  const double steps = std::round(std::log(px / 48.0) / std::log(1.04));
+  return static_cast<int>(std::lround(48.0 * std::pow(1.04, steps)));
 }
 
 Rect TextRenderer::box() const {
@@ -84,7 +87,7 @@ Vec2 TextRenderer::preferredSize(Renderer& r, float ppu) {
   if (ppu <= 0) return {};
   int px = quantizePixelSize(fontSize * ppu);
   Rect b = box();
-  layoutLines(r, px, wrap ? b.width * ppu : 0);
+  layoutLines(r, px, wrap ? b.width * px / fontSize : 0);
   float unit = fontSize / px;  // local units per font pixel
   int w = 0;
   for (int lw : lineWidths_) w = std::max(w, lw);
@@ -100,7 +103,8 @@ void TextRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (ppu <= 0) return;
   int px = quantizePixelSize(fontSize * ppu);
   Rect b = box();
-  layoutLines(ctx.renderer, px, wrap ? b.width * ppu : 0);
+  // The box measured in the font's pixels, whatever size it was rounded to.
+  layoutLines(ctx.renderer, px, wrap ? b.width * px / fontSize : 0);
   const float unit = fontSize / px;
   FontMetrics fm = ctx.renderer.fontMetrics(px);
   const float lineH = (fm.lineSkip > 0 ? fm.lineSkip : px) * lineSpacing * unit;

@@ -39,9 +39,8 @@ class TextRenderer : public Renderable {
   // The lines as last laid out (for tests and layout).
   const std::vector<std::string>& lines() const { return lines_; }
 
-  // Pixel size the font is rendered at for a wanted size: whole pixels, in
-  // steps of 2 above 48 and 4 above 96, so zooming does not make a texture
-  // per frame.
+  // Pixel size the font is rendered at for a wanted size: whole pixels up
+  // to 48, then sizes 4% apart, so zooms and animations make few textures.
   static int quantizePixelSize(float px);
 
  private:

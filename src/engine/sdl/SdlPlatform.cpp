@@ -41,6 +41,11 @@ bool SdlPlatform::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str
 
 namespace engine {
 
+void SdlPlatform::discardStartupWindowEvents() {
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+}
+
 std::string SdlPlatform::prefPath() {
   char* p = SDL_GetPrefPath("", "trailmaze");
   if (!p) return {};

@@ -16,6 +16,11 @@ class SdlPlatform : public Platform {
   // The system's folder for this app's saved data (created when missing);
   // empty when the system has none.
   static std::string prefPath();
+
+  // Drops the window events the system sends while a window is being made
+  // (shown, hidden, shown again on X11), so they are not taken for the app
+  // going to the background and back.
+  static void discardStartupWindowEvents();
 };
 
 }  // namespace engine

@@ -115,7 +115,13 @@ TextureId SdlRenderer::createTexture(int width, int height, const std::uint8_t* 
     setError(std::string("cannot make a texture: ") + SDL_GetError());
     return kNoTexture;
   }
-  if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  if (rgba) {
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  } else {
+    // No pixels given: start transparent rather than with whatever memory held.
+    std::vector<std::uint8_t> clear(static_cast<size_t>(width) * height * 4, 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), width * 4);
+  }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return add(t, width, height, true);

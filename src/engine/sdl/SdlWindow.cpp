@@ -55,6 +55,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string& 
     return nullptr;
   }
   w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_);
+  SDL_RendererInfo info;
+  if (gpu && SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0) {
+    int samples = 0;
+    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0 && samples > 1)
+      w->renderer_->setSmoothsEdges(true);
+  }
   if (!w->renderer_->openFont()) {
     error = w->renderer_->lastError();
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The instructions layer over the game screen.
+// The instructions layer over the game screen: swiping, the painted trail,
+// walking back, the stars and the hints.
 #include "engine/Component.h"
 
 namespace engine {
@@ -13,10 +14,15 @@ class GestureController;
 
 class HowToPlayLayer : public engine::Component {
  public:
-  engine::GameObject* panel = nullptr;
+  engine::GameObject* panel = nullptr;             // the instructions panel
   engine::ui::Button* closeButton = nullptr;
   Player* player = nullptr;                        // the current token, set by the game controller
   GestureController* gestureController = nullptr;  // set by the screen builder
+
+  // Upper offset of the panel and height of the close button on a screen of
+  // height / width `ratio`.
+  static float PanelUpperOffset(float ratio);
+  static float CloseButtonY(float ratio);
 
   // Raise ShowHowToPlayLayer; switch the object on; no swipes, no board gestures.
   void Show();

@@ -11,8 +11,9 @@ class RewardLayer : public engine::Component {
  public:
   engine::ui::Button* rewardButton = nullptr;
   engine::ui::Button* closeButton = nullptr;
+  engine::GameObject* card = nullptr;
 
-  // Switch the object on, show 0.01 s later, raise ShowRewardLayer at once.
+  // Switch the object on, show it 0.01 s later, raise ShowRewardLayer at once.
   void Show();
   // Hide, switch the object off, raise DismissRewardLayer.
   void Dismiss();

@@ -1,0 +1,115 @@
+// The how-to-play layer (swipes and board gestures off while it is up) and
+// the launch screen's end layer (the back key opens and closes it), with
+// their layouts by the screen's shape.
+#include "LayerFixture.h"
+#include "engine/gfx/TextRenderer.h"
+#include "engine/ui/Button.h"
+#include "play/gestures/GestureController.h"
+#include "play/layers/GameEndLayer.h"
+#include "play/layers/HowToPlayLayer.h"
+#include "play/layers/Layers.h"
+#include "player/Player.h"
+#include "player/SwipeManager.h"
+
+namespace layertest {
+namespace {
+
+struct HowToPlayTest : LayerFixture {
+  HowToPlayLayer* layer = nullptr;
+  Player* player = nullptr;
+  GestureController* gestures = nullptr;
+  void SetUp() override {
+    LayerFixture::SetUp();
+    layer = makeHowToPlayLayer(nullptr);
+    engine::GameObject* token = engine::GameObject::create("GridPlayer");
+    token->addComponent<SwipeManager>();
+    player = token->addComponent<Player>();
+    gestures = engine::GameObject::create("GestureController")->addComponent<GestureController>();
+    layer->player = player;
+    layer->gestureController = gestures;
+    loop.step();
+  }
+  bool boardTakesInput() const {
+    return player->getComponent<SwipeManager>()->enabled() && gestures->gameObject()->activeSelf();
+  }
+};
+
+TEST_F(HowToPlayTest, WhileOpenNeitherSwipesNorGesturesReachTheBoard) {
+  EXPECT_FALSE(layer->gameObject()->activeSelf());
+  ASSERT_TRUE(boardTakesInput());
+  layer->Show();
+  EXPECT_TRUE(layer->isShown());
+  EXPECT_FALSE(player->getComponent<SwipeManager>()->enabled());
+  EXPECT_FALSE(gestures->gameObject()->activeSelf());
+  seconds(0.5);
+  layer->closeButton->click();
+  EXPECT_FALSE(layer->gameObject()->activeSelf());
+  EXPECT_TRUE(boardTakesInput());
+  EXPECT_EQ(events.states(), (std::vector<State>{State::ShowHowToPlayLayer, State::DismissHowToPlayLayer}));
+}
+
+TEST_F(HowToPlayTest, PanelAndCloseButtonFollowTheScreenShape) {
+  EXPECT_FLOAT_EQ(HowToPlayLayer::PanelUpperOffset(1.6f), 190.0f);
+  EXPECT_FLOAT_EQ(HowToPlayLayer::PanelUpperOffset(2.1666667f), -250.0f);
+  EXPECT_FLOAT_EQ(HowToPlayLayer::CloseButtonY(1.6f), 350.0f);
+  EXPECT_FLOAT_EQ(HowToPlayLayer::CloseButtonY(2.1666667f), 450.0f);
+  screen(1000, 1600);
+  layer->Refresh();
+  EXPECT_FLOAT_EQ(layer->panel->getComponent<engine::RectTransform>()->offsetMax().y, 190.0f);
+  EXPECT_FLOAT_EQ(layer->closeButton->getComponent<engine::RectTransform>()->anchoredPosition.y, 350.0f);
+}
+
+TEST_F(HowToPlayTest, EveryInstructionIsWrittenInTheThreeLanguages) {
+  for (engine::Language lang : {engine::Language::Korean, engine::Language::English, engine::Language::Japanese}) {
+    engine::Services::instance().setLanguageOverride(lang);
+    HowToPlayLayer* made = makeHowToPlayLayer(nullptr);
+    const std::vector<engine::TextRenderer*> texts =
+        made->gameObject()->getComponentsInChildren<engine::TextRenderer>(true);
+    ASSERT_GE(texts.size(), 7u);  // title, five steps, the close button
+    for (engine::TextRenderer* t : texts) EXPECT_FALSE(t->text().empty()) << t->gameObject()->name();
+  }
+}
+
+using EndLayerTest = LayerFixture;
+
+TEST_F(EndLayerTest, TheBackKeyOpensAndClosesIt) {
+  GameEndLayer* layer = makeGameEndLayer(nullptr);
+  loop.step();
+  EXPECT_FALSE(layer->gameObject()->activeSelf());
+  layer->OnBackKey();
+  EXPECT_TRUE(GameHelper::isShowEndLayer);
+  loop.step();
+  EXPECT_TRUE(layer->isShown());
+  // Opening it again leaves it open.
+  layer->Show();
+  seconds(0.1);
+  EXPECT_TRUE(layer->isShown());
+  EXPECT_TRUE(GameHelper::isShowEndLayer);
+  layer->OnBackKey();
+  EXPECT_FALSE(GameHelper::isShowEndLayer);
+  EXPECT_FALSE(layer->gameObject()->activeSelf());
+  // And the close button closes it too.
+  layer->OnBackKey();
+  seconds(0.1);
+  layer->closeButton->click();
+  EXPECT_FALSE(GameHelper::isShowEndLayer);
+  EXPECT_FALSE(layer->isShown());
+}
+
+TEST_F(EndLayerTest, QuitAndLayoutByTheScreenShape) {
+  EXPECT_FLOAT_EQ(GameEndLayer::PanelUpperOffset(1.6f), -400.0f);
+  EXPECT_FLOAT_EQ(GameEndLayer::PanelUpperOffset(2.1666667f), 500.0f);
+  EXPECT_FLOAT_EQ(GameEndLayer::CloseButtonY(1.6f), 400.0f);
+  EXPECT_FLOAT_EQ(GameEndLayer::CloseButtonY(2.1666667f), 800.0f);
+  screen(1000, 1600);
+  GameEndLayer* layer = makeGameEndLayer(nullptr);
+  EXPECT_FLOAT_EQ(layer->panel->getComponent<engine::RectTransform>()->offsetMax().y, -400.0f);
+  EXPECT_FLOAT_EQ(layer->closeButton->getComponent<engine::RectTransform>()->anchoredPosition.y, 400.0f);
+  layer->Show();
+  loop.step();
+  layer->quitButton->click();
+  EXPECT_TRUE(engine::Services::instance().quitRequested());
+}
+
+}  // namespace
+}  // namespace layertest

@@ -1,0 +1,293 @@
+#include <vector>
+
+#include "LaunchFixture.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEmitter.h"
+#include "foundation/ScreenEvent.h"
+#include "menus/MenuScreens.h"
+#include "menus/NavigationBar.h"
+
+namespace launchtest {
+namespace {
+
+using pEventBus::EventBus;
+using pEventBus::ScreenEvent;
+using Mode = ScreenEvent::Mode;
+using Scene = GameHelper::GameScene;
+using Key = LaunchViewController::BackKeyAction;
+using Bar = NavigationBar::BackAction;
+
+struct ScreenLog : pEventBus::IEventReceiver<ScreenEvent> {
+  std::vector<Mode> modes;
+  ScreenLog() { EventBus<>::Register(this); }
+  ~ScreenLog() override { EventBus<>::UnRegister(this); }
+  void OnEvent(const ScreenEvent& e) override { modes.push_back(e.mode); }
+};
+
+void raise(Mode m) { EventBus<ScreenEvent>::Raise({m}); }
+
+// The back key's and the bar back button's rows of the navigation table.
+TEST(NavigationTable, BackKeyAndBarBackButtonByScreen) {
+  const struct {
+    Scene scene;
+    bool endLayer;
+    Key key;
+    Bar bar;
+  } rows[] = {
+      {Scene::Launch, false, Key::OpenEndLayer, Bar::OpenEndLayer},
+      {Scene::Launch, true, Key::CloseEndLayer, Bar::OpenEndLayer},
+      {Scene::Trophy, false, Key::RaiseLaunch, Bar::RaiseLaunch},
+      {Scene::MazeTypeSelect, false, Key::RaiseLaunch, Bar::RaiseLaunch},
+      {Scene::StageSelect, false, Key::RaiseMazeTypeSelect, Bar::RaiseMazeTypeSelect},
+      {Scene::GridGame, false, Key::LeaveLevel, Bar::OpenPauseLayer},
+      {Scene::HexGame, false, Key::LeaveLevel, Bar::OpenPauseLayer},
+      {Scene::CircularGame, true, Key::LeaveLevel, Bar::OpenPauseLayer},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(LaunchViewController::BackKeyActionFor(r.scene, r.endLayer), r.key) << static_cast<int>(r.scene);
+    EXPECT_EQ(NavigationBar::BackActionFor(r.scene), r.bar) << static_cast<int>(r.scene);
+  }
+}
+
+using LaunchNavigation = LaunchFixture;
+
+TEST_F(LaunchNavigation, CreatedAsTheLaunchScreen) {
+  LaunchViewController* lvc = openLaunch();
+  ASSERT_NE(lvc, nullptr);
+  EXPECT_EQ(GameHelper::currentScene, Scene::Launch);
+  EXPECT_EQ(lvc->trophyText->text(), "LEVEL (0/600)");
+  EXPECT_EQ(lvc->navigationBar->coinText->text(), std::to_string(GameHelper::gameData().Coin));
+  EXPECT_FALSE(lvc->navigationBar->background->enabled());
+  EXPECT_TRUE(lvc->mainPanel->activeInHierarchy());
+  for (engine::Canvas* c : {lvc->trophyCanvas, lvc->mazeTypeSelectCanvas, lvc->stageSelectCanvas, lvc->bottomAdCanvas})
+    EXPECT_FALSE(drawn(c)) << c->name();
+  EXPECT_EQ(GameHelper::settingsCanvas, lvc->settingsCanvas);
+  EXPECT_TRUE(lvc->settingsObject->isKeptAlive());
+  EXPECT_EQ(GameHelper::rateAlert, lvc->rateAlert);
+  EXPECT_FALSE(lvc->trophyImage->enabled()) << "no trophy on a first run";
+}
+
+TEST_F(LaunchNavigation, TrophyLabelCountsAllThreeKinds) {
+  auto& stages = GameHelper::gameData().Stages;
+  stages["grid"].CompletedStage["1"] = {10, 3};
+  stages["grid"].CompletedStage["2"] = {12, 2};
+  stages["circular"].CompletedStage["1"] = {30, 1};
+  LaunchViewController* lvc = openLaunch();
+  EXPECT_EQ(lvc->trophyText->text(), "LEVEL (3/600)");
+  engine::Services::instance().setLanguageOverride(engine::Language::Japanese);
+  lvc->UpdateTrophyLabel();
+  EXPECT_EQ(lvc->trophyText->text(), "レベル (3/600)");
+}
+
+// Start button, trophies, the maze types and the stage list, and back again
+// with the back key, the way a player walks through the menus.
+TEST_F(LaunchNavigation, ButtonsAndBackKeyWalkTheMenus) {
+  LaunchViewController* lvc = openLaunch();
+  ScreenLog log;
+
+  lvc->startButton->click();
+  EXPECT_EQ(log.modes, std::vector<Mode>{Mode::MazeTypeSelect});
+  EXPECT_EQ(GameHelper::currentScene, Scene::MazeTypeSelect);
+  EXPECT_TRUE(drawn(lvc->mazeTypeSelectCanvas));
+  EXPECT_FALSE(lvc->mainPanel->activeSelf());
+  EXPECT_TRUE(lvc->navigationBar->background->enabled());
+
+  // A kind button sets the category and raises StageSelect.
+  GameHelper::currentCategory = "hex";
+  raise(Mode::StageSelect);
+  EXPECT_EQ(GameHelper::currentScene, Scene::StageSelect);
+  EXPECT_TRUE(drawn(lvc->stageSelectCanvas));
+  EXPECT_TRUE(drawn(lvc->bottomAdCanvas));
+  EXPECT_FALSE(drawn(lvc->mazeTypeSelectCanvas));
+
+  log.modes.clear();
+  backKey();  // the stage list goes back to the maze types, not to the launch screen
+  EXPECT_EQ(log.modes, std::vector<Mode>{Mode::MazeTypeSelect});
+  EXPECT_EQ(GameHelper::currentScene, Scene::MazeTypeSelect);
+  EXPECT_FALSE(drawn(lvc->stageSelectCanvas));
+  EXPECT_FALSE(drawn(lvc->bottomAdCanvas));
+
+  backKey();
+  EXPECT_EQ(GameHelper::currentScene, Scene::Launch);
+  EXPECT_TRUE(lvc->mainPanel->activeSelf());
+  EXPECT_FALSE(drawn(lvc->mazeTypeSelectCanvas));
+  EXPECT_FALSE(lvc->navigationBar->background->enabled());
+
+  lvc->trophyButton->click();
+  EXPECT_EQ(GameHelper::currentScene, Scene::Trophy);
+  EXPECT_TRUE(drawn(lvc->trophyCanvas));
+  backKey();
+  EXPECT_EQ(GameHelper::currentScene, Scene::Launch);
+  EXPECT_FALSE(drawn(lvc->trophyCanvas));
+
+  // On the launch screen the back key opens the end layer, a second press closes it.
+  log.modes.clear();
+  backKey();
+  EXPECT_TRUE(GameHelper::isShowEndLayer);
+  EXPECT_TRUE(find("GameEndLayer")->activeInHierarchy());
+  backKey();
+  EXPECT_FALSE(GameHelper::isShowEndLayer);
+  EXPECT_TRUE(log.modes.empty());
+  EXPECT_EQ(GameHelper::currentScene, Scene::Launch);
+}
+
+TEST_F(LaunchNavigation, BarButtonsFollowTheCurrentScreen) {
+  LaunchViewController* lvc = openLaunch();
+  NavigationBar* bar = lvc->navigationBar;
+  ScreenLog log;
+  bar->backButton->click();
+  EXPECT_TRUE(GameHelper::isShowEndLayer);
+  bar->backButton->click();  // opening twice leaves it open
+  EXPECT_TRUE(GameHelper::isShowEndLayer);
+  lvc->gameEndLayer->Dismiss();
+
+  raise(Mode::Trophy);
+  log.modes.clear();
+  bar->backButton->click();
+  raise(Mode::StageSelect);
+  bar->backButton->click();
+  EXPECT_EQ(log.modes, (std::vector<Mode>{Mode::Launch, Mode::StageSelect, Mode::MazeTypeSelect}));
+
+  // The settings button opens the published settings screen.
+  struct Settings : ISettingsScreen {
+    int shown = 0;
+    engine::Color lineColorButtonColor(int) const override { return {}; }
+    void Show() override { ++shown; }
+    void SetCamera(engine::Camera*) override {}
+  } settings;
+  GameHelper::settingsCanvas = &settings;
+  bar->settingsButton->click();
+  EXPECT_EQ(settings.shown, 1);
+  GameHelper::settingsCanvas = nullptr;
+}
+
+// Every row of the screen-event table: what is drawn, what is switched on,
+// which screen is current.
+TEST_F(LaunchNavigation, ScreenEventsIntoAndOutOfAGame) {
+  LaunchViewController* lvc = openLaunch();
+  engine::Canvas* barCanvas = engine::Canvas::of(lvc->navigationBar->gameObject());
+  engine::GameObject* sun = SplashScreenSet::MakeSunShines();
+  lvc->sunShines = sun;
+  raise(Mode::Launch);
+  EXPECT_TRUE(sun->activeSelf());
+  EXPECT_TRUE(sun->getComponentInChildren<engine::ui::ParticleEmitter>()->isPlaying());
+
+  raise(Mode::StageSelect);
+  EXPECT_FALSE(sun->activeSelf());
+  const struct {
+    Mode mode;
+    Scene scene;
+  } starts[] = {{Mode::StartGridGame, Scene::GridGame},
+                {Mode::StartHexGame, Scene::HexGame},
+                {Mode::StartCircularGame, Scene::CircularGame}};
+  for (const auto& s : starts) {
+    lvc->settingsObject->setActive(false);
+    raise(s.mode);
+    EXPECT_EQ(GameHelper::currentScene, s.scene);
+    EXPECT_TRUE(GameHelper::IsGameScene());
+    EXPECT_TRUE(lvc->settingsObject->activeSelf());
+    EXPECT_FALSE(lvc->mainCamera->gameObject()->activeSelf());
+    EXPECT_FALSE(drawn(barCanvas));
+    for (engine::Canvas* c :
+         {lvc->trophyCanvas, lvc->mazeTypeSelectCanvas, lvc->stageSelectCanvas, lvc->bottomAdCanvas})
+      EXPECT_FALSE(drawn(c)) << c->name();
+    EXPECT_FALSE(lvc->mainPanel->activeSelf());
+
+    GameHelper::gameData().Coin = 345;
+    raise(Mode::StageSelectFromMazeGame);
+    EXPECT_EQ(GameHelper::currentScene, Scene::StageSelect);
+    EXPECT_TRUE(lvc->mainCamera->gameObject()->activeSelf());
+    EXPECT_TRUE(drawn(barCanvas));
+    EXPECT_TRUE(drawn(lvc->stageSelectCanvas));
+    EXPECT_TRUE(drawn(lvc->bottomAdCanvas));
+    EXPECT_TRUE(lvc->navigationBar->background->enabled());
+    EXPECT_EQ(lvc->navigationBar->coinText->text(), "345");
+    EXPECT_FALSE(sun->activeSelf());
+  }
+}
+
+// The back key during a level leaves it whatever layer is open.
+TEST_F(LaunchNavigation, BackKeyInALevelLeavesForTheStageList) {
+  LaunchViewController* lvc = openLaunch();
+  ScreenLog log;
+  raise(Mode::StartHexGame);
+  log.modes.clear();
+  backKey();
+  EXPECT_EQ(log.modes, std::vector<Mode>{Mode::StageSelectFromMazeGame});
+  EXPECT_EQ(GameHelper::currentScene, Scene::StageSelect);
+  EXPECT_TRUE(drawn(lvc->stageSelectCanvas));
+}
+
+// Leaving a level reopens the menus on the maze types when the launch set is
+// made again while the stage list was current.
+TEST_F(LaunchNavigation, MadeWhileOnTheStageListOpensTheMazeTypes) {
+  GameHelper::currentScene = Scene::StageSelect;
+  LaunchViewController* lvc = openLaunch();
+  EXPECT_EQ(GameHelper::currentScene, Scene::MazeTypeSelect);
+  EXPECT_TRUE(drawn(lvc->mazeTypeSelectCanvas));
+  EXPECT_TRUE(lvc->navigationBar->background->enabled());
+}
+
+// The game set is loaded on top 0.1 s after the launch set starts.
+TEST_F(LaunchNavigation, GameSetLoadedOnTopAfterATenthOfASecond) {
+  int built = 0;
+  eng->scenes().registerScene("Game", [&](engine::Scene&) { ++built; });
+  openLaunch();
+  loop->frames(3);
+  EXPECT_EQ(built, 0);
+  loop->frames(6);
+  EXPECT_EQ(built, 1);
+  EXPECT_NE(eng->scenes().getScene("Game"), nullptr);
+  EXPECT_EQ(eng->scenes().activeScene()->name(), "Launch");
+  loop->frames(60);
+  EXPECT_EQ(built, 1);
+}
+
+// Reachability at start-up and whenever focus comes back.
+TEST_F(LaunchNavigation, BannerAndAdvertisementsFollowTheNetwork) {
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  platform.network = false;
+  LaunchViewController* lvc = openLaunch();
+  EXPECT_FALSE(GameHelper::isNetworkAvailable);
+  EXPECT_FALSE(ads.isBannerShown());
+  EXPECT_FALSE(ads.isInterstitialLoaded());
+  EXPECT_FALSE(ads.isRewardedReady());
+
+  eng->notifyApplicationFocus(true);  // still offline
+  EXPECT_FALSE(ads.isBannerShown());
+
+  platform.network = true;
+  eng->notifyApplicationFocus(true);
+  EXPECT_TRUE(GameHelper::isNetworkAvailable);
+  EXPECT_TRUE(ads.isBannerShown());
+  EXPECT_TRUE(ads.isInterstitialLoaded());
+  EXPECT_TRUE(ads.isRewardedReady());
+
+  // While the network stays, focus asks for nothing again.
+  ads.reset();
+  eng->notifyApplicationFocus(true);
+  EXPECT_FALSE(ads.isBannerShown());
+  EXPECT_FALSE(ads.isInterstitialLoaded());
+
+  platform.network = false;
+  eng->notifyApplicationFocus(true);
+  EXPECT_FALSE(GameHelper::isNetworkAvailable);
+
+  // The strip behind the banner follows the banner's height: 41 dp.
+  auto* strip = lvc->bottomStrip->getComponent<engine::RectTransform>();
+  EXPECT_NEAR(strip->sizeDelta.y, GameHelper::GetBannerHeight(420, 2340), 0.01);
+}
+
+TEST_F(LaunchNavigation, OnlineAtStartUpTheBannerShowsAtOnce) {
+  openLaunch();
+  EXPECT_TRUE(GameHelper::isNetworkAvailable);
+  EXPECT_TRUE(engine::HouseAds::instance().isBannerShown());
+  EXPECT_TRUE(engine::HouseAds::instance().isInterstitialLoaded());
+}
+
+}  // namespace
+}  // namespace launchtest
