@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "menus/MenuScreens.h"
 
 namespace engine {
 class RectTransform;
@@ -14,14 +15,14 @@ class VerticalLayoutGroup;
 }
 }  // namespace engine
 
-class MazeTypeSelectViewController : public engine::Component {
+class MazeTypeSelectViewController : public engine::Component, public IMazeTypeScreen {
  public:
   // Configured parts of the screen.
   engine::ObjectRef<engine::RectTransform> ribon;
   engine::ObjectRef<engine::ui::VerticalLayoutGroup> layoutGroup;
 
   // Percentages and bars of the three kinds from the save data.
-  void RefreshState();
+  void RefreshState() override;
   // "1.5%" for 3 of 200 levels; "0.0%" for a kind without levels.
   static std::string PercentText(int completed, int total);
   // The bar's fill: completed / total (0 for a kind without levels).

@@ -56,7 +56,10 @@ float StageSelectViewController::ScreenRatio() {
 }
 
 void StageSelectViewController::awake() {
-  GameHelper::LoadGameData();
+  // The list needs the save data; what is already loaded is the latest (every
+  // change is written at once, or kept in memory when the folder cannot be
+  // written), so it is read from the file only when nothing is loaded yet.
+  if (!GameHelper::hasGameData()) GameHelper::LoadGameData();
   ApplyScreenLayout(ScreenRatio());
 }
 

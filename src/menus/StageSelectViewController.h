@@ -4,6 +4,7 @@
 // level; every Refresh re-labels them for GameHelper::currentCategory.
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "menus/MenuScreens.h"
 
 namespace engine {
 class RectTransform;
@@ -15,7 +16,7 @@ class ScrollView;
 }  // namespace ui
 }  // namespace engine
 
-class StageSelectViewController : public engine::Component {
+class StageSelectViewController : public engine::Component, public IStageScreen {
  public:
   // Configured parts of the screen.
   engine::ObjectRef<engine::RectTransform> title;
@@ -27,9 +28,9 @@ class StageSelectViewController : public engine::Component {
 
   // Labels every tile for the current kind: sizes, title, background, and
   // each level's state and stars from the save data.
-  void Refresh();
+  void Refresh() override;
   // Scrolls the list back to its top.
-  void Dismiss();
+  void Dismiss() override;
 
   // The layout for the screen's shape (height / width), as done on creation.
   void ApplyScreenLayout(float ratio);

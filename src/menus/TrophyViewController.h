@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "menus/MenuScreens.h"
 
 namespace engine {
 class RectTransform;
@@ -16,7 +17,7 @@ class PagedView;
 }  // namespace ui
 }  // namespace engine
 
-class TrophyViewController : public engine::Component {
+class TrophyViewController : public engine::Component, public ITrophyScreen {
  public:
   static constexpr int kPageCount = 5;
 
@@ -30,10 +31,10 @@ class TrophyViewController : public engine::Component {
   engine::Color buttonEnabledColor = engine::Color::rgb255(221, 204, 250);
 
   // First page, page controls reset.
-  void Init();
+  void Init() override;
   // Whitens the trophies earned with `process` (completed / all levels);
   // the others keep the unearned look they have.
-  void RefreshTrophy(float process);
+  void RefreshTrophy(float process) override;
   // Page controls and indicator for page `idx` (0..4).
   void RefreshButton(int idx);
 

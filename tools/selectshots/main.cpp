@@ -24,7 +24,7 @@
 #include "menus/StageSelectViewController.h"
 #include "menus/TrophyViewController.h"
 #include "menus/select/SelectScreens.h"
-#include "play/GameUi.h"
+#include "menus/MenuLook.h"
 
 namespace {
 
@@ -43,10 +43,10 @@ void Backdrop() {
   const engine::Color top = engine::Color::rgb255(46, 34, 82), low = engine::Color::rgb255(24, 17, 44);
   for (int i = 0; i < bands; ++i) {
     const float t = static_cast<float>(i) / (bands - 1);
-    auto* rt = GameUi::fill("band", go);
+    auto* rt = MenuLook::fill("band", go);
     rt->setAnchors({0, static_cast<float>(i) / bands}, {1, static_cast<float>(i + 1) / bands});
     rt->setOffsetMax({0, 2});
-    GameUi::panel(rt->gameObject(), {low.r + (top.r - low.r) * t, low.g + (top.g - low.g) * t,
+    MenuLook::panel(rt->gameObject(), {low.r + (top.r - low.r) * t, low.g + (top.g - low.g) * t,
                                      low.b + (top.b - low.b) * t, 1}, 0)->raycastTarget = false;
   }
 }

@@ -12,7 +12,7 @@
 #include "menus/MazeTypeSelectViewController.h"
 #include "menus/select/SelectLook.h"
 #include "menus/select/SelectScreens.h"
-#include "play/GameUi.h"
+#include "menus/MenuLook.h"
 
 using engine::GameObject;
 
@@ -26,7 +26,7 @@ constexpr float kCellHeight = 1000;
 constexpr float kCardWidth = 1240, kCardHeight = 470;
 
 void MakeKindButton(GameObject* column, const char* kind, const char* titleKey, const char* emblem) {
-  using namespace GameUi;
+  using namespace MenuLook;
   GameObject* go = node(kind, column, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCellHeight})->gameObject();
   auto* button = go->addComponent<engine::ui::Button>();
   button->raycastTarget = false;
@@ -71,7 +71,7 @@ void MakeKindButton(GameObject* column, const char* kind, const char* titleKey, 
 }  // namespace
 
 MazeTypeSelectViewController* BuildMazeTypeSelect(GameObject& root) {
-  using namespace GameUi;
+  using namespace MenuLook;
   engine::BuildScope scope;
   engine::RectTransform* ribon = SelectLook::Ribbon(root, SelectLook::Text("MAZE TYPES"));
 

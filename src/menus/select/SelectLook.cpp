@@ -8,7 +8,7 @@
 #include "engine/gfx/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "foundation/DeviceLanguage.h"
-#include "play/GameUi.h"
+#include "menus/MenuLook.h"
 
 namespace SelectLook {
 
@@ -24,7 +24,7 @@ engine::ui::Image* Picture(engine::GameObject* go, const std::string& name, engi
 }
 
 engine::RectTransform* Ribbon(engine::GameObject& root, const std::string& text) {
-  using namespace GameUi;
+  using namespace MenuLook;
   engine::RectTransform* ribon = node("ribon", &root, {0.5f, 1}, {0.5f, 0.5f}, {0, -450}, {1250, 272});
   SelectLook::Picture(ribon->gameObject(), "ribbon");
   auto* l = label(node("ribonText", ribon->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 9}, {860, 170})->gameObject(),

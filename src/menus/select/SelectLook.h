@@ -1,7 +1,7 @@
 #pragma once
 // Pictures and the few texts of the stage list, the maze-type screen and the
 // trophy screen. Colours, sizes and the small object makers are the game
-// screen's (play/GameUi.h), so every screen looks like one game.
+// menus' (menus/MenuLook.h), so every screen looks like one game.
 #include <string>
 
 #include "engine/Math.h"

@@ -14,7 +14,7 @@
 #include "menus/StageSelectViewController.h"
 #include "menus/select/SelectLook.h"
 #include "menus/select/SelectScreens.h"
-#include "play/GameUi.h"
+#include "menus/MenuLook.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -26,7 +26,7 @@ namespace {
 // The tiles' pictures, looked up once for all of them.
 struct TilePictures {
   std::string lock = SelectLook::PicturePath("lock");
-  std::string coin = GameUi::picturePath("coin");
+  std::string coin = MenuLook::picturePath("coin");
   std::string starOn = SelectLook::PicturePath("star_on");
   std::string starOff = SelectLook::PicturePath("star_off");
   std::string rectLock = SelectLook::PicturePath("rect_lock_border");
@@ -47,7 +47,7 @@ engine::ui::Image* Picture(GameObject* go, const std::string& path, engine::Colo
 }
 
 GameObject* MakeTile(GameObject* content, int number, const TilePictures& pics) {
-  using namespace GameUi;
+  using namespace MenuLook;
   GameObject* tile = node("Stage_" + std::to_string(number), content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {95, 95})
                          ->gameObject();
   auto* button = tile->addComponent<engine::ui::Button>();
@@ -105,7 +105,7 @@ GameObject* MakeTile(GameObject* content, int number, const TilePictures& pics) 
 }  // namespace
 
 StageSelectViewController* BuildStageSelect(GameObject& root, int tileCount) {
-  using namespace GameUi;
+  using namespace MenuLook;
   engine::BuildScope scope;
 
   // The kind's picture, faint, behind the list.

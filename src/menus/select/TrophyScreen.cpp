@@ -15,7 +15,7 @@
 #include "menus/TrophyViewController.h"
 #include "menus/select/SelectLook.h"
 #include "menus/select/SelectScreens.h"
-#include "play/GameUi.h"
+#include "menus/MenuLook.h"
 
 using engine::GameObject;
 
@@ -42,7 +42,7 @@ std::string TrophyPicture(int i) {
 int LevelsFor(int i, int total) { return (total * (i + 1) + kTrophyCount - 1) / kTrophyCount; }
 
 engine::ui::Button* MakePageButton(GameObject& root, const char* name, const char* picture, float x) {
-  using namespace GameUi;
+  using namespace MenuLook;
   GameObject* go = node(name, &root, {0.5f, 0}, {0.5f, 0.5f}, {x, 420}, {190, 190})->gameObject();
   auto* img = go->addComponent<engine::ui::Image>();
   img->setPicture(SelectLook::PicturePath(picture));
@@ -59,7 +59,7 @@ engine::ui::Button* MakePageButton(GameObject& root, const char* name, const cha
 }  // namespace
 
 TrophyViewController* BuildTrophy(GameObject& root) {
-  using namespace GameUi;
+  using namespace MenuLook;
   engine::BuildScope scope;
   engine::RectTransform* ribon = SelectLook::Ribbon(root, SelectLook::Text("TROPHIES"));
 
