@@ -160,7 +160,7 @@ CircularMazeDataType::Level Circular(int rings, uint32_t seed) {
     OpenWalls none;
     BoardSpec b = BoardLayout::Circular(rings, none);
     // Ring 1 is never entered: the maze is carved on rings 2 and beyond.
-    std::vector<int> idx;  // playable cell -> spec index
+    std::vector<int> idx;  // playable cell -> index in the layout
     for (size_t i = 0; i < b.cells.size(); ++i)
         if (b.cells[i].radius >= 2) idx.push_back(static_cast<int>(i));
     auto find = [&](int r, float a) {

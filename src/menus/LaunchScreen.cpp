@@ -13,6 +13,8 @@
 #include "menus/MenuLook.h"
 #include "menus/MenuScreens.h"
 #include "menus/NavigationBar.h"
+#include "play/layers/GameEndLayer.h"
+#include "play/layers/Layers.h"
 
 namespace LaunchScreen {
 
@@ -175,7 +177,6 @@ void Build(engine::Scene&) {
 
   engine::Canvas* settings = canvasRoot("SettingsCanvas", kSettingsOrder);
   engine::Canvas* rate = canvasRoot("RateAlert", kRateOrder);
-  engine::Canvas* end = canvasRoot("GameEndLayer", kEndLayerOrder);
 
   lvc->startButton = title.startButton;
   lvc->trophyButton = title.trophyButton;
@@ -195,7 +196,7 @@ void Build(engine::Scene&) {
   lvc->settingsCanvas = MenuScreens::BuildSettingsCanvas(*settings->gameObject());
   lvc->settingsObject = settings->gameObject();
   lvc->rateAlert = MenuScreens::BuildRateAlert(*rate->gameObject());
-  lvc->gameEndLayer = MenuScreens::BuildGameEndLayer(*end->gameObject());
+  lvc->gameEndLayer = makeGameEndLayer(nullptr);
   bar->gameEndLayer = lvc->gameEndLayer;
 }
 

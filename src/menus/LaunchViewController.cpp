@@ -15,6 +15,7 @@
 #include "menus/MenuScreens.h"
 #include "menus/MenuSound.h"
 #include "menus/NavigationBar.h"
+#include "play/layers/GameEndLayer.h"
 
 using pEventBus::EventBus;
 using pEventBus::ScreenEvent;

@@ -10,6 +10,7 @@
 #include "foundation/ScreenEvent.h"
 #include "menus/MenuScreens.h"
 #include "menus/NavigationBar.h"
+#include "play/layers/GameEndLayer.h"
 
 namespace launchtest {
 namespace {
