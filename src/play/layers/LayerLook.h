@@ -70,7 +70,7 @@ engine::RectTransform* card(const std::string& name, engine::GameObject* parent,
 // or alone and centred) and an optional caption.
 engine::ui::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                            engine::Vec2 pos, engine::Vec2 size, engine::Color face, const std::string& icon,
-                           const std::string& caption);
+                           const std::string& caption, float captionSize = kBody);
 // The round close button (a cross) at the upper right of a card.
 engine::ui::Button* closeCross(engine::GameObject* card);
 
