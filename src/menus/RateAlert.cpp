@@ -149,8 +149,8 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
     img->preserveAspect = true;
     img->raycastTarget = false;
   }
-  auto* title = node("title", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {1080, 180});
-  label(title->gameObject(), Text("Enjoying Trail Maze?"), kHeading, kLavender);
+  auto* title = node("title", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {1140, 180});
+  label(title->gameObject(), Text("Enjoying Trail Maze?"), kHeading - 15, kLavender);
   auto* body = node("message", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {1080, 110});
   label(body->gameObject(), Text("A rating helps other players"), kBody - 10, kPaleBlue);
   auto* body2 = node("message2", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1080, 110});

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/services/Resources.h"
@@ -154,6 +155,9 @@ void SettingsCanvas::Show() {
 
 void SettingsCanvas::Opened() {
   fitPanel();
+  // A camera that is switched off draws nothing, nor the canvases bound to
+  // it: the panel then goes over the whole screen instead.
+  if (auto* c = canvas(); c && c->camera && !c->camera->isActiveAndEnabled()) c->camera = nullptr;
   setDrawn(true);
   InitUI();
   if (dimmedAreaButton)

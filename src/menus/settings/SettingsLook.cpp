@@ -28,7 +28,7 @@ const std::map<std::string, Row>& table() {
       {"Enjoying Trail Maze?",
        {{"ko_KR", "Trail Maze가 즐거우신가요?"},
         {"en_US", "Enjoying Trail Maze?"},
-        {"ja_JP", "Trail Mazeを楽しんでいますか？"}}},
+        {"ja_JP", "Trail Mazeは楽しいですか？"}}},
       {"A rating helps other players",
        {{"ko_KR", "평가를 남겨 주시면"}, {"en_US", "A rating helps other players"}, {"ja_JP", "評価していただくと、"}}},
       {"find the game.",
