@@ -280,10 +280,10 @@ void GestureController::GiveSwipesBackLater() {
 }
 
 bool GestureController::PointerDown() const {
+  // A touch that lifts this frame still counts: the detector would read its release.
   const engine::Input& in = engine::Engine::instance().input();
-  for (const engine::Touch& t : in.touches())
-    if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled) return true;
-  return in.mouseButton(engine::MouseButton::Left);
+  if (in.touchCount() > 0) return true;
+  return in.mouseButton(engine::MouseButton::Left) || in.mouseButtonUp(engine::MouseButton::Left);
 }
 
 // A finger (or the left button) that went down while swipes were held back
