@@ -8,7 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
-  xvfb xdotool imagemagick hyperfine
+  xvfb xdotool imagemagick hyperfine jq
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -193,3 +193,23 @@ void BM_OneLongRunCarvedBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_OneLongRunCarvedBoard)->Unit(benchmark::kMicrosecond);
 }  // namespace
+
+namespace {
+// Next level in place: the old board's cells are destroyed at the end of the
+// frame and the new ones made; both counted.
+void BM_RebuildLargestCircular(benchmark::State& state) {
+    engine::Engine eng;
+    auto parsed = CircularMazeDataType::CircularMazeData::FromJson(Text("circular", 199));
+    engine::GameObject* screen = engine::GameObject::create("GameScreen");
+    auto* gen = screen->addComponent<CircularMazeGenerator>();
+    for (auto _ : state) {
+        auto data = parsed;
+        auto& L = data->Levels.at(0);
+        gen->size = L.Size.X;
+        gen->SetCollapse(L.Collapse);
+        gen->CreateLayout([&] { gen->maze()->Prepare(); });
+        eng.flushDestroyed();
+    }
+}
+BENCHMARK(BM_RebuildLargestCircular)->Unit(benchmark::kMicrosecond);
+}  // namespace

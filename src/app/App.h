@@ -53,6 +53,7 @@ class App : public ScriptHost {
   void drawFrame();
   void backgroundFrame();
   void reportFirstFrame();
+  void reportLaunchFrame();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 
   Options options_;
@@ -70,6 +71,10 @@ class App : public ScriptHost {
   bool musicRestsInBackground_ = false;  // music was paused for a trip to the background
   engine::Input modalInput_;
   bool modal_ = false;
+
+  bool launchReported_ = false;
+  long long firstPresentNs_ = 0;
+  long long prevPresentNs_ = 0;
 
   std::string shotPath_;
   bool shotPending_ = false;

@@ -13,6 +13,8 @@
 #include "menus/MenuLook.h"
 #include "menus/MenuScreens.h"
 #include "menus/NavigationBar.h"
+#include "play/layers/GameEndLayer.h"
+#include "play/layers/Layers.h"
 
 namespace LaunchScreen {
 
@@ -141,8 +143,13 @@ void Build(engine::Scene&) {
   GameObject* camGo = GameObject::create("MainCamera");
   auto* cam = camGo->addComponent<engine::Camera>();
   cam->backgroundColor = kNight;
+  // Drawn before the game set's cameras; switched off while a level runs.
+  cam->depth = -10;
 
+  // The night sky belongs to the menus' camera, so it goes with it when a
+  // level starts and never covers the board.
   engine::Canvas* bg = canvasRoot("LaunchBackground", kBackgroundOrder);
+  bg->camera = cam;
   auto* sky = fill("sky", bg->gameObject());
   auto* skyImg = sky->gameObject()->addComponent<engine::ui::Image>();
   skyImg->setPicture(picturePath("night_bg"));
@@ -175,7 +182,6 @@ void Build(engine::Scene&) {
 
   engine::Canvas* settings = canvasRoot("SettingsCanvas", kSettingsOrder);
   engine::Canvas* rate = canvasRoot("RateAlert", kRateOrder);
-  engine::Canvas* end = canvasRoot("GameEndLayer", kEndLayerOrder);
 
   lvc->startButton = title.startButton;
   lvc->trophyButton = title.trophyButton;
@@ -195,7 +201,7 @@ void Build(engine::Scene&) {
   lvc->settingsCanvas = MenuScreens::BuildSettingsCanvas(*settings->gameObject());
   lvc->settingsObject = settings->gameObject();
   lvc->rateAlert = MenuScreens::BuildRateAlert(*rate->gameObject());
-  lvc->gameEndLayer = MenuScreens::BuildGameEndLayer(*end->gameObject());
+  lvc->gameEndLayer = makeGameEndLayer(nullptr);
   bar->gameEndLayer = lvc->gameEndLayer;
 }
 

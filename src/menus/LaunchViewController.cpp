@@ -15,6 +15,7 @@
 #include "menus/MenuScreens.h"
 #include "menus/MenuSound.h"
 #include "menus/NavigationBar.h"
+#include "play/layers/GameEndLayer.h"
 
 using pEventBus::EventBus;
 using pEventBus::ScreenEvent;
@@ -157,7 +158,8 @@ void LaunchViewController::OnBackKey() {
       EventBus<ScreenEvent>::Raise({Mode::MazeTypeSelect});
       break;
     case BackKeyAction::LeaveLevel:
-      GameHelper::UnloadGameScene();
+      // The game screen's controller leaves the level (it also runs without
+      // the menus); leaving twice would ask for two interstitials.
       break;
   }
 }

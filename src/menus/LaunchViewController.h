@@ -25,7 +25,7 @@ class ITrophyScreen;
 class IMazeTypeScreen;
 class IStageScreen;
 class ISettingsScreen;
-class IEndLayer;
+class GameEndLayer;
 
 class LaunchViewController : public engine::Component, public pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
  public:
@@ -51,7 +51,7 @@ class LaunchViewController : public engine::Component, public pEventBus::IEventR
   engine::Canvas* stageSelectCanvas = nullptr;
   engine::Canvas* bottomAdCanvas = nullptr;
   ISettingsScreen* settingsCanvas = nullptr;
-  IEndLayer* gameEndLayer = nullptr;
+  GameEndLayer* gameEndLayer = nullptr;
   engine::GameObject* sunShines = nullptr;
 
   // The controllers of the three menu layers.
@@ -66,7 +66,8 @@ class LaunchViewController : public engine::Component, public pEventBus::IEventR
   void UpdateTrophyLabel();
   void ShowTrophyPicture();
   void OnEvent(const pEventBus::ScreenEvent& e) override;
-  // The back key's row of the navigation table for the current screen.
+  // The back key's row of the navigation table for the current screen (on a
+  // game screen the game screen's controller acts).
   void OnBackKey();
   // Reads the reachability again (the app regained focus).
   void RefreshNetwork();

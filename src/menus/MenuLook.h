@@ -45,7 +45,6 @@ inline constexpr int kBottomStripOrder = 8;
 inline constexpr int kNavBarOrder = 10;
 inline constexpr int kSettingsOrder = 40;
 inline constexpr int kRateOrder = 45;
-inline constexpr int kEndLayerOrder = 50;
 inline constexpr int kSplashOrder = 60;
 
 // Height of the navigation bar (canvas units) and of the space it leaves.

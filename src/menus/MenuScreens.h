@@ -4,15 +4,14 @@
 // The launch set's builder (LaunchScreen.cpp) makes one root object with a
 // Canvas for each screen, named after the screen's controller class
 // ("TrophyViewController", "MazeTypeSelectViewController",
-// "StageSelectViewController", "SettingsCanvas", "RateAlert",
-// "GameEndLayer"), and hands it to the screen's Build function below. The
+// "StageSelectViewController", "SettingsCanvas", "RateAlert"), and hands it to the screen's Build function below. The
 // Build function fills the root with the screen's objects, adds the
 // controller component to the root (or below it) and returns the controller.
 //
 // To draw a screen the launch screen enables the root's Canvas; to switch it
 // on it activates the root. The maze-type, stage-select and trophy roots
-// start active with their Canvas disabled; the settings, rating and end-layer
-// roots are left to their screens (they show and hide themselves). Builders
+// start active with their Canvas disabled; the settings and rating roots are
+// left to their screens (they show and hide themselves). Builders
 // run inside the launch set's BuildScope: configure fields after
 // addComponent, awake()/onEnable() run when the set's builder returns.
 //
@@ -56,6 +55,8 @@ class IStageScreen {
   virtual void Dismiss() = 0;
 };
 
+// (The leave-the-app layer is the overlay layers' GameEndLayer.)
+
 // The settings screen: kept alive by the launch screen and published as
 // GameHelper::settingsCanvas.
 class ISettingsScreen : public ISettingsCanvas {
@@ -66,15 +67,6 @@ class ISettingsScreen : public ISettingsCanvas {
   virtual void SetCamera(engine::Camera* camera) = 0;
 };
 
-// The leave-the-app layer of the launch screen. Show sets
-// GameHelper::isShowEndLayer, Dismiss clears it.
-class IEndLayer {
- public:
-  virtual ~IEndLayer() = default;
-  virtual void Show() = 0;
-  virtual void Dismiss() = 0;
-};
-
 namespace MenuScreens {
 
 ITrophyScreen* BuildTrophyViewController(engine::GameObject& root);
@@ -82,6 +74,5 @@ IMazeTypeScreen* BuildMazeTypeSelectViewController(engine::GameObject& root);
 IStageScreen* BuildStageSelectViewController(engine::GameObject& root);
 ISettingsScreen* BuildSettingsCanvas(engine::GameObject& root);
 IRateAlert* BuildRateAlert(engine::GameObject& root);
-IEndLayer* BuildGameEndLayer(engine::GameObject& root);
 
 }  // namespace MenuScreens

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/ScreenEvent.h"
 #include "menus/MenuScreens.h"
+#include "play/layers/GameEndLayer.h"
 
 using pEventBus::EventBus;
 using pEventBus::ScreenEvent;

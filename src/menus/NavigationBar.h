@@ -9,7 +9,7 @@ class Button;
 class Image;
 class Label;
 }  // namespace engine::ui
-class IEndLayer;
+class GameEndLayer;
 
 class NavigationBar : public engine::Component {
  public:
@@ -17,7 +17,7 @@ class NavigationBar : public engine::Component {
   enum class BackAction { OpenPauseLayer, OpenEndLayer, RaiseLaunch, RaiseMazeTypeSelect };
   static BackAction BackActionFor(GameHelper::GameScene scene);
 
-  IEndLayer* gameEndLayer = nullptr;
+  GameEndLayer* gameEndLayer = nullptr;
   engine::ui::Label* coinText = nullptr;
   engine::ui::Button* backButton = nullptr;  // may be absent
   engine::ui::Button* settingsButton = nullptr;

@@ -15,6 +15,8 @@
 #include "menus/MenuLook.h"
 #include "menus/SplashScreen.h"
 #include "play/PlayServices.h"
+#include "play/layers/ConfettiController.h"
+#include "play/layers/Layers.h"
 
 namespace SplashScreenSet {
 
@@ -64,7 +66,6 @@ void Build(engine::Scene&) {
 
   LaunchScreen::TitleParts title = LaunchScreen::BuildTitle(root, true);
   LaunchScreen::BarParts bar = LaunchScreen::BuildBar(root, true);
-  (void)bar;
 
   GameObject* logo = LaunchScreen::BuildLogo("logo", root);
   auto* group = logo->addComponent<engine::CanvasGroup>();
@@ -82,11 +83,19 @@ void Build(engine::Scene&) {
   splash->maskBg = maskImg;
   splash->trophyImage = title.trophyImage;
   splash->trophyText = title.trophyText;
+  splash->coinText = bar.coinText;
   splash->splashSound = sound;
   splash->fadeLogoClip = dev.loadClip("sounds/splash_fade_logo");
   splash->moveClip = dev.loadClip("sounds/splash_move");
   splash->appearClip = dev.loadClip("sounds/splash_appear");
   splash->adController = ads;
+  ConfettiController* confetti = ensureConfetti();
+  splash->confettiController = confetti->gameObject();
+  engine::GameObject* pieces[3] = {nullptr, nullptr, nullptr};
+  for (std::size_t i = 0; i < 3 && i < confetti->confetti.size(); ++i) pieces[i] = confetti->confetti[i]->gameObject();
+  splash->confetti0 = pieces[0];
+  splash->confetti1 = pieces[1];
+  splash->confetti2 = pieces[2];
   splash->soundController = GameObject::findInLoadedScenes("SoundController", true);
   splash->resourceController = GameObject::findInLoadedScenes("ResourceController", true);
   splash->sunShines = MakeSunShines();

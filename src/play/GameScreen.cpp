@@ -139,6 +139,17 @@ Hud MakeHud() {
   h.canvas = MakeCanvas("Canvas", kHudOrder);
   GameObject* c = h.canvas;
 
+  // A soft shade under the top of the interface, so a tall board passes
+  // beneath the level label and the time bar without clashing with them.
+  const float bands[][2] = {{640, 0.86f}, {700, 0.5f}, {740, 0.22f}};
+  for (const auto& band : bands) {
+    auto* shade = GameUi::node("TopShade", c, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, band[0]});
+    shade->setAnchors({0, 1}, {1, 1});
+    shade->sizeDelta = {0, band[0]};
+    engine::Color col = GameUi::kNightDeep;
+    col.a = band[1];
+    GameUi::panel(shade->gameObject(), col, 0)->raycastTarget = false;
+  }
   auto* stage = GameUi::node("stageText", c, {0.5f, 1}, {0.5f, 0.5f}, {0, -360}, {1000, 150});
   h.stageText = GameUi::label(stage->gameObject(), "LEVEL 1", GameUi::kHeading, GameUi::kLavender);
 

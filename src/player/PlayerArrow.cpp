@@ -27,13 +27,17 @@ void PlayerEffect::Build() {
     engine::GameObject* go = gameObject();
     float base = defaultScale;
     shinySequence = engine::Tween::sequence(this);
+    // Every repetition waits 2 s first, so the shine comes back now and then
+    // rather than without pause.
+    const float wait = 2.0f;
+    shinySequence.appendInterval(wait);
     // Track 1: the highlight sweeps across, then a quick second pass.
-    shinySequence.append(engine::Tween::to(this, location, 1.0f, d1).ease(engine::Ease::OutQuad).onComplete([this, d2] {
+    shinySequence.insert(wait, engine::Tween::to(this, location, 1.0f, d1).ease(engine::Ease::OutQuad).onComplete([this, d2] {
         location = 0.0f;
         engine::Tween::to(this, location, 1.0f, d2).ease(engine::Ease::Linear);
     }));
     // Track 2: squash, then bounce and settle.
-    shinySequence.join(engine::Tween::scaleTo(go, engine::Vec3{0.925f * base, 0.925f * base, 1}, 0.4f * d1)
+    shinySequence.insert(wait, engine::Tween::scaleTo(go, engine::Vec3{0.925f * base, 0.925f * base, 1}, 0.4f * d1)
                            .ease(engine::Ease::InQuad)
                            .onComplete([go, base, d1, d2] {
                                engine::Tween::scaleTo(go, engine::Vec3{1.075f * base, 1.075f * base, 1}, 0.3f * d1)
@@ -45,11 +49,14 @@ void PlayerEffect::Build() {
                                            .ease(engine::Ease::OutQuad);
                                    });
                            }));
-    shinySequence.delay(2.0f).loops(-1);
+    shinySequence.loops(-1);
 }
 
 void PlayerEffect::HoldAtStart() {
     shinySequence.kill();
+    // The follow-up steps of both tracks run on their own; they stop too.
+    engine::Tween::killAll(this);
+    engine::Tween::killAll(gameObject());
     location = 0.0f;
     gameObject()->transform().setLocalScale(engine::Vec3{defaultScale, defaultScale, 1});
     held_ = true;
@@ -57,6 +64,8 @@ void PlayerEffect::HoldAtStart() {
 
 void PlayerEffect::Restart() {
     shinySequence.kill();
+    engine::Tween::killAll(this);
+    engine::Tween::killAll(gameObject());
     location = 0.0f;
     gameObject()->transform().setLocalScale(engine::Vec3{defaultScale, defaultScale, 1});
     Build();

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/Polyline.h"
@@ -24,10 +28,18 @@ const Color kGold = Color::rgb255(254, 192, 9);
 const Color kLavender = Color::rgb255(221, 204, 250);
 const Color kStar = Color::rgb255(253, 211, 101);
 
+// One folder per test process (several test runs may share the machine),
+// removed at exit unless TM_KEEP_SHOTS is set (to look at the pictures).
 fs::path outDir() {
-  fs::path p = fs::temp_directory_path() / "tm_gfx_test";
-  fs::create_directories(p);
-  return p;
+  static const struct Folder {
+    fs::path path = fs::temp_directory_path() / ("tm_gfx_test_" + std::to_string(getpid()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
+      std::error_code ec;
+      if (!std::getenv("TM_KEEP_SHOTS")) fs::remove_all(path, ec);
+    }
+  } folder;
+  return folder.path;
 }
 
 struct Frame {

@@ -79,8 +79,12 @@ TEST_F(Splash, SequenceWithMusicOn) {
   runToLaunch();
   EXPECT_EQ(eng->scenes().getScene("Splash"), nullptr);
   EXPECT_EQ(GameHelper::currentScene, GameHelper::GameScene::Launch);
+  EXPECT_EQ(audio.musicStarts(), 1) << "the music starts as the launch screen appears";
   // The long-lived objects came along.
-  for (const char* name : {"AdController", "AdHelper", "Sun_Shines"}) {
+  EXPECT_NE(GameHelper::soundController, nullptr);
+  EXPECT_NE(GameHelper::resourceController, nullptr);
+  for (const char* name : {"AdController", "AdHelper", "Sun_Shines", "SoundController", "ResourceController",
+                           "ConfettiController", "SettingsCanvas"}) {
     engine::GameObject* go = find(name);
     ASSERT_NE(go, nullptr) << name;
     EXPECT_TRUE(go->isKeptAlive()) << name;

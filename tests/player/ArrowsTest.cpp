@@ -2,6 +2,7 @@
 
 #include "Boards.h"
 #include "engine/Engine.h"
+#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "player/Player.h"
 #include "player/PlayerArrow.h"
@@ -66,4 +67,31 @@ TEST(Arrows, CircularContainerTurnsOutwardsAndBranchRingsSplitTheUpArrow) {
     p.currentCell = w.board->maze.GetCellByXY(2, 90);
     p.RefreshArrowDirection();
     EXPECT_FALSE(Shown(p.btm));  // never inwards from ring 2
+}
+
+TEST(TokenLooks, ShineSweepsAndTheBodySquashesAfterItsDelay) {
+    engine::Engine eng;
+    engine::FrameLoop loop(eng);
+    TokenObjects t = TokenFactory::Make(MazeType::Grid, nullptr, 1);
+    auto* fx = t.player->body->getComponent<PlayerEffect>();
+    float base = t.player->body->transform().localScale().x;
+    loop.seconds(1.0);
+    EXPECT_FLOAT_EQ(fx->location, 0);  // still in the start delay
+    loop.seconds(1.0 + 0.2);            // 0.2 s into the sequence
+    EXPECT_GT(fx->location, 0.2f);
+    EXPECT_LT(t.player->body->transform().localScale().x, base);  // squashed
+    loop.seconds(0.5);
+    EXPECT_GT(t.player->body->transform().localScale().x, base);  // bounced
+    // Pausing the token holds the shine at its start.
+    t.player->PauseAnimation();
+    EXPECT_FLOAT_EQ(fx->location, 0);
+    EXPECT_FLOAT_EQ(t.player->body->transform().localScale().x, base);
+    loop.seconds(3.0);
+    EXPECT_FLOAT_EQ(fx->location, 0);
+    // Arrows pulse between their scale and 0.15.
+    engine::GameObject* a = t.player->top;
+    float s0 = a->transform().localScale().x;
+    loop.seconds(0.3);
+    EXPECT_GT(a->transform().localScale().x, s0);
+    EXPECT_LE(a->transform().localScale().x, 0.15f + 1e-4f);
 }
