@@ -28,6 +28,6 @@ engine::RectTransform* Ribbon(engine::GameObject& root, const std::string& text)
 const std::string& Text(const std::string& key);
 
 // The look of a trophy that is not earned yet (multiplied into its picture).
-inline const engine::Color kTrophyUnearned{0.30f, 0.24f, 0.46f, 0.92f};
+inline const engine::Color kTrophyUnearned{0.24f, 0.21f, 0.42f, 0.8f};
 
 }  // namespace SelectLook

@@ -86,16 +86,17 @@ TrophyViewController* BuildTrophy(GameObject& root) {
       const int i = p * kPerPage + k;
       GameObject* cell = node("trophy_" + std::to_string(i + 1), gridGo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                               {400, 380})->gameObject();
-      GameObject* plate = node("plate", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {290, 290})->gameObject();
-      panel(plate, {kPanel.r, kPanel.g, kPanel.b, 0.9f}, 145)->raycastTarget = false;
-      GameObject* pic = node("trophyImage", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 34}, {250, 250})->gameObject();
+      GameObject* plate = node("plate", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 300})->gameObject();
+      panel(plate, {kPanelLight.r, kPanelLight.g, kPanelLight.b, 0.5f}, 150)->raycastTarget = false;
+      // The pictures leave room around the smaller early trophies.
+      GameObject* pic = node("trophyImage", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 34}, {340, 340})->gameObject();
       auto* img = pic->addComponent<engine::ui::Image>();
       img->setPicture(TrophyPicture(i));
       img->preserveAspect = true;
       img->raycastTarget = false;
       img->color = SelectLook::kTrophyUnearned;
       c->trophyImages.emplace_back(img);
-      auto* caption = label(node("caption", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -155}, {360, 70})->gameObject(),
+      auto* caption = label(node("caption", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {360, 70})->gameObject(),
                             std::to_string(LevelsFor(i, total)), kCaption, {kLavender.r, kLavender.g, kLavender.b, 0.75f});
       caption->raycastTarget = false;
     }

@@ -22,7 +22,7 @@ class Label;
 namespace LayerLook {
 
 inline const engine::Color kNight = engine::Color::rgb255(40, 30, 70);
-inline const engine::Color kDim = engine::Color{0.07f, 0.05f, 0.14f, 0.78f};
+inline const engine::Color kDim = engine::Color{0.07f, 0.05f, 0.14f, 0.84f};
 inline const engine::Color kCard = engine::Color::rgb255(58, 43, 96);
 inline const engine::Color kCardEdge = engine::Color::rgb255(112, 92, 170);
 inline const engine::Color kInset = engine::Color::rgb255(44, 32, 78);

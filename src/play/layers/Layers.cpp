@@ -225,7 +225,7 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
   layer->reviewButton = button("reviewButton", c, kTop, {-255, -930}, {470, 220}, kGold, "star", T("Rate"));
   layer->quitButton = button("quitButton", c, kTop, {255, -930}, {470, 220}, kButton, "door", T("Quit"));
   layer->closeButton =
-      button("closeButton", go, {0.5f, 0}, {0, 800}, {780, 220}, kButton, "", T("Keep playing"));
+      button("closeButton", go, {0.5f, 0}, {0, 800}, {960, 250}, kButton, "", T("Keep playing"));
   layer->Layout();
   hide(go);
   go->setActive(false);
