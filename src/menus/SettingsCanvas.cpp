@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/services/Resources.h"
@@ -156,9 +155,6 @@ void SettingsCanvas::Show() {
 
 void SettingsCanvas::Opened() {
   fitPanel();
-  // A camera that is switched off draws nothing, nor the canvases bound to
-  // it: the panel then goes over the whole screen instead.
-  if (auto* c = canvas(); c && c->camera && !c->camera->isActiveAndEnabled()) c->camera = nullptr;
   setDrawn(true);
   InitUI();
   if (dimmedAreaButton)
@@ -254,9 +250,11 @@ engine::Color SettingsCanvas::lineColorButtonColor(int index) const {
   return SettingsLook::kLineColors[static_cast<std::size_t>(index)].color;
 }
 
-void SettingsCanvas::SetCamera(engine::Camera* camera) {
-  if (auto* c = canvas()) c->camera = camera;
-}
+// A canvas bound to a camera is drawn right after that camera, under every
+// free canvas, which would put the game screen's bars over the panel. The
+// panel stays a free canvas above the screens' own (order 40) and only
+// remembers whose screen it is over.
+void SettingsCanvas::SetCamera(engine::Camera* camera) { camera_ = camera; }
 
 // ------------------------------------------------------------------ building
 

@@ -35,6 +35,13 @@ TEST_F(InGameTest, TheClockStandsStillWhileThePanelIsUp) {
   seconds(3.2f);
   const int before = gc()->_sec;
   EXPECT_GE(before, 1);
+  // The level hands over its front camera; the panel stays a free canvas
+  // above the game screen's bars.
+  EXPECT_EQ(s->camera(), gc()->frontCamera);
+  EXPECT_EQ(s->getComponent<engine::Canvas>()->camera, nullptr);
+  auto* barCanvas = engine::Canvas::of(engine::GameObject::findInLoadedScenes("NavBar"));
+  ASSERT_NE(barCanvas, nullptr);
+  EXPECT_GT(s->getComponent<engine::Canvas>()->sortingOrder, barCanvas->sortingOrder);
   // The game screen's own settings button opens the panel.
   auto* bar = engine::GameObject::findInLoadedScenes("NavBar");
   ASSERT_NE(bar, nullptr);
