@@ -63,7 +63,19 @@ void StageSelectViewController::awake() {
   ApplyScreenLayout(ScreenRatio());
 }
 
+void StageSelectViewController::update(float) {
+  const float r = StageSelectViewController::ScreenRatio();
+  if (r == appliedRatio_) return;
+  ApplyScreenLayout(r);
+  PlaceBottomPanel(r);
+}
+
+void StageSelectViewController::PlaceBottomPanel(float r) {
+  if (auto* panel = bottomPanel.get()) panel->setOffsetMax({panel->offsetMax().x, L(r, 200, -300)});
+}
+
 void StageSelectViewController::ApplyScreenLayout(float r) {
+  appliedRatio_ = r;
   if (auto* t = title.get()) t->anchoredPosition.y = L(r, -700, -440);
   if (auto* grid = contentLayout.get()) {
     engine::GameObject* viewGo = grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
@@ -78,8 +90,7 @@ void StageSelectViewController::ApplyScreenLayout(float r) {
 }
 
 void StageSelectViewController::Refresh() {
-  const float r = ScreenRatio();
-  if (auto* panel = bottomPanel.get()) panel->setOffsetMax({panel->offsetMax().x, L(r, 200, -300)});
+  PlaceBottomPanel(ScreenRatio());
 
   engine::ui::GridLayoutGroup* grid = contentLayout.get();
   const std::string& kind = GameHelper::currentCategory;

@@ -38,4 +38,10 @@ class StageSelectViewController : public engine::Component, public IStageScreen 
   static float ScreenRatio();
 
   void awake() override;
+  // A window whose shape changes (desktops) is laid out again.
+  void update(float dt) override;
+
+ private:
+  void PlaceBottomPanel(float ratio);
+  float appliedRatio_ = 0;
 };
