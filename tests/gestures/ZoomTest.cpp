@@ -96,11 +96,15 @@ TEST_F(ZoomTest, TheOverviewSitsInTheUpperLeftCornerAtAThirdOfTheScale) {
   engine::Camera& mini = *gc()->minimapCamera;
   EXPECT_FLOAT_EQ(mini.orthographicSize, 3 * def());
   EXPECT_FLOAT_EQ(mini.transform().position().z, -10.0f);
-  // The board's centre shows at 19 % of the width and (1 − c) of the height.
+  // The board's centre shows at 19 % of the width and c of the height below
+  // the top of the overview, which starts under the top bar and time bar.
   const float c = GestureController::MinimapHeightFactor(2340.0f / 1080.0f);
+  const float top = GestureController::kMinimapViewportTop;
   const Vec2 centre = mini.worldToScreenPoint({0, 0});
   EXPECT_NEAR(centre.x, 0.19f * 1080, 0.5f);
-  EXPECT_NEAR(centre.y, (1 - c) * 2340, 0.5f);
+  EXPECT_NEAR(centre.y, (top - c) * 2340, 0.5f);
+  // A third of the main camera's scale, over the overview's own height.
+  EXPECT_NEAR(mini.worldUnitsPerPixel(2340), 3 * 2 * def() / (top * 2340), 1e-5f);
 
   // Zoomed in, its card covers the board and its frame is what the main camera shows.
   zoomInBelow(0.5f);

@@ -125,8 +125,9 @@ void GestureController::PlaceMinimap() {
   const Vec2 res = placedFor_;
   if (res.x <= 0 || res.y <= 0) return;
   const float c = MinimapHeightFactor(res.y / res.x);
-  // The board's centre lands at 19 % of the width from the left and at
-  // (1 − c) of the height from the bottom: the upper left corner.
+  // The board's centre lands at 19 % of the width from the left and c of
+  // the screen's height below the top of the overview's viewport: its upper
+  // left corner.
   const Vec2 p = minimapCamera->screenToWorldPoint({0.19f * res.x, c * res.y});
   t.setLocalPosition({-p.x, p.y, kCameraZ});
 }
@@ -383,6 +384,7 @@ GestureController* makeGestureController(engine::GameObject* parent, engine::Cam
   auto* g = go->addComponent<GestureController>();
   g->mainCamera = mainCamera;
   g->minimapCamera = minimapCamera;
+  if (minimapCamera) minimapCamera->viewport = {0, 0, 1, GestureController::kMinimapViewportTop};
   MinimapCard::Make(go, g);
   return g;
 }

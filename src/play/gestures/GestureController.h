@@ -45,6 +45,9 @@ class GestureController : public engine::Component {
   static constexpr float kCameraZ = -10.0f;
   // The follow move lasts this part of zoomDuration.
   static constexpr float kFollowPart = 0.3f;
+  // The overview camera draws below the game screen's top bar, level label
+  // and time bar (the top 23 % of the screen), so none of them covers it.
+  static constexpr float kMinimapViewportTop = 0.77f;
   // Desktop: one wheel notch makes the view this much smaller (zooms in).
   static constexpr float kWheelNotchZoom = 1.15f;
 
