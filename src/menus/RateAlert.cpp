@@ -15,7 +15,7 @@
 
 namespace {
 constexpr float kClosedScale = 0.01f;
-constexpr float kBackdropAlpha = 0.55f;
+constexpr float kBackdropAlpha = 0.62f;
 }  // namespace
 
 bool RateAlert::ShouldAsk(const std::optional<std::string>& isRated, std::int32_t completed, std::int32_t total) {
