@@ -12,6 +12,8 @@
 #include "player/SwipeManager.h"
 #include "play/gestures/GestureController.h"
 #include "play/layers/GamePauseLayer.h"
+#include "play/layers/HowToPlayLayer.h"
+#include "play/layers/RewardLayer.h"
 
 using pEventBus::EventBus;
 using pEventBus::ScreenEvent;
@@ -95,6 +97,12 @@ void GameSceneController::EnableScreen(Mode mode) {
 
 void GameSceneController::DisableScreen() {
   screenOn_ = false;
+  // The layers' canvases draw without the game cameras and their backdrops
+  // take every tap, so leaving with one open would leave it over the menus.
+  // Closed first, while the token and the gestures they hand back are still
+  // there to be switched off below.
+  if (howToPlayLayer && howToPlayLayer->gameObject()->activeSelf()) howToPlayLayer->Dismiss();
+  if (rewardLayer && rewardLayer->gameObject()->activeSelf()) rewardLayer->Dismiss();
   SetObject(bgCamera, false);
   SetObject(mainCamera, false);
   SetObject(minimapCamera, false);
