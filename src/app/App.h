@@ -53,6 +53,7 @@ class App : public ScriptHost {
   void drawFrame();
   void backgroundFrame();
   void reportFirstFrame();
+  void reportMissingSounds();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 
   Options options_;
