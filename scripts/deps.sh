@@ -8,8 +8,12 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
+<<<<<<< HEAD
   xvfb xdotool imagemagick hyperfine
   clang-14 libclang-rt-14-dev valgrind
+=======
+  xvfb xdotool imagemagick hyperfine jq
+>>>>>>> main
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

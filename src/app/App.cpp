@@ -316,6 +316,31 @@ void App::drawFrame() {
     engine::log::line("first frame presented");
     reportFirstFrame();
   }
+  reportLaunchFrame();
+}
+
+// For the launch-screen benchmark (with TM_LAUNCH_NS set): the time to the
+// first presented frame of the launch screen, and the part of it the
+// splash's animation took (from the first presented frame to the frame
+// before the launch screen's), which the benchmark leaves out.
+void App::reportLaunchFrame() {
+  if (launchReported_) return;
+  const char* launch = std::getenv("TM_LAUNCH_NS");
+  if (!launch) {
+    launchReported_ = true;
+    return;
+  }
+  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+  if (engine_->frameCount() == 1) firstPresentNs_ = now;
+  if (engine_->scenes().getScene("Launch") != nullptr) {
+    launchReported_ = true;
+    const double animation = prevPresentNs_ > firstPresentNs_ ? (prevPresentNs_ - firstPresentNs_) / 1e6 : 0.0;
+    std::fprintf(stderr, "launch-frame-ms %.3f\nsplash-animation-ms %.3f\n", (now - std::atoll(launch)) / 1e6,
+                 animation);
+  }
+  prevPresentNs_ = now;
 }
 
 // For the start-up benchmark: with TM_LAUNCH_NS set to the steady-clock time

@@ -54,6 +54,7 @@ class App : public ScriptHost {
   void backgroundFrame();
   void reportFirstFrame();
   void reportMissingSounds();
+  void reportLaunchFrame();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 
   Options options_;
@@ -71,6 +72,10 @@ class App : public ScriptHost {
   bool musicRestsInBackground_ = false;  // music was paused for a trip to the background
   engine::Input modalInput_;
   bool modal_ = false;
+
+  bool launchReported_ = false;
+  long long firstPresentNs_ = 0;
+  long long prevPresentNs_ = 0;
 
   std::string shotPath_;
   bool shotPending_ = false;

@@ -34,7 +34,7 @@ const Localized::Table& Localized::text() {
       {"Swipe to send your character along the path. It runs on by itself until the next turn or fork.",
        {{"ko_KR", "화면을 밀면 캐릭터가 길을 따라 달려요. 모퉁이나 갈림길에 닿을 때까지 알아서 움직여요."},
         {"en_US", "Swipe to send your character along the path. It runs on by itself until the next turn or fork."},
-        {"ja_JP", "画面をスワイプすると、キャラクターが道にそって走ります。曲がり角や分かれ道まで自動で進みます。"}}},
+        {"ja_JP", "スワイプでキャラクターが道を走ります。曲がり角や分かれ道まで自動で進みます。"}}},
       {"The path you take is painted behind you, so you always see where you have been.",
        {{"ko_KR", "지나온 길은 색칠되어서 어디를 지나왔는지 한눈에 보여요."},
         {"en_US", "The path you take is painted behind you, so you always see where you have been."},

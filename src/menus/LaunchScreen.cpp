@@ -143,8 +143,13 @@ void Build(engine::Scene&) {
   GameObject* camGo = GameObject::create("MainCamera");
   auto* cam = camGo->addComponent<engine::Camera>();
   cam->backgroundColor = kNight;
+  // Drawn before the game set's cameras; switched off while a level runs.
+  cam->depth = -10;
 
+  // The night sky belongs to the menus' camera, so it goes with it when a
+  // level starts and never covers the board.
   engine::Canvas* bg = canvasRoot("LaunchBackground", kBackgroundOrder);
+  bg->camera = cam;
   auto* sky = fill("sky", bg->gameObject());
   auto* skyImg = sky->gameObject()->addComponent<engine::ui::Image>();
   skyImg->setPicture(picturePath("night_bg"));

@@ -158,7 +158,8 @@ void LaunchViewController::OnBackKey() {
       EventBus<ScreenEvent>::Raise({Mode::MazeTypeSelect});
       break;
     case BackKeyAction::LeaveLevel:
-      GameHelper::UnloadGameScene();
+      // The game screen's controller leaves the level (it also runs without
+      // the menus); leaving twice would ask for two interstitials.
       break;
   }
 }

@@ -38,6 +38,7 @@ void SplashScreen::awake() {
                                  confetti2, confettiController})
     if (go) go->keepAlive();
   UpdateTrophyLabel();
+  if (coinText) coinText->setText(std::to_string(GameHelper::gameData().Coin));
 }
 
 void SplashScreen::start() {

@@ -43,6 +43,8 @@ class SplashScreen : public engine::Component {
   engine::ui::Image* maskBg = nullptr;
   engine::ui::Image* trophyImage = nullptr;
   engine::ui::Label* trophyText = nullptr;
+  // The look-alike of the bar's coin count.
+  engine::ui::Label* coinText = nullptr;
   engine::SoundSource* splashSound = nullptr;
   engine::AudioClipPtr fadeLogoClip;
   engine::AudioClipPtr moveClip;

@@ -66,7 +66,6 @@ void Build(engine::Scene&) {
 
   LaunchScreen::TitleParts title = LaunchScreen::BuildTitle(root, true);
   LaunchScreen::BarParts bar = LaunchScreen::BuildBar(root, true);
-  (void)bar;
 
   GameObject* logo = LaunchScreen::BuildLogo("logo", root);
   auto* group = logo->addComponent<engine::CanvasGroup>();
@@ -84,6 +83,7 @@ void Build(engine::Scene&) {
   splash->maskBg = maskImg;
   splash->trophyImage = title.trophyImage;
   splash->trophyText = title.trophyText;
+  splash->coinText = bar.coinText;
   splash->splashSound = sound;
   splash->fadeLogoClip = dev.loadClip("sounds/splash_fade_logo");
   splash->moveClip = dev.loadClip("sounds/splash_move");

@@ -31,6 +31,7 @@
 #include "play/GameTexts.h"
 #include "play/GameUi.h"
 #include "play/PlayServices.h"
+#include "play/SoundController.h"
 #include "play/gestures/GestureController.h"
 #include "play/layers/GameClearLayer.h"
 #include "play/layers/GamePauseLayer.h"
@@ -358,9 +359,11 @@ void Build(engine::Scene&) {
 
 void StartLevel(engine::Engine& eng, MazeKind kind, int gameIdx) {
   using Mode = pEventBus::ScreenEvent::Mode;
-  PlayServices::Ensure();
+  const bool madeSound = PlayServices::Ensure();
   PlayServices::EnsureAdBridge();
   GameHelper::gameData();
+  if (madeSound && GameHelper::IsBGMOn())
+    if (auto* s = dynamic_cast<SoundController*>(GameHelper::soundController)) s->PlayCurrentClip();
   GameHelper::currentGameIdx = gameIdx;
   GameHelper::currentCategory = CategoryOf(kind);
   const GameHelper::GameScene scene = kind == MazeKind::Grid  ? GameHelper::GameScene::GridGame

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "LaunchFixture.h"
+#include "ads/AdHelper.h"
+#include "play/GameScreen.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -211,16 +213,31 @@ TEST_F(LaunchNavigation, ScreenEventsIntoAndOutOfAGame) {
   }
 }
 
-// The back key during a level leaves it whatever layer is open.
-TEST_F(LaunchNavigation, BackKeyInALevelLeavesForTheStageList) {
+// The back key during a level leaves it once, with or without an
+// interstitial, whatever layer is open.
+TEST_F(LaunchNavigation, BackKeyInALevelLeavesForTheStageListOnce) {
+  GameScreen::Register(eng->scenes());
   LaunchViewController* lvc = openLaunch();
-  ScreenLog log;
-  raise(Mode::StartHexGame);
-  log.modes.clear();
-  backKey();
-  EXPECT_EQ(log.modes, std::vector<Mode>{Mode::StageSelectFromMazeGame});
-  EXPECT_EQ(GameHelper::currentScene, Scene::StageSelect);
-  EXPECT_TRUE(drawn(lvc->stageSelectCanvas));
+  loop->seconds(0.2);
+  ASSERT_NE(eng->scenes().getScene("Game"), nullptr);
+  AdHelper* pacing = AdHelper::Instance();
+  for (bool withAd : {false, true}) {
+    if (withAd) pacing->_tick();
+    if (!withAd) pacing->StartTimer();
+    engine::HouseAds::instance().loadInterstitial();
+    GameScreen::StartLevel(*eng, MazeKind::Hex, 0);
+    loop->seconds(0.5);
+    ASSERT_EQ(GameHelper::currentScene, Scene::HexGame);
+    ScreenLog log;
+    backKey();
+    loop->seconds(0.2);
+    EXPECT_EQ(log.modes, std::vector<Mode>{Mode::StageSelectFromMazeGame}) << withAd;
+    EXPECT_EQ(engine::HouseAds::instance().showing() == engine::HouseAds::Kind::Interstitial, withAd);
+    engine::HouseAds::instance().reset();
+    EXPECT_EQ(GameHelper::currentScene, Scene::StageSelect);
+    EXPECT_TRUE(drawn(lvc->stageSelectCanvas));
+    EXPECT_EQ(eng->scenes().activeScene()->name(), "Launch");
+  }
 }
 
 // Leaving a level reopens the menus on the maze types when the launch set is

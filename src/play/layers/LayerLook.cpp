@@ -79,7 +79,8 @@ engine::RectTransform* card(const std::string& name, engine::GameObject* parent,
 }
 
 engine::ui::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 pos,
-                           engine::Vec2 size, engine::Color face, const std::string& icon, const std::string& caption) {
+                           engine::Vec2 size, engine::Color face, const std::string& icon, const std::string& caption,
+                           float captionSize) {
   auto* rt = node(name, parent, anchor, {0.5f, 0.5f}, pos, size);
   panel(rt->gameObject(), face, size.y * 0.5f);
   auto* b = rt->gameObject()->addComponent<engine::ui::Button>();
@@ -94,14 +95,14 @@ engine::ui::Button* button(const std::string& name, engine::GameObject* parent, 
   }
   if (!caption.empty()) {
     const float left = icon.empty() ? 40 : size.y * 0.55f + iconSize * 0.5f + 10;
-    auto* t = fill("Text", rt->gameObject(), left, 0, 40, 0);
-    label(t->gameObject(), caption, kBody, ink);
+    auto* t = fill("Text", rt->gameObject(), left, 0, 30, 0);
+    label(t->gameObject(), caption, captionSize, ink);
   }
   return b;
 }
 
 engine::ui::Button* closeCross(engine::GameObject* cardGo) {
-  return button("closeButton", cardGo, {1, 1}, {-110, -110}, {150, 150}, kButton, "close", "");
+  return button("closeButton", cardGo, {1, 1}, {-100, -100}, {140, 140}, kButton, "close", "");
 }
 
 void show(engine::GameObject* root, engine::GameObject* pop) {

@@ -22,7 +22,7 @@ class Label;
 namespace LayerLook {
 
 inline const engine::Color kNight = engine::Color::rgb255(40, 30, 70);
-inline const engine::Color kDim = engine::Color{0.07f, 0.05f, 0.14f, 0.78f};
+inline const engine::Color kDim = engine::Color{0.07f, 0.05f, 0.14f, 0.84f};
 inline const engine::Color kCard = engine::Color::rgb255(58, 43, 96);
 inline const engine::Color kCardEdge = engine::Color::rgb255(112, 92, 170);
 inline const engine::Color kInset = engine::Color::rgb255(44, 32, 78);
@@ -70,7 +70,7 @@ engine::RectTransform* card(const std::string& name, engine::GameObject* parent,
 // or alone and centred) and an optional caption.
 engine::ui::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                            engine::Vec2 pos, engine::Vec2 size, engine::Color face, const std::string& icon,
-                           const std::string& caption);
+                           const std::string& caption, float captionSize = kBody);
 // The round close button (a cross) at the upper right of a card.
 engine::ui::Button* closeCross(engine::GameObject* card);
 

@@ -80,14 +80,16 @@ GameClearLayer* makeGameClearLayer(engine::GameObject* parent) {
   // The button row is as wide as the list button: with the next button its
   // left padding of -250 moves the pair so it stands centred; alone, the
   // zero padding centres the list button.
-  auto* row = node("bottomLayout", c, kTop, kMiddle, {0, -1420}, {420, 210});
+  auto* row = node("bottomLayout", c, kTop, kMiddle, {0, -1420}, {440, 210});
   auto* h = row->gameObject()->addComponent<engine::ui::HorizontalLayoutGroup>();
-  h->spacing = 80;
+  h->spacing = 60;
   h->childAlignment = engine::ui::TextAnchor::MiddleLeft;
   h->padding.left = GameClearLayer::kRowPaddingWithNext;
   layer->bottomLayout = h;
-  layer->listButton = button("listButton", row->gameObject(), kMiddle, {0, 0}, {420, 210}, kButton, "list", T("List"));
-  layer->nextButton = button("nextButton", row->gameObject(), kMiddle, {0, 0}, {420, 210}, kGold, "next", T("Next"));
+  layer->listButton =
+      button("listButton", row->gameObject(), kMiddle, {0, 0}, {440, 210}, kButton, "list", T("List"), 70);
+  layer->nextButton =
+      button("nextButton", row->gameObject(), kMiddle, {0, 0}, {440, 210}, kGold, "next", T("Next"), 70);
 
   auto* sound = go->addComponent<engine::SoundSource>();
   sound->setClip("sounds/star");
@@ -138,20 +140,20 @@ GamePauseLayer* makeGamePauseLayer(engine::GameObject* parent) {
 RewardLayer* makeRewardLayer(engine::GameObject* parent) {
   engine::GameObject* go = layerRoot("RewardLayer", parent, kRewardOrder);
   auto* layer = go->addComponent<RewardLayer>();
-  engine::GameObject* c = card("card", go, kMiddle, {0, 80}, {1200, 1420})->gameObject();
+  engine::GameObject* c = card("card", go, kMiddle, {0, 80}, {1200, 1500})->gameObject();
   layer->card = c;
-  Text(c, "Title", T("Need more coins?"), -170, kHeading, kLavender);
-  auto* coin = node("Coin", c, kTop, kMiddle, {-110, -430}, {260, 260});
+  Text(c, "Title", T("Need more coins?"), -250, kHeading, kLavender, 1000);
+  auto* coin = node("Coin", c, kTop, kMiddle, {-110, -510}, {260, 260});
   picture(coin->gameObject(), "coin");
-  auto* plus = node("Reward", c, kTop, kMiddle, {150, -430}, {300, 220});
+  auto* plus = node("Reward", c, kTop, kMiddle, {150, -510}, {300, 220});
   label(plus->gameObject(), "+50", kTitle, kGold);
-  auto* body = node("Body", c, kTop, kMiddle, {0, -780}, {1000, 360});
+  auto* body = node("Body", c, kTop, kMiddle, {0, -860}, {1000, 360});
   auto* text = label(body->gameObject(), T("A hint costs 100 coins. Watch a short video and get 50 coins for free."),
                      kCaption, kLavender);
   text->wrap = true;
   text->lineSpacing = 1.15f;
   layer->rewardButton =
-      button("rewardButton", c, kTop, {0, -1160}, {820, 230}, kGold, "play", T("Watch video"));
+      button("rewardButton", c, kTop, {0, -1240}, {820, 230}, kGold, "play", T("Watch video"));
   layer->closeButton = closeCross(c);
   hide(go);
   go->setActive(false);
@@ -170,7 +172,8 @@ HowToPlayLayer* makeHowToPlayLayer(engine::GameObject* parent) {
   auto* c = fill("card", p->gameObject(), 70, 0, 70, 300);
   auto* edge = fill("Edge", c->gameObject(), -8, -8, -8, -8);
   panel(edge->gameObject(), kCardEdge, kCorner + 8)->raycastTarget = false;
-  panel(c->gameObject(), kCard)->raycastTarget = false;
+  auto* face = fill("Face", c->gameObject());
+  panel(face->gameObject(), kCard)->raycastTarget = false;
   Text(c->gameObject(), "Title", T("How to play"), -150, kHeading, kGold);
 
   struct Step {
@@ -222,7 +225,7 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
   layer->reviewButton = button("reviewButton", c, kTop, {-255, -930}, {470, 220}, kGold, "star", T("Rate"));
   layer->quitButton = button("quitButton", c, kTop, {255, -930}, {470, 220}, kButton, "door", T("Quit"));
   layer->closeButton =
-      button("closeButton", go, {0.5f, 0}, {0, 800}, {780, 220}, kButton, "", T("Keep playing"));
+      button("closeButton", go, {0.5f, 0}, {0, 800}, {960, 250}, kButton, "", T("Keep playing"));
   layer->Layout();
   hide(go);
   go->setActive(false);

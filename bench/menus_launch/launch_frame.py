@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Program start to the first presented frame of the launch screen, leaving
+out the splash's fixed animation. The game reports (with TM_LAUNCH_NS, the
+monotonic clock just before the process is started) the time to the launch
+screen's first frame and the time its splash animation took between its
+first frame and the frame before the launch screen's; the difference is the
+start-up (process, window, data, splash set) plus building and drawing the
+launch set. Prints the median, quartiles and the goal.
+
+  launch_frame.py [--runs N] GAME_CMD...
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def once(cmd):
+    env = dict(os.environ, TM_LAUNCH_NS=str(time.monotonic_ns()))
+    p = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    got = {}
+    for line in p.stderr.splitlines():
+        parts = line.split()
+        if len(parts) == 2 and parts[0] in ("launch-frame-ms", "splash-animation-ms"):
+            got[parts[0]] = float(parts[1])
+    if len(got) != 2:
+        raise SystemExit(f"{cmd[0]} reported no launch frame (status {p.returncode}):\n{p.stderr}")
+    return got["launch-frame-ms"] - got["splash-animation-ms"], got["launch-frame-ms"]
+
+
+def main():
+    args = sys.argv[1:]
+    runs = 20
+    if args[:1] == ["--runs"]:
+        runs = int(args[1])
+        args = args[2:]
+    for _ in range(3):  # warm the file cache
+        once(args)
+    ready, total = zip(*(once(args) for _ in range(runs)))
+    q = statistics.quantiles(ready, n=4)
+    print(f"launch screen's first frame without the splash animation, median of {runs}: "
+          f"{statistics.median(ready):.1f} ms (quartiles {q[0]:.1f}, {q[2]:.1f}; goal under 300); "
+          f"with the animation {statistics.median(total):.1f} ms")
+
+
+main()
