@@ -8,12 +8,8 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
-<<<<<<< HEAD
-  xvfb xdotool imagemagick hyperfine
-  clang-14 libclang-rt-14-dev valgrind
-=======
   xvfb xdotool imagemagick hyperfine jq
->>>>>>> main
+  clang-14 libclang-rt-14-dev valgrind
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
