@@ -288,10 +288,19 @@ void App::backgroundFrame() {
 }
 
 void App::drawFrame() {
-  engine::Renderer& r = window_->renderer();
+  engine::sdl::SdlRenderer& r = window_->renderer();
   const int w = r.outputWidth(), h = r.outputHeight();
   engine_->screen().width = w;
   engine_->screen().height = h;
+  // Headless, only the first frame and the frames a screenshot reads are
+  // filled with pixels; every other frame is still laid out, walked and
+  // batched, so what scripts find on screen is the same.
+  // TM_HEADLESS_DRAW_ALL=1 fills every frame (to compare).
+  static const bool drawAll = [] {
+    const char* v = std::getenv("TM_HEADLESS_DRAW_ALL");
+    return v && *v && *v != '0';
+  }();
+  r.setPixelsSkipped(options_.headless && !drawAll && !shotPending_ && engine_->frameCount() != 1);
   r.beginFrame();
   // The screens' cameras and canvases first, then the program's own layers on top.
   if (!pass_) {

@@ -36,15 +36,29 @@ TEST(PowerLoss, SaveFileIsAlwaysTheOldOrTheNewState) {
 
   const GameDataType::GameData first = SaveContents(false), second = SaveContents(true);
   std::mt19937 rng(20261222);
-  std::uniform_int_distribution<int> waitUs(0, 25000);
+  std::uniform_int_distribution<int> waitUs(0, 15000);
   int sawFirst = 0, sawSecond = 0;
   const int rounds = 300;
   for (int round = 0; round < rounds; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::dup2(ready[1], STDOUT_FILENO);
+      ::close(ready[0]);
+      ::close(ready[1]);
       ::execl(TM_SAVE_LOOP, TM_SAVE_LOOP, dir.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    const bool started = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    if (!started) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      FAIL() << "round " << round << ": the save loop did not start";
     }
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs(rng)));
     ::kill(pid, SIGKILL);

@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
   }
   engine::Resources::setDataFolder(argv[1]);
   GameHelper::LoadGameData();  // what the game does at start
+  // Tell the test the saving begins now, so its kills land inside the loop
+  // however slowly this program started.
+  std::fputs("saving\n", stdout);
+  std::fflush(stdout);
   for (unsigned long i = 0;; ++i) {
     GameHelper::gameData() = SaveContents(i % 2 == 0);
     if (!GameHelper::Save()) {
