@@ -7,6 +7,8 @@
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Tween.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -142,6 +144,14 @@ void StageSelectViewController::Refresh() {
     } else {
       tile->setStageState(StageObject::StageState::Lock);
     }
+  }
+
+  // The list comes in with a short fade rather than at once.
+  engine::GameObject* viewGo = grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
+  if (auto* group = viewGo ? viewGo->getComponent<engine::CanvasGroup>() : nullptr) {
+    fade_.kill();
+    group->alpha = 0.35f;
+    fade_ = engine::Tween::to(this, group->alpha, 1.0f, 0.25f).ease(engine::Ease::OutQuad);
   }
 
   // Whole rows of four, with a little room below the last.

@@ -4,6 +4,7 @@
 // level; every Refresh re-labels them for GameHelper::currentCategory.
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 #include "menus/MenuScreens.h"
 
 namespace engine {
@@ -44,4 +45,5 @@ class StageSelectViewController : public engine::Component, public IStageScreen 
  private:
   void PlaceBottomPanel(float ratio);
   float appliedRatio_ = 0;
+  engine::Tween fade_;
 };
