@@ -46,7 +46,9 @@ void GameSceneController::start() {
 
 void GameSceneController::update(float) {
   if (!screenOn_ || !GameHelper::IsGameScene()) return;
-  if (engine::Engine::instance().input().keyUp(engine::Key::Back)) GameHelper::UnloadGameScene();
+  if (!engine::Engine::instance().input().keyUp(engine::Key::Back)) return;
+  // The settings screen over the level closes first; then the key leaves.
+  if (!GameHelper::ClosePanelOnBackKey()) GameHelper::UnloadGameScene();
 }
 
 void GameSceneController::onDestroy() { EventBus<>::UnRegister(this); }

@@ -57,8 +57,9 @@ class GameSceneController : public engine::Component, public pEventBus::IEventRe
 
   void awake() override;
   void start() override;
-  // The back key on a game screen leaves the level, whatever layer is open
-  // (the menus read the back key on their own screens).
+  // The back key on a game screen closes the settings screen when it is
+  // open, else leaves the level, whatever layer is open (the menus read the
+  // back key on their own screens).
   void update(float dt) override;
   void onDestroy() override;
 
