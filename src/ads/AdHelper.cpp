@@ -18,6 +18,11 @@ void AdHelper::onDestroy() {
   Singleton<AdHelper>::onDestroy();
 }
 
+bool AdHelper::ServiceHasInterstitial() {
+  const engine::HouseAds& ads = engine::HouseAds::instance();
+  return ads.isInterstitialLoaded() && ads.showing() == engine::HouseAds::Kind::None;
+}
+
 void AdHelper::ShowInterstitialAd(InterstitialAdState adState) {
   engine::HouseAds::instance().showInterstitial();
   _adState = adState;

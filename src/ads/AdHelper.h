@@ -16,6 +16,13 @@
 // background period within one wait: a wait of 300 s started at t = 0, away
 // from 100 to 150 and again from 200 to 210, is over at t = 210.
 //
+// Ready means both: the wait is over (or none has started yet) and the
+// advertising service has an interstitial loaded to show now. Without one
+// (offline, nothing loaded yet, a card already up) the action goes ahead at
+// once, as within a wait, so leaving a level still considers the rating
+// prompt and a restart is not held for a card that never comes. The wait's
+// rules are the same either way.
+//
 // Kept alive (a single instance); it is GameHelper's ad service, so leaving,
 // continuing and restarting a level ask it first.
 
@@ -44,8 +51,13 @@ class AdHelper : public Singleton<AdHelper>, public IAdService {
   bool isShowingInterstital = false;
   InterstitialAdState _adState = InterstitialAdState::Back;
 
-  // Whether the next interstitial may be shown; every caller asks first.
-  bool isReady() const override { return _isReady; }
+  // Whether the next interstitial may be shown and the service has one to
+  // show; every caller asks first.
+  bool isReady() const override { return _isReady && ServiceHasInterstitial(); }
+  // The pacing alone: the wait is over.
+  bool waitOver() const { return _isReady; }
+  // The advertising service has an interstitial loaded and no card is up.
+  static bool ServiceHasInterstitial();
 
   // Asks the advertising service for an interstitial. Does not touch isReady.
   void ShowInterstitialAd(InterstitialAdState adState);

@@ -10,6 +10,7 @@
 #include "engine/services/HouseAds.h"
 #include "engine/services/Services.h"
 #include "foundation/AdEvent.h"
+#include "foundation/ScreenEvent.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ class AdPacing : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::HouseAds::instance().reset();
+    engine::HouseAds::instance().loadInterstitial();  // a card to show, unless a test says otherwise
     GameHelper::ResetForTests();
     AdHelper::clock = [this] { return now; };
     eng = std::make_unique<engine::Engine>();
@@ -73,12 +75,82 @@ TEST_F(AdPacing, ReadyFromTheStartAndPublishedToTheRepository) {
   EXPECT_TRUE(pacing->isReady());
   EXPECT_EQ(GameHelper::adService, pacing);
   EXPECT_TRUE(pacing->gameObject()->isKeptAlive());
-  // Asking does not change readiness; an interstitial that never closes leaves it ready.
+  // Asking does not change the pacing; an interstitial that never closes
+  // (the service showed none) leaves the wait over, ready again as soon as
+  // the service has a card.
+  engine::HouseAds::instance().reset();
   pacing->ShowInterstitialAd(State::Next);
   EXPECT_TRUE(pacing->isShowingInterstital);
   EXPECT_EQ(pacing->_adState, State::Next);
   runTo(400);
+  EXPECT_TRUE(pacing->waitOver());
+  EXPECT_FALSE(pacing->isReady());
+  engine::HouseAds::instance().loadInterstitial();
   EXPECT_TRUE(pacing->isReady());
+}
+
+// Ready needs a card the service can show now: none loaded (offline, or
+// --ads none) or one already up is not ready, whatever the wait says, and
+// the wait's own rules stay as they are.
+TEST_F(AdPacing, ReadyOnlyWhenTheServiceHasAnInterstitialToShow) {
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  for (engine::AdsMode mode : {engine::AdsMode::None, engine::AdsMode::Normal}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    ads.reset();
+    ads.setMode(mode);
+    EXPECT_TRUE(pacing->waitOver());
+    EXPECT_FALSE(pacing->isReady()) << "nothing loaded";
+    ads.loadInterstitial();  // never loads in mode none
+    EXPECT_EQ(pacing->isReady(), mode == engine::AdsMode::Normal);
+  }
+  // A card up (a rewarded one here) cannot be joined by an interstitial.
+  ads.loadRewarded();
+  ASSERT_TRUE(ads.showRewarded());
+  EXPECT_FALSE(pacing->isReady());
+  ads.skip();
+  EXPECT_TRUE(pacing->isReady());
+
+  // Within a wait a loaded card does not make it ready; the wait ends on time.
+  pacing->StartTimer();
+  runTo(299.9);
+  EXPECT_FALSE(pacing->isReady());
+  runTo(300.05);
+  EXPECT_TRUE(pacing->isReady());
+}
+
+// Leaving a level with no interstitial to show (offline, or --ads none):
+// the stage list comes at once, nothing is asked of the service, and the
+// rating prompt is considered right away.
+TEST_F(AdPacing, LeavingALevelWithoutAnInterstitialToShow) {
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  engine::GameObject::create("AdController")->addComponent<AdController>();
+  GameHelper::gameDataForTests() = GameDataType::GameData::FirstRunDefaults();
+  struct Leaves : pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
+    int count = 0;
+    Leaves() { pEventBus::EventBus<>::Register(this); }
+    ~Leaves() override { pEventBus::EventBus<>::UnRegister(this); }
+    void OnEvent(const pEventBus::ScreenEvent& e) override {
+      count += e.mode == pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame;
+    }
+  } leaves;
+  Prompt prompt;
+  GameHelper::rateAlert = &prompt;
+  for (engine::AdsMode mode : {engine::AdsMode::None, engine::AdsMode::Normal}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    ads.reset();
+    ads.setMode(mode);  // Normal without a load: as offline, when nothing was asked for
+    leaves.count = 0;
+    prompt.asked = 0;
+    GameHelper::UnloadGameScene();
+    EXPECT_EQ(leaves.count, 1) << "at once";
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(ads.showing(), engine::HouseAds::Kind::None);
+    EXPECT_FALSE(pacing->isShowingInterstital);
+    runTo(now + 1);
+    EXPECT_EQ(leaves.count, 1);
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_TRUE(pacing->waitOver()) << "the pacing is untouched";
+  }
 }
 
 TEST_F(AdPacing, WaitOf300SecondsInTheForeground) {
