@@ -56,7 +56,7 @@ const Localized::Table& Localized::text() {
       {"If you enjoy Trail Maze, a rating helps us a lot.",
        {{"ko_KR", "Trail Maze가 재미있었다면 평가를 남겨 주세요. 큰 힘이 돼요."},
         {"en_US", "If you enjoy Trail Maze, a rating helps us a lot."},
-        {"ja_JP", "Trail Mazeを楽しんでいただけたら、ぜひ評価をお願いします。とても励みになります。"}}},
+        {"ja_JP", "Trail Mazeが気に入ったら、\nぜひ評価をお願いします。"}}},
       {"Rate", {{"ko_KR", "평가하기"}, {"en_US", "Rate"}, {"ja_JP", "評価する"}}},
       {"Quit", {{"ko_KR", "종료"}, {"en_US", "Quit"}, {"ja_JP", "終了"}}},
       {"Keep playing", {{"ko_KR", "계속 플레이"}, {"en_US", "Keep playing"}, {"ja_JP", "あそびつづける"}}},

@@ -2,6 +2,9 @@
 // the launch screen's end layer (the back key opens and closes it), with
 // their layouts by the screen's shape.
 #include "LayerFixture.h"
+#include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/RenderPass.h"
+#include "engine/gfx/ScreenRect.h"
 #include "engine/gfx/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "play/gestures/GestureController.h"
@@ -109,6 +112,70 @@ TEST_F(EndLayerTest, QuitAndLayoutByTheScreenShape) {
   loop.step();
   layer->quitButton->click();
   EXPECT_TRUE(engine::Services::instance().quitRequested());
+}
+
+// Measures text as the game's font draws it: Latin letters and spaces about
+// half as wide as the pixel size, Korean and Japanese characters (three
+// bytes of UTF-8) as wide as it.
+struct WideTextRenderer : engine::RecordingRenderer {
+  engine::TextSize measureText(const std::string& utf8, int px) override {
+    int w = 0;
+    for (size_t i = 0; i < utf8.size();) {
+      const auto c = static_cast<unsigned char>(utf8[i]);
+      const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      w += n >= 3 ? px : px / 2;
+      i += n;
+    }
+    return {w, utf8.empty() ? 0 : px + px / 5};
+  }
+};
+
+// Each text of the end layer fits its box in all three languages: the body in
+// at most two lines with the game's name never split, the button captions on
+// one line beside their icons.
+TEST_F(EndLayerTest, TextsFitInEveryLanguage) {
+  WideTextRenderer rec;
+  engine::RenderPass pass{rec};
+  for (engine::Language lang : {engine::Language::English, engine::Language::Korean, engine::Language::Japanese}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    engine::Services::instance().setLanguageOverride(lang);
+    GameEndLayer* layer = makeGameEndLayer(nullptr);
+    layer->Show();
+    seconds(0.5);
+    rec.beginFrame();
+    pass.render(eng.scenes());
+    const float pxPerUnit = eng.screen().height / GameHelper::MAX_HEIGHT;
+
+    engine::GameObject* body = layer->panel->findPath("card/Body");
+    ASSERT_NE(body, nullptr);
+    auto* text = body->getComponent<engine::TextRenderer>();
+    ASSERT_NE(text, nullptr);
+    const int px = static_cast<int>(text->fontSize * pxPerUnit + 0.5f);
+    engine::Rect box;
+    ASSERT_TRUE(engine::screenRectOf(*body, box));
+    ASSERT_FALSE(text->lines().empty());
+    EXPECT_LE(text->lines().size(), 2u);
+    int named = 0;
+    for (const std::string& line : text->lines()) {
+      EXPECT_LE(rec.measureText(line, px).width, box.width + 1) << line;
+      named += line.find("Trail Maze") != std::string::npos;
+    }
+    EXPECT_EQ(named, 1) << "the name stays on one line";
+    EXPECT_LE(text->lines().size() * rec.fontMetrics(px).lineSkip, box.height + 1);
+
+    for (engine::ui::Button* b : {layer->reviewButton, layer->quitButton}) {
+      engine::GameObject* caption = b->gameObject()->find("Text");
+      ASSERT_NE(caption, nullptr);
+      auto* t = caption->getComponent<engine::TextRenderer>();
+      engine::Rect area;
+      ASSERT_TRUE(engine::screenRectOf(*caption, area));
+      const int cpx = static_cast<int>(t->fontSize * pxPerUnit + 0.5f);
+      EXPECT_LE(rec.measureText(t->text(), cpx).width, area.width + 1) << t->text();
+    }
+    layer->gameObject()->destroy();
+    loop.step();
+  }
+  engine::Services::instance().setLanguageOverride(std::nullopt);
 }
 
 }  // namespace

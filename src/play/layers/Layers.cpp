@@ -29,6 +29,8 @@ using engine::Vec2;
 namespace {
 
 const Vec2 kTop{0.5f, 1.0f};
+// The end layer's two buttons side by side.
+constexpr float kEndButtonText = 72;
 const Vec2 kMiddle{0.5f, 0.5f};
 
 std::string T(const char* key) { return Localized::GetString(key); }
@@ -222,8 +224,11 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
   auto* body = node("Body", c, kTop, kMiddle, {0, -590}, {1000, 240});
   auto* text = label(body->gameObject(), T("If you enjoy Trail Maze, a rating helps us a lot."), kCaption, kLavender);
   text->wrap = true;
-  layer->reviewButton = button("reviewButton", c, kTop, {-255, -930}, {470, 220}, kGold, "star", T("Rate"));
-  layer->quitButton = button("quitButton", c, kTop, {255, -930}, {470, 220}, kButton, "door", T("Quit"));
+  // Wide enough for the longest caption ("평가하기", "評価する") beside its icon.
+  layer->reviewButton =
+      button("reviewButton", c, kTop, {-280, -930}, {530, 220}, kGold, "star", T("Rate"), kEndButtonText);
+  layer->quitButton =
+      button("quitButton", c, kTop, {280, -930}, {530, 220}, kButton, "door", T("Quit"), kEndButtonText);
   layer->closeButton =
       button("closeButton", go, {0.5f, 0}, {0, 800}, {960, 250}, kButton, "", T("Keep playing"));
   layer->Layout();
