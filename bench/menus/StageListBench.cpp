@@ -106,3 +106,27 @@ void BM_BuildStageList(benchmark::State& state) {
 BENCHMARK(BM_BuildStageList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Making the trophy screen (sixty pictures found by name) and the maze-type
+// screen, also done once when the launch set is built.
+void BM_BuildTrophiesAndMazeTypes(benchmark::State& state) {
+  Menus m;
+  for (auto _ : state) {
+    engine::GameObject* a = engine::GameObject::create("TrophyViewController");
+    a->addComponent<engine::Canvas>();
+    a->addComponent<engine::RectTransform>();
+    SelectScreens::BuildTrophy(*a);
+    engine::GameObject* b = engine::GameObject::create("MazeTypeSelectViewController");
+    b->addComponent<engine::Canvas>();
+    b->addComponent<engine::RectTransform>();
+    SelectScreens::BuildMazeTypeSelect(*b);
+    a->destroy();
+    b->destroy();
+    m.eng.flushDestroyed();
+  }
+}
+BENCHMARK(BM_BuildTrophiesAndMazeTypes)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -193,10 +193,6 @@ void App::buildScreens() {
     engine_->scenes().load(RandomMazeScreen::kSceneName);
     return;
   }
-  if (options_.levelKind) {
-    GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
-    return;
-  }
   if (options_.scene == "placeholder") {
     engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
     engine_->scenes().load("Placeholder");
@@ -207,6 +203,21 @@ void App::buildScreens() {
   GameScreen::Register(engine_->scenes());
   SplashScreenSet::Register(engine_->scenes());
   engine_->scenes().load(SplashScreen::kSetName);
+  // --level: the level opens as if tapped in the stage list, as soon as the
+  // launch screen has the game set loaded (leaving it lands on the stage list).
+  levelPending_ = options_.levelKind.has_value();
+}
+
+void App::startPendingLevel() {
+  engine::SceneManager& scenes = engine_->scenes();
+  engine::Scene* active = scenes.activeScene();
+  if (!scenes.getScene(GameScreen::kSetName) || !active || active->name() != "Launch") {
+    levelWait_ = 0;
+    return;
+  }
+  if (++levelWait_ < 3) return;  // the game screen's controller starts listening first
+  levelPending_ = false;
+  GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
 }
 
 int App::run() {
@@ -262,6 +273,7 @@ int App::run() {
     if (services.inBackground()) {
       backgroundFrame();
     } else {
+      if (levelPending_) startPendingLevel();
       engine_->step(static_cast<float>(dt));
     }
     if (services.quitRequested()) return 0;

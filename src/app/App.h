@@ -48,6 +48,9 @@ class App : public ScriptHost {
   std::optional<bool> screenshotDone(std::string& error) override;
 
  private:
+  void startPendingLevel();
+  bool levelPending_ = false;
+  int levelWait_ = 0;
   bool open(std::string& error);
   void buildScreens();
   void drawFrame();

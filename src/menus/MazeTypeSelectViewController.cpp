@@ -40,7 +40,13 @@ float MazeTypeSelectViewController::Fraction(int completed, int total) {
 
 void MazeTypeSelectViewController::awake() { ApplyScreenLayout(StageSelectViewController::ScreenRatio()); }
 
+void MazeTypeSelectViewController::update(float) {
+  const float r = StageSelectViewController::ScreenRatio();
+  if (r != appliedRatio_) ApplyScreenLayout(r);
+}
+
 void MazeTypeSelectViewController::ApplyScreenLayout(float r) {
+  appliedRatio_ = r;
   if (auto* rb = ribon.get()) rb->anchoredPosition.y = L(r, -750, -450);
   if (auto* group = layoutGroup.get()) {
     group->padding.top = static_cast<float>(static_cast<int>(L(r, 950, 700)));

@@ -31,8 +31,11 @@ class MazeTypeSelectViewController : public engine::Component, public IMazeTypeS
   void ApplyScreenLayout(float ratio);
 
   void awake() override;
+  // A window whose shape changes (desktops) is laid out again.
+  void update(float dt) override;
   void start() override;
 
  private:
   void Choose(const std::string& kind);
+  float appliedRatio_ = 0;
 };

@@ -4,21 +4,20 @@
 // The launch set's builder (LaunchScreen.cpp) makes one root object with a
 // Canvas for each screen, named after the screen's controller class
 // ("TrophyViewController", "MazeTypeSelectViewController",
-// "StageSelectViewController", "SettingsCanvas", "RateAlert"), and hands it to the screen's Build function below. The
-// Build function fills the root with the screen's objects, adds the
-// controller component to the root (or below it) and returns the controller.
+// "StageSelectViewController", "SettingsCanvas", "RateAlert"), and hands it
+// to the screen's Build function below. The Build function fills the root
+// with the screen's objects, adds the controller component to the root (or
+// below it) and returns the controller.
 //
 // To draw a screen the launch screen enables the root's Canvas; to switch it
 // on it activates the root. The maze-type, stage-select and trophy roots
 // start active with their Canvas disabled; the settings and rating roots are
-// left to their screens (they show and hide themselves). Builders
-// run inside the launch set's BuildScope: configure fields after
-// addComponent, awake()/onEnable() run when the set's builder returns.
+// left to their screens (they show and hide themselves). Builders run inside
+// the launch set's BuildScope: configure fields after addComponent;
+// awake()/onEnable() run when the set's builder returns.
 //
-// Each Build function has a placeholder definition in
-// src/menus/placeholders/<Class>Placeholder.cpp (a plain panel with the
-// screen's title and buttons, enough for navigation and the end-to-end
-// runs); whoever lands the real screen deletes that one file.
+// The Build functions are defined by the screens themselves
+// (src/menus/select/MenuScreensSelect.cpp, SettingsCanvas.cpp, RateAlert.cpp).
 
 #include "data/ServiceHolders.h"
 

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr float kClosedScale = 0.01f;
-constexpr float kBackdropAlpha = 0.55f;
+constexpr float kBackdropAlpha = 0.62f;
 }  // namespace
 
 bool RateAlert::ShouldAsk(const std::optional<std::string>& isRated, std::int32_t completed, std::int32_t total) {
@@ -152,9 +152,9 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
   auto* title = node("title", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {1140, 180});
   label(title->gameObject(), Text("Enjoying Trail Maze?"), kHeading - 15, kLavender);
   auto* body = node("message", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {1080, 110});
-  label(body->gameObject(), Text("A rating helps other players"), kBody - 10, kPaleBlue);
+  label(body->gameObject(), Text("A rating helps other players"), kCaption + 5, kPaleBlue);
   auto* body2 = node("message2", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1080, 110});
-  label(body2->gameObject(), Text("find the game."), kBody - 10, kPaleBlue);
+  label(body2->gameObject(), Text("find the game."), kCaption + 5, kPaleBlue);
 
   auto* ok = node("okButton", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {820, 200});
   c->okButton = button(ok->gameObject(), kGold, 100);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "build_config.h"
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/services/Resources.h"
@@ -155,9 +155,6 @@ void SettingsCanvas::Show() {
 
 void SettingsCanvas::Opened() {
   fitPanel();
-  // A camera that is switched off draws nothing, nor the canvases bound to
-  // it: the panel then goes over the whole screen instead.
-  if (auto* c = canvas(); c && c->camera && !c->camera->isActiveAndEnabled()) c->camera = nullptr;
   setDrawn(true);
   InitUI();
   if (dimmedAreaButton)
@@ -253,9 +250,11 @@ engine::Color SettingsCanvas::lineColorButtonColor(int index) const {
   return SettingsLook::kLineColors[static_cast<std::size_t>(index)].color;
 }
 
-void SettingsCanvas::SetCamera(engine::Camera* camera) {
-  if (auto* c = canvas()) c->camera = camera;
-}
+// A canvas bound to a camera is drawn right after that camera, under every
+// free canvas, which would put the game screen's bars over the panel. The
+// panel stays a free canvas above the screens' own (order 40) and only
+// remembers whose screen it is over.
+void SettingsCanvas::SetCamera(engine::Camera* camera) { camera_ = camera; }
 
 // ------------------------------------------------------------------ building
 
@@ -377,7 +376,12 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   RichButton** colorButtons[3] = {&c->lineColorButton0, &c->lineColorButton1, &c->lineColorButton2};
   for (int i = 0; i < 3; ++i) {
     auto* b = at("lineColorButton" + std::to_string(i), column->gameObject(), swatchX[i], 1000, {230, 230});
-    *colorButtons[i] = richButton(b->gameObject(), "", "swatch", SettingsLook::kLineColors[i].color);
+    // A plain round face: its colour is the trail colour.
+    RichButton* rb = richButton(b->gameObject(), "", "", SettingsLook::kLineColors[i].color);
+    rb->image->preserveAspect = false;
+    rb->image->cornerRadius = 90;
+    b->sizeDelta = {180, 180};
+    *colorButtons[i] = rb;
   }
   auto* ring = at("lineColorCheckmark", column->gameObject(), swatchX[0], 1000, {270, 270});
   auto* ringImage = ring->gameObject()->addComponent<engine::ui::Image>();
@@ -445,6 +449,11 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   icon(how->gameObject(), "icon", "question", {-300, 0}, 110, kInk);
   auto* howCap = node("caption", how->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {620, 170});
   label(howCap->gameObject(), Text("HOW TO PLAY"), kBody, kInk);
+
+  // The game's name and version at the foot of the panel.
+  auto* foot = node("version", p->gameObject(), {0.5f, 0}, {0.5f, 0}, {-kOverhang / 2, 70}, {kColumn, 90});
+  label(foot->gameObject(), std::string("Trail Maze ") + TM_VERSION, kCaption - 10,
+        Color{kLavender.r, kLavender.g, kLavender.b, 0.45f});
 
   root.setActive(false);
   return c;

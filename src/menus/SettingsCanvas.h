@@ -86,6 +86,9 @@ class SettingsCanvas : public engine::Component, public ISettingsScreen {
   engine::Color lineColorButtonColor(int index) const override;
   void SetCamera(engine::Camera* camera) override;
 
+  // The camera of the screen the panel goes over (the game's front camera
+  // during a level, the menus' camera otherwise).
+  engine::Camera* camera() const { return camera_; }
   State state() const { return state_; }
   // The backdrop's opacity now.
   float backdropAlpha() const;
@@ -106,4 +109,5 @@ class SettingsCanvas : public engine::Component, public ISettingsScreen {
   State state_ = State::Closed;
   engine::Tween fade_, slide_;
   engine::Timer openTimer_;
+  engine::Camera* camera_ = nullptr;
 };

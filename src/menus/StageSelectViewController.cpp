@@ -7,6 +7,8 @@
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Tween.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -63,7 +65,19 @@ void StageSelectViewController::awake() {
   ApplyScreenLayout(ScreenRatio());
 }
 
+void StageSelectViewController::update(float) {
+  const float r = StageSelectViewController::ScreenRatio();
+  if (r == appliedRatio_) return;
+  ApplyScreenLayout(r);
+  PlaceBottomPanel(r);
+}
+
+void StageSelectViewController::PlaceBottomPanel(float r) {
+  if (auto* panel = bottomPanel.get()) panel->setOffsetMax({panel->offsetMax().x, L(r, 200, -300)});
+}
+
 void StageSelectViewController::ApplyScreenLayout(float r) {
+  appliedRatio_ = r;
   if (auto* t = title.get()) t->anchoredPosition.y = L(r, -700, -440);
   if (auto* grid = contentLayout.get()) {
     engine::GameObject* viewGo = grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
@@ -78,8 +92,7 @@ void StageSelectViewController::ApplyScreenLayout(float r) {
 }
 
 void StageSelectViewController::Refresh() {
-  const float r = ScreenRatio();
-  if (auto* panel = bottomPanel.get()) panel->setOffsetMax({panel->offsetMax().x, L(r, 200, -300)});
+  PlaceBottomPanel(ScreenRatio());
 
   engine::ui::GridLayoutGroup* grid = contentLayout.get();
   const std::string& kind = GameHelper::currentCategory;
@@ -131,6 +144,14 @@ void StageSelectViewController::Refresh() {
     } else {
       tile->setStageState(StageObject::StageState::Lock);
     }
+  }
+
+  // The list comes in with a short fade rather than at once.
+  engine::GameObject* viewGo = grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
+  if (auto* group = viewGo ? viewGo->getComponent<engine::CanvasGroup>() : nullptr) {
+    fade_.kill();
+    group->alpha = 0.35f;
+    fade_ = engine::Tween::to(this, group->alpha, 1.0f, 0.25f).ease(engine::Ease::OutQuad);
   }
 
   // Whole rows of four, with a little room below the last.

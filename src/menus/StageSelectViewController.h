@@ -4,6 +4,7 @@
 // level; every Refresh re-labels them for GameHelper::currentCategory.
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 #include "menus/MenuScreens.h"
 
 namespace engine {
@@ -38,4 +39,11 @@ class StageSelectViewController : public engine::Component, public IStageScreen 
   static float ScreenRatio();
 
   void awake() override;
+  // A window whose shape changes (desktops) is laid out again.
+  void update(float dt) override;
+
+ private:
+  void PlaceBottomPanel(float ratio);
+  float appliedRatio_ = 0;
+  engine::Tween fade_;
 };

@@ -22,7 +22,13 @@ float L(float ratio, float a, float b) {
 
 void TrophyViewController::awake() { ApplyScreenLayout(StageSelectViewController::ScreenRatio()); }
 
+void TrophyViewController::update(float) {
+  const float r = StageSelectViewController::ScreenRatio();
+  if (r != appliedRatio_) ApplyScreenLayout(r);
+}
+
 void TrophyViewController::ApplyScreenLayout(float r) {
+  appliedRatio_ = r;
   if (auto* rb = ribon.get()) rb->anchoredPosition.y = L(r, -800, -420);
   if (auto* pages = swipe.get())
     if (auto* rt = pages->gameObject()->getComponent<engine::RectTransform>()) rt->anchoredPosition.y = L(r, -120, 0);

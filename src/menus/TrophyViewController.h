@@ -41,8 +41,11 @@ class TrophyViewController : public engine::Component, public ITrophyScreen {
   void ApplyScreenLayout(float ratio);
 
   void awake() override;
+  // A window whose shape changes (desktops) is laid out again.
+  void update(float dt) override;
   void start() override;
 
  private:
   void SetButton(bool previous, bool enabled);
+  float appliedRatio_ = 0;
 };

@@ -30,7 +30,9 @@
 #include "play/GameSceneController.h"
 #include "play/GameTexts.h"
 #include "play/GameUi.h"
+#include "play/LevelRules.h"
 #include "play/PlayServices.h"
+#include "play/SoundController.h"
 #include "play/gestures/GestureController.h"
 #include "play/layers/GameClearLayer.h"
 #include "play/layers/GamePauseLayer.h"
@@ -187,18 +189,18 @@ Hud MakeHud() {
   h.bottomImage->sizeDelta = {0, 160};
   GameUi::panel(h.bottomImage->gameObject(), GameUi::kNightDeep, 0)->raycastTarget = false;
 
-  auto* hint = GameUi::node("hintButton", h.bottom, {0.5f, 0}, {0.5f, 1}, {-130, 160 + 200 + 10}, {640, 200});
+  auto* hint = GameUi::node("hintButton", h.bottom, {0.5f, 0}, {0.5f, 1}, {-150, 160 + 200 + 10}, {680, 200});
   h.hintButton = GameUi::button(hint->gameObject(), GameUi::kPanel, 100);
   auto* bulb = GameUi::node("Icon", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {36, 0}, {130, 130});
   GameUi::picture(bulb->gameObject(), "bulb", GameUi::kHintGold);
   auto* word = GameUi::node("Text", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {176, 0}, {220, 120});
   GameUi::label(word->gameObject(), "HINT", GameUi::kBody, GameUi::kLavender)->setAlignment(engine::ui::TextAnchor::MiddleLeft);
-  auto* price = GameUi::node("Price", hint->gameObject(), {1, 0.5f}, {1, 0.5f}, {-26, 0}, {200, 120});
+  auto* price = GameUi::node("Price", hint->gameObject(), {1, 0.5f}, {1, 0.5f}, {-26, 0}, {236, 124});
   GameUi::panel(price->gameObject(), GameUi::kNightDeep, 55)->raycastTarget = false;
   auto* coin = GameUi::node("CoinIcon", price->gameObject(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {84, 84});
   GameUi::picture(coin->gameObject(), "coin");
-  auto* cost = GameUi::node("PriceText", price->gameObject(), {1, 0.5f}, {1, 0.5f}, {-18, 0}, {100, 100});
-  GameUi::label(cost->gameObject(), "100", 58, GameUi::kGold)->setAlignment(engine::ui::TextAnchor::MiddleRight);
+  auto* cost = GameUi::node("PriceText", price->gameObject(), {1, 0.5f}, {1, 0.5f}, {-24, 0}, {110, 100});
+  GameUi::label(cost->gameObject(), std::to_string(LevelRules::kHintPrice), 58, GameUi::kGold)->setAlignment(engine::ui::TextAnchor::MiddleRight);
 
   h.moveCenterButton = IconButton(h.bottom, "moveCenterButton", "center", {0.5f, 0}, {0.5f, 1}, {330, 160 + 200 + 10},
                                   200, GameUi::kPanel);
@@ -358,9 +360,11 @@ void Build(engine::Scene&) {
 
 void StartLevel(engine::Engine& eng, MazeKind kind, int gameIdx) {
   using Mode = pEventBus::ScreenEvent::Mode;
-  PlayServices::Ensure();
+  const bool madeSound = PlayServices::Ensure();
   PlayServices::EnsureAdBridge();
   GameHelper::gameData();
+  if (madeSound && GameHelper::IsBGMOn())
+    if (auto* s = dynamic_cast<SoundController*>(GameHelper::soundController)) s->PlayCurrentClip();
   GameHelper::currentGameIdx = gameIdx;
   GameHelper::currentCategory = CategoryOf(kind);
   const GameHelper::GameScene scene = kind == MazeKind::Grid  ? GameHelper::GameScene::GridGame

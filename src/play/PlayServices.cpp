@@ -29,9 +29,11 @@ engine::AudioClipPtr clip(const char* name) { return engine::audio().loadClip(na
 
 }  // namespace
 
-void Ensure() {
+bool Ensure() {
+  bool made = false;
   SoundController* sound = findSound();
   if (!sound) {
+    made = true;
     engine::GameObject* go = engine::GameObject::create("SoundController");
     sound = go->addComponent<SoundController>();
     auto* music = go->addComponent<engine::MusicPlayer>();
@@ -52,6 +54,7 @@ void Ensure() {
   GameHelper::resourceController = res;
   // The confetti lives with the holders and plays over every layer.
   ensureConfetti();
+  return made;
 }
 
 void EnsureAdBridge() {

@@ -12,8 +12,9 @@ namespace PlayServices {
 
 // Makes the two holder objects if they do not exist yet (kept alive across
 // screen sets) and publishes them: the sound controller only if none is
-// published yet, the resource controller always.
-void Ensure();
+// published yet, the resource controller always. True when it made the
+// sound controller (the caller then starts the music, as the splash does).
+bool Ensure();
 // Stand-in until the menus' ad bridge exists: turns the house
 // advertisements' completions into ad events when nobody else does.
 void EnsureAdBridge();

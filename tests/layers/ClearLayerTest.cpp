@@ -98,6 +98,17 @@ TEST_F(ClearLayerTest, StarsPopWithTheElasticEaseToTheirFinalScale) {
   EXPECT_TRUE(visible(layer->leftStar));
 }
 
+TEST_F(ClearLayerTest, ALayerDismissedMidwayLeavesNothingForTheNextShowing) {
+  layer->Show(1, 5, 3, 30, 0);
+  seconds(GameClearLayer::kFirstStarDelay + 0.2);  // the first star is popping
+  layer->Dismiss();
+  sound.clearPlayed();
+  EXPECT_TRUE(starSoundTimes(0).empty());
+  EXPECT_FALSE(visible(layer->rightStar));
+  EXPECT_FALSE(visible(layer->centerStar));
+  EXPECT_LE(layer->leftStar->color.a, 0.0f);
+}
+
 TEST_F(ClearLayerTest, NoStarSoundWithTheSoundSettingOff) {
   GameHelper::gameData().Settings.Sound = false;
   EXPECT_TRUE(starSoundTimes(3).empty());

@@ -1,8 +1,10 @@
 #pragma once
 // A headless engine on a 1080 x 2340 screen with a fresh save in a folder of
-// its own, one of the menu screens built on a canvas, fingers that tap the
+// its own (per process: other checkouts may run the same tests at once), one of the menu screens built on a canvas, fingers that tap the
 // middle of an object, and a record of the screen events raised.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -47,7 +49,8 @@ struct SelectFixture : ::testing::Test {
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dataDir = (std::filesystem::temp_directory_path() /
-               ("tm_select_" + std::string(info->test_suite_name()) + "_" + info->name()))
+               ("tm_select_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                std::to_string(::getpid())))
                   .string();
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);

@@ -237,6 +237,17 @@ TEST_F(StageListTest, LayoutFollowsTheScreenShape) {
   }
 }
 
+TEST_F(StageListTest, AWindowThatChangesShapeIsLaidOutAgain) {
+  Build(8);
+  list->Refresh();
+  Frames(1);
+  EXPECT_NEAR(list->title->anchoredPosition.y, -440, 0.5f);
+  SetScreen(1000, 1600);
+  Frames(1);
+  EXPECT_NEAR(list->title->anchoredPosition.y, -700, 0.5f);
+  EXPECT_NEAR(list->bottomPanel->offsetMax().y, 200, 0.5f);
+}
+
 TEST_F(StageListTest, CoinBadgeShowsOnlyANonZeroValue) {
   Build(4);
   StageObject* t = Tile(2);

@@ -230,3 +230,20 @@ TEST_F(SettingsTest, KeptAliveAcrossScreenSets) {
   open();
   EXPECT_TRUE(drawn());
 }
+
+TEST_F(SettingsTest, ARichButtonWithoutAPictureForTheNewStateKeepsItsPicture) {
+  auto* go = engine::GameObject::create("rich");
+  auto* img = go->addComponent<engine::ui::Image>();
+  img->setPicture("a.svg");
+  auto* rb = go->addComponent<RichButton>();
+  EXPECT_EQ(rb->image, img) << "found on its object";
+  rb->setIsClicked(true);
+  EXPECT_TRUE(rb->isClicked());
+  EXPECT_EQ(img->picture(), "a.svg");
+  rb->selectedImage = "on.svg";
+  rb->unselectedImage = "off.svg";
+  rb->setIsClicked(true);
+  EXPECT_EQ(img->picture(), "on.svg");
+  rb->setIsClicked(false);
+  EXPECT_EQ(img->picture(), "off.svg");
+}

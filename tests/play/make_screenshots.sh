@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 shot() {  # shot NAME KIND N RUNS [EXTRA SCRIPT LINES]
   local name="$1" kind="$2" n="$3" runs="$4" extra="${5:-}"
   {
-    echo "waitfor HowToPlayLayer/closeButton 3"
+    echo "waitfor HowToPlayLayer/closeButton 8"
     echo "tap HowToPlayLayer/closeButton"
     echo "wait 0.4"
     "$build/trailmaze-route" "$kind" "$n" | head -n $((runs * 2))

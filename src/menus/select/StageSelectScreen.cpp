@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -129,6 +130,7 @@ StageSelectViewController* BuildStageSelect(GameObject& root, int tileCount) {
   // The scrolling view fills the screen below the title.
   engine::RectTransform* viewRt = fill("scrollView", &root);
   auto* view = viewRt->gameObject()->addComponent<engine::ui::ScrollView>();
+  viewRt->gameObject()->addComponent<engine::CanvasGroup>();
   engine::RectTransform* viewport = fill("viewport", viewRt->gameObject());
   engine::RectTransform* content =
       node("contentLayout", viewport->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 17000});

@@ -67,7 +67,7 @@ TrophyViewController* BuildTrophy(GameObject& root) {
   auto* swipeRt = swipeGo->addComponent<engine::RectTransform>();
   swipeRt->setAnchors({0, 0.5f}, {1, 0.5f});
   swipeRt->pivot = {0.5f, 0.5f};
-  swipeRt->sizeDelta = {0, 1560};
+  swipeRt->sizeDelta = {0, 1480};
   auto* pages = swipeGo->addComponent<engine::ui::PagedView>();
   engine::RectTransform* content = fill("content", swipeGo);
   pages->content = content;
@@ -76,18 +76,18 @@ TrophyViewController* BuildTrophy(GameObject& root) {
   const int total = GameHelper::hasGameData() ? GameHelper::TotalGames() : 600;
   for (int p = 0; p < TrophyViewController::kPageCount; ++p) {
     GameObject* page = fill("page_" + std::to_string(p), content->gameObject())->gameObject();
-    GameObject* gridGo = node("grid", page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 1560})->gameObject();
+    GameObject* gridGo = node("grid", page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 1480})->gameObject();
     auto* grid = gridGo->addComponent<engine::ui::GridLayoutGroup>();
-    grid->cellSize = {400, 380};
+    grid->cellSize = {400, 360};
     grid->spacing = {40, 10};
     grid->constraintCount = 3;
     grid->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     for (int k = 0; k < kPerPage; ++k) {
       const int i = p * kPerPage + k;
       GameObject* cell = node("trophy_" + std::to_string(i + 1), gridGo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                              {400, 380})->gameObject();
-      GameObject* plate = node("plate", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 300})->gameObject();
-      panel(plate, {kPanelLight.r, kPanelLight.g, kPanelLight.b, 0.5f}, 150)->raycastTarget = false;
+                              {400, 360})->gameObject();
+      GameObject* plate = node("plate", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 36}, {280, 280})->gameObject();
+      panel(plate, {kPanelLight.r, kPanelLight.g, kPanelLight.b, 0.5f}, 140)->raycastTarget = false;
       // The pictures leave room around the smaller early trophies.
       GameObject* pic = node("trophyImage", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 34}, {340, 340})->gameObject();
       auto* img = pic->addComponent<engine::ui::Image>();
@@ -96,7 +96,7 @@ TrophyViewController* BuildTrophy(GameObject& root) {
       img->raycastTarget = false;
       img->color = SelectLook::kTrophyUnearned;
       c->trophyImages.emplace_back(img);
-      auto* caption = label(node("caption", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {360, 70})->gameObject(),
+      auto* caption = label(node("caption", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -146}, {360, 66})->gameObject(),
                             std::to_string(LevelsFor(i, total)), kCaption, {kLavender.r, kLavender.g, kLavender.b, 0.75f});
       caption->raycastTarget = false;
     }

@@ -46,10 +46,9 @@ void GameClearLayer::display(int level, int timeSec, int score, int coin) {
   // 3. Show the layer.
   LayerLook::show(gameObject(), card);
   // 4. The stars start invisible and at no size.
+  stopStars();
   for (engine::ui::Image* star : {leftStar, centerStar, rightStar}) {
     if (!star) continue;
-    engine::Tween::killAll(star);
-    engine::Tween::killAll(star->gameObject());
     star->color.a = 0;
     star->transform().setLocalScale(0.0f);
   }
@@ -58,11 +57,21 @@ void GameClearLayer::display(int level, int timeSec, int score, int coin) {
   if (timeText) timeText->setText(DateHelper::SecToDigitalClock(timeSec));
   if (coinText) coinText->setText(std::to_string(coin));
   // 5 and 7. The stars pop in one after another, the sound a little after each.
-  after(kFirstStarDelay, [this, score] {
+  starTimers_.push_back(after(kFirstStarDelay, [this, score] {
     if (score == 3 || score == 2 || score == 1) popStar(leftStar);
-    if (score == 3 || score == 2) after(kStarDuration * 0.5f, [this] { popStar(rightStar); });
-    if (score == 3) after(kStarDuration, [this] { popStar(centerStar); });
-  });
+    if (score == 3 || score == 2) starTimers_.push_back(after(kStarDuration * 0.5f, [this] { popStar(rightStar); }));
+    if (score == 3) starTimers_.push_back(after(kStarDuration, [this] { popStar(centerStar); }));
+  }));
+}
+
+void GameClearLayer::stopStars() {
+  for (engine::Timer& t : starTimers_) t.cancel();
+  starTimers_.clear();
+  for (engine::ui::Image* star : {leftStar, centerStar, rightStar}) {
+    if (!star) continue;
+    engine::Tween::killAll(star);
+    engine::Tween::killAll(star->gameObject());
+  }
 }
 
 void GameClearLayer::popStar(engine::ui::Image* star) {
@@ -70,13 +79,14 @@ void GameClearLayer::popStar(engine::ui::Image* star) {
   engine::Tween::fade(star, star->color, 1.0f, kStarDuration).ease(engine::Ease::InOutElastic);
   engine::Tween::scaleTo(star->gameObject(), {kStarScale, kStarScale, kStarScale}, kStarDuration)
       .ease(engine::Ease::InOutElastic);
-  after(kStarSoundDelay, [this] {
+  starTimers_.push_back(after(kStarSoundDelay, [this] {
     if (audio && GameHelper::IsSoundOn()) audio->playOneShot(audio->clip);
-  });
+  }));
 }
 
 void GameClearLayer::Dismiss() {
   pending_.cancel();
+  stopStars();
   LayerLook::hide(gameObject());
 }
 

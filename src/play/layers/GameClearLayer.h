@@ -1,6 +1,8 @@
 #pragma once
 // The result layer after a clear: level, time, coins earned, up to three
 // stars that pop in one after another, and the back-to-list and next buttons.
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -47,5 +49,8 @@ class GameClearLayer : public engine::Component {
  private:
   void display(int level, int timeSec, int score, int coin);
   void popStar(engine::ui::Image* star);
+  // Ends what a previous showing still has running (its stars and sounds).
+  void stopStars();
   engine::Timer pending_;
+  std::vector<engine::Timer> starTimers_;
 };

@@ -1,0 +1,87 @@
+// The settings screen over a running level: the clock stands still while it
+// is up, the level follows each change at once, and the how-to-play button
+// opens the instructions.
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "board/CellScript.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/Button.h"
+#include "menus/settings/RichButton.h"
+#include "menus/settings/SettingsLook.h"
+#include "play/PlayServices.h"
+#include "play/layers/HowToPlayLayer.h"
+
+using menutest::MenuFixture;
+using menutest::Recorder;
+
+namespace {
+
+struct InGameTest : MenuFixture {
+  SettingsCanvas* s = nullptr;
+  void SetUp() override {
+    MenuFixture::SetUp();
+    PlayServices::Ensure();
+    s = makeSettings();
+    GameHelper::currentScene = GameHelper::GameScene::GridGame;
+    ASSERT_GT(start(MazeKind::Grid, 0), 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(InGameTest, TheClockStandsStillWhileThePanelIsUp) {
+  Recorder rec;
+  seconds(3.2f);
+  const int before = gc()->_sec;
+  EXPECT_GE(before, 1);
+  // The level hands over its front camera; the panel stays a free canvas
+  // above the game screen's bars.
+  EXPECT_EQ(s->camera(), gc()->frontCamera);
+  EXPECT_EQ(s->getComponent<engine::Canvas>()->camera, nullptr);
+  auto* barCanvas = engine::Canvas::of(engine::GameObject::findInLoadedScenes("NavBar"));
+  ASSERT_NE(barCanvas, nullptr);
+  EXPECT_GT(s->getComponent<engine::Canvas>()->sortingOrder, barCanvas->sortingOrder);
+  // The game screen's own settings button opens the panel.
+  auto* bar = engine::GameObject::findInLoadedScenes("NavBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(tap(bar->find("settingsButton")));
+  EXPECT_EQ(s->state(), SettingsCanvas::State::Opening);
+  EXPECT_NE(gc()->pauseReasons() & GameController::kSettings, 0u);
+  seconds(3.0f);
+  EXPECT_EQ(gc()->_sec, before) << "no second counted while the panel is up";
+  ASSERT_TRUE(tap(s->settingsButton));
+  EXPECT_EQ(gc()->pauseReasons() & GameController::kSettings, 0u);
+  seconds(3.2f);
+  EXPECT_GT(gc()->_sec, before) << "the clock runs again";
+  EXPECT_EQ(rec.count(pEventBus::GameEvent::State::ShowSettings), 1);
+  EXPECT_EQ(rec.count(pEventBus::GameEvent::State::DismissSettings), 1);
+}
+
+TEST_F(InGameTest, TheLevelFollowsEveryChangeAtOnce) {
+  s->Show();
+  seconds(0.6f);
+  ASSERT_TRUE(tap(s->lineColorButton1));
+  const engine::Color coral = SettingsLook::kLineColors[1].color;
+  ASSERT_NE(player()->maze, nullptr);
+  for (CellScript* c : player()->maze->allCellScripts) {
+    ASSERT_FLOAT_EQ(c->fill.color.r, coral.r);
+    ASSERT_FLOAT_EQ(c->fill.color.g, coral.g);
+  }
+  ASSERT_TRUE(tap(s->effectSoundButton2));
+  auto* sound = gc()->player->getComponent<engine::SoundSource>();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->clip, GameHelper::soundController->effectSound(2));
+}
+
+TEST_F(InGameTest, HowToPlayButtonClosesThePanelAndOpensTheInstructions) {
+  s->Show();
+  seconds(0.6f);
+  ASSERT_TRUE(s->howToPlayButton->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(tap(s->howToPlayButton));
+  ASSERT_NE(gc()->howToPlayLayer, nullptr);
+  EXPECT_TRUE(gc()->howToPlayLayer->isShown());
+  EXPECT_EQ(s->state(), SettingsCanvas::State::Closing);
+  EXPECT_NE(gc()->pauseReasons() & GameController::kHowToPlay, 0u);
+  EXPECT_EQ(gc()->pauseReasons() & GameController::kSettings, 0u);
+}
