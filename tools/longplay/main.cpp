@@ -10,7 +10,7 @@
 // leaves for the stage list by the clear layer's list button. Levels go
 // round the three kinds with a stride through the 200, beginning with the
 // largest, so the first hundred cycles have seen boards of every size.
-// Prints "cycle RSS-kB PEAK-kB" every hundred cycles; fails (status 1) when
+// Prints "cycle N rss-kb R peak-kb P heap-kb H" every hundred cycles; fails (status 1) when
 // the peak grew by KB (default 2048) or more after the first hundred.
 #include <cmath>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "board/Maze.h"
@@ -65,6 +66,7 @@ class ForgetfulRenderer : public engine::RecordingRenderer {
 
 struct Memory {
   long rssKb = 0, peakKb = 0;
+  long heapKb = 0;  // bytes in use on the heap (growth here is kept memory, not fragmentation)
 };
 
 Memory readMemory() {
@@ -75,6 +77,8 @@ Memory readMemory() {
     if (line.rfind("VmRSS:", 0) == 0) m.rssKb = std::atol(line.c_str() + 6);
     if (line.rfind("VmHWM:", 0) == 0) m.peakKb = std::atol(line.c_str() + 6);
   }
+  const struct mallinfo2 mi = mallinfo2();
+  m.heapKb = static_cast<long>((mi.uordblks + mi.hblkhd) / 1024);
   return m;
 }
 
@@ -232,7 +236,7 @@ int main(int argc, char** argv) {
       if ((i + 1) % 100 == 0 || i + 1 == cycles) {
         const Memory m = readMemory();
         if (i + 1 == 100) base = m;
-        std::printf("cycle %ld rss-kb %ld peak-kb %ld\n", i + 1, m.rssKb, m.peakKb);
+        std::printf("cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld\n", i + 1, m.rssKb, m.peakKb, m.heapKb);
         std::fflush(stdout);
       }
     }
