@@ -307,10 +307,11 @@ void App::drawFrame() {
   // Headless, only the first frame and the frames a screenshot reads are
   // filled with pixels; every other frame is still laid out, walked and
   // batched, so what scripts find on screen is the same.
-  // TM_HEADLESS_DRAW_ALL=1 fills every frame (to compare).
+  // TM_HEADLESS_DRAW_ALL=1 fills every frame (to compare), and so do the
+  // start-up benchmarks (TM_LAUNCH_NS), which time frames really drawn.
   static const bool drawAll = [] {
     const char* v = std::getenv("TM_HEADLESS_DRAW_ALL");
-    return v && *v && *v != '0';
+    return (v && *v && *v != '0') || std::getenv("TM_LAUNCH_NS") != nullptr;
   }();
   r.setPixelsSkipped(options_.headless && !drawAll && !shotPending_ && engine_->frameCount() != 1);
   r.beginFrame();
