@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
   xvfb xdotool imagemagick hyperfine jq
+  clang-14 libclang-rt-14-dev valgrind
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

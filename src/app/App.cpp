@@ -137,6 +137,7 @@ bool App::open(std::string& error) {
   }, options_.headless ? 256 : 1024);
   engine::setAudio(audio_.get());
   engine::log::line("sound open");
+  reportMissingSounds();
 
   engine::HouseAds::instance().setMode(options_.ads);
 
@@ -299,10 +300,20 @@ void App::backgroundFrame() {
 }
 
 void App::drawFrame() {
-  engine::Renderer& r = window_->renderer();
+  engine::sdl::SdlRenderer& r = window_->renderer();
   const int w = r.outputWidth(), h = r.outputHeight();
   engine_->screen().width = w;
   engine_->screen().height = h;
+  // Headless, only the first frame and the frames a screenshot reads are
+  // filled with pixels; every other frame is still laid out, walked and
+  // batched, so what scripts find on screen is the same.
+  // TM_HEADLESS_DRAW_ALL=1 fills every frame (to compare), and so do the
+  // start-up benchmarks (TM_LAUNCH_NS), which time frames really drawn.
+  static const bool drawAll = [] {
+    const char* v = std::getenv("TM_HEADLESS_DRAW_ALL");
+    return (v && *v && *v != '0') || std::getenv("TM_LAUNCH_NS") != nullptr;
+  }();
+  r.setPixelsSkipped(options_.headless && !drawAll && !shotPending_ && engine_->frameCount() != 1);
   r.beginFrame();
   // The screens' cameras and canvases first, then the program's own layers on top.
   if (!pass_) {
@@ -434,6 +445,25 @@ std::optional<bool> App::screenshotDone(std::string& error) {
   if (!shotResult_) return std::nullopt;
   error = shotError_;
   return shotResult_;
+}
+
+// A damaged installation without its sound clips still plays, silently; say
+// once which clips are missing, so the player knows it is not a setting.
+void App::reportMissingSounds() {
+  static const char* const kClips[] = {"step",  "effect_wood", "effect_drop", "effect_bell",
+                                       "star",  "time_warning", "confetti",   "splash_fade_logo",
+                                       "splash_move", "splash_appear", "music_loop"};
+  std::string missing;
+  int count = 0;
+  for (const char* clip : kClips) {
+    const std::string name = std::string("sounds/") + clip;
+    if (engine::Resources::exists(name, "wav") || engine::Resources::exists(name, "ogg")) continue;
+    missing += (count++ ? ", " : "") + std::string(clip);
+  }
+  if (count == 0) return;
+  std::fprintf(stderr, "trailmaze: %d sound%s missing from %s/sounds (%s); the game plays without %s\n",
+               count, count == 1 ? " is" : "s are", engine::Resources::assetsRoot().c_str(),
+               missing.c_str(), count == 1 ? "it" : "them");
 }
 
 }  // namespace app

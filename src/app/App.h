@@ -56,6 +56,7 @@ class App : public ScriptHost {
   void drawFrame();
   void backgroundFrame();
   void reportFirstFrame();
+  void reportMissingSounds();
   void reportLaunchFrame();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 

@@ -110,6 +110,9 @@ std::string CircularMazeData::CheckPlayable() const {
   for (const Need& n : needs)
     if (!l.Collapse.Has(n.bit)) return std::string("levels[0].collapse has no \"") + n.key + "\" list";
   if (l.Size.X < 1) return "levels[0].size " + l.Size.ToString() + " holds no ring";
+  if (l.Size.X > kMaxRings)
+    return "levels[0].size " + l.Size.ToString() + " has more than " + std::to_string(kMaxRings) +
+           " rings";
   auto onBoard = [&](const Pos& p) { return p.Radius >= 1 && p.Radius <= l.Size.X && isSectorStart(p); };
   if (!onBoard(l.PlayerPos))
     return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";

@@ -121,6 +121,9 @@ std::string MazeData::CheckPlayable(MazeKind kind) const {
   };
   if (l.Size.X < 1 || (!isHex && l.Size.Y < 1))
     return "levels[0].size " + l.Size.ToString() + " holds no cell";
+  if (l.Size.X > kMaxSide || (!isHex && l.Size.Y > kMaxSide))
+    return "levels[0].size " + l.Size.ToString() + " is larger than " + std::to_string(kMaxSide) +
+           " cells a side";
   if (!onBoard(l.PlayerPos))
     return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";
   if (!onBoard(l.TargetPos))

@@ -89,6 +89,11 @@ struct MazeData {
   std::string CheckPlayable(MazeKind kind) const;
 };
 
+// The longest side a playable board may have, in cells (hexagonal: its
+// size). The shipped levels stay far below it; a file asking for more would
+// make a board too large to build or draw.
+inline constexpr std::int32_t kMaxSide = 100;
+
 // Cells in row y of a hexagonal board of the given size (rows from 0 at the bottom).
 std::int32_t HexRowLength(std::int32_t size, std::int32_t y);
 

@@ -168,3 +168,43 @@ TEST(LevelPositions, HexRowLengths) {
 }
 
 }  // namespace
+
+TEST(LevelLimits, BoardsTooLargeToBuildAreRefused) {
+  // A damaged or hostile file asking for millions of cells must be refused
+  // before anything is built, with its size in the message.
+  struct Case {
+    MazeKind kind;
+    int x, y;
+    bool playable;
+  };
+  const Case cases[] = {{MazeKind::Grid, 100, 100, true},  {MazeKind::Grid, 101, 2, false},
+                        {MazeKind::Grid, 2, 2000000000, false}, {MazeKind::Hex, 100, 0, true},
+                        {MazeKind::Hex, 70000, 0, false}};
+  for (const Case& c : cases) {
+    const bool hex = c.kind == MazeKind::Hex;
+    const std::string json = "{\"levels\":[{\"size\":{\"x\":" + std::to_string(c.x) +
+                             ",\"y\":" + std::to_string(c.y) +
+                             "},\"playerPos\":{\"x\":" + (hex ? "0" : "1") + ",\"y\":" +
+                             (hex ? "0" : "1") + "},\"targetPos\":{\"x\":" + (hex ? "0" : "1") +
+                             ",\"y\":" + (hex ? "0" : "1") +
+                             "},\"collapse\":{\"right\":[],\"top\":[],\"left\":[],\"bottom\":[],"
+                             "\"top_left\":[],\"top_right\":[],\"bottom_left\":[],\"bottom_right\":[]}}]}";
+    auto d = MazeData::FromJson(json);
+    ASSERT_TRUE(d) << json;
+    const std::string why = d->CheckPlayable(c.kind);
+    if (c.playable) {
+      EXPECT_EQ(why, "") << c.x << "x" << c.y;
+    } else {
+      EXPECT_NE(why.find("is larger than 100 cells a side"), std::string::npos) << why;
+    }
+  }
+  for (int rings : {64, 65, 1000000}) {
+    const std::string json = "{\"levels\":[{\"size\":{\"x\":" + std::to_string(rings) +
+                             ",\"y\":1},\"playerPos\":{\"radius\":1,\"angle\":0},"
+                             "\"targetPos\":{\"radius\":1,\"angle\":0},"
+                             "\"collapse\":{\"right\":[],\"left\":[],\"top\":[],\"bottom\":[]}}]}";
+    auto d = CircularMazeDataType::CircularMazeData::FromJson(json);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->CheckPlayable().empty(), rings <= 64) << rings << ": " << d->CheckPlayable();
+  }
+}

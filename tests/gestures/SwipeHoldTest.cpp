@@ -1,6 +1,8 @@
 // Swipes are held back while a gesture runs and come back 1.75 s after it.
 #include "GestureFixture.h"
 
+#include "play/layers/HowToPlayLayer.h"
+
 using namespace gesturetest;
 using engine::Vec2;
 
@@ -98,4 +100,26 @@ TEST_F(SwipeHoldTest, AOneFingerSwipeMovesTheTokenNotTheBoard) {
   EXPECT_FLOAT_EQ(size(), def());
   EXPECT_NEAR(camAt().x, 0, 1e-6f);
   EXPECT_NEAR(camAt().y, 0, 1e-6f);
+}
+
+TEST_F(SwipeHoldTest, TheHowToPlayLayerStopsTheGesturesUntilItCloses) {
+  // The first level ever started shows how to play.
+  GameScreen::StartLevel(eng, MazeKind::Grid, 9);
+  frames(60);
+  auto* how = engine::GameObject::findInLoadedScenes("HowToPlayLayer", true);
+  ASSERT_TRUE(how && how->activeInHierarchy());
+  EXPECT_FALSE(gestures()->gameObject()->activeInHierarchy());
+  input.push_back([](engine::Input& in) {
+    in.feedMouseMove({540, 1170});
+    in.feedWheel({0, 3});
+  });
+  frames(2);
+  EXPECT_FLOAT_EQ(size(), def());
+  how->getComponent<HowToPlayLayer>()->Dismiss();
+  frames(2);
+  EXPECT_TRUE(gestures()->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(swipesOn());
+  input.push_back([](engine::Input& in) { in.feedWheel({0, 3}); });
+  frames(2);
+  EXPECT_LT(size(), def());
 }

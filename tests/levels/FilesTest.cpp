@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "data/GameData.h"
@@ -26,10 +25,14 @@ const Level& sample(Kind kind) {
     return all[static_cast<int>(kind)][120];
 }
 
+// The value of the first attribute NAME="..." (a plain search: std::regex
+// recurses once per character and overflows the stack on a long path).
 std::string attr(const std::string& svg, const std::string& name) {
-    std::smatch m;
-    const std::regex re(" " + name + "=\"([^\"]*)\"");
-    return std::regex_search(svg, m, re) ? m[1].str() : "";
+    const std::string key = " " + name + "=\"";
+    const std::size_t at = svg.find(key);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + key.size(), to = svg.find('"', from);
+    return to == std::string::npos ? "" : svg.substr(from, to - from);
 }
 
 // Total length of a path made of M, L and A commands (absolute, as written).

@@ -62,7 +62,9 @@ void SdlRenderer::beginFrame() {
   SDL_RenderSetClipRect(r_, nullptr);
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(r_); }
+void SdlRenderer::present() {
+  if (!skipPixels_) SDL_RenderPresent(r_);
+}
 
 void SdlRenderer::setClip(const PixelRect* rect) {
   if (!rect) {
@@ -74,6 +76,7 @@ void SdlRenderer::setClip(const PixelRect* rect) {
 }
 
 void SdlRenderer::doClear(Color color, const PixelRect* area) {
+  if (skipPixels_) return;
   RGBA8 k = toRGBA8(color);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
@@ -92,6 +95,7 @@ void SdlRenderer::doClear(Color color, const PixelRect* area) {
 }
 
 void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, const int* idx, int ni) {
+  if (skipPixels_) return;
   SDL_Texture* t = nullptr;
   if (texture != kNoTexture) {
     auto it = textures_.find(texture);

@@ -33,6 +33,13 @@ class SdlRenderer : public Renderer {
   int outputHeight() const override;
   void beginFrame() override;
   void present() override;
+
+  // Headless runs draw most frames for nobody: with this on, frames are
+  // walked, batched and counted as usual (textures and text are still made)
+  // but no pixel is filled and nothing is presented. Switch it off for a
+  // frame whose pixels are read (a screenshot).
+  void setPixelsSkipped(bool skip) { skipPixels_ = skip; }
+  bool pixelsSkipped() const { return skipPixels_; }
   void setClip(const PixelRect* rect) override;
 
   TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
@@ -53,6 +60,7 @@ class SdlRenderer : public Renderer {
                       int indexCount) override;
 
  private:
+  bool skipPixels_ = false;
   struct Tex {
     SDL_Texture* texture = nullptr;
     TextureInfo info;

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Damaged inputs, end to end: the game and the tools meet a broken save file,
+# broken level files, an assets folder without sounds, a missing font, an
+# unwritable data folder and wrong arguments. Each must give a clear message,
+# never crash, and never lose progress already saved.
+# Usage: damaged_inputs.sh GAME SAVE_TOOL LEVELS_TOOL ASSETS
+set -uo pipefail
+game=$1 save=$2 levels=$3 assets=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+run() {  # run NAME ARGS...: the game headless; status in $rc, messages in $err
+  local name=$1; shift
+  "$game" --headless --ads instant --seed 3 "$@" >"$name.out" 2>"$name.err"
+  rc=$?
+  err=$(cat "$name.err")
+  [ "$rc" -lt 128 ] || fail "$name: the game died of signal $((rc - 128)): $err"
+}
+coins() { "$save" decode "$1" | sed -n 's/.*"coin":\([0-9-]*\).*/\1/p'; }
+
+# A save holding progress: 777 coins.
+mkdir -p base
+run first --data-dir base --frames 5
+"$save" decode base/game.dat | sed 's/"coin":[0-9]*/"coin":777/' | "$save" encode base/game.dat
+[ "$(coins base/game.dat)" = 777 ] || fail "could not make the progress file"
+
+# 1. A good save survives a session.
+cp -r base good
+run good --data-dir good --frames 30
+[ "$rc" = 0 ] || fail "good save: status $rc: $err"
+[ "$(coins good/game.dat)" = 777 ] || fail "good save: progress lost"
+
+# 2. Damaged saves are kept aside byte for byte and the game goes on afresh.
+other_key=00112233445566778899aabbccddeeff
+damage() {  # damage KIND FILE
+  case $1 in
+    truncated) head -c 300 "$2" >"$2.new" ;;
+    tampered) python3 -c "import sys; b=bytearray(open(sys.argv[1],'rb').read()); b[100]=ord('A') if b[100]!=ord('A') else ord('B'); open(sys.argv[2],'wb').write(b)" "$2" "$2.new" ;;
+    other_key) iv=$(openssl rand -hex 16)
+      { printf "$(sed 's/../\\x&/g' <<<"$iv")"; "$save" decode "$2" |
+          openssl enc -e -aes-128-cbc -K "$other_key" -iv "$iv"; } | base64 -w0 >"$2.new" ;;
+    empty) : >"$2.new" ;;
+    not_base64) printf 'this is not a save file\n' >"$2.new" ;;
+    clear_json) "$save" decode "$2" >"$2.new" ;;
+  esac
+  mv "$2.new" "$2"
+}
+for kind in truncated tampered other_key empty not_base64 clear_json; do
+  rm -rf "$kind"; cp -r base "$kind"
+  damage "$kind" "$kind/game.dat"
+  cp "$kind/game.dat" "$kind.damaged"
+  run "save_$kind" --data-dir "$kind" --frames 30
+  [ "$rc" = 0 ] || fail "save $kind: status $rc: $err"
+  grep -q "could not be read" <<<"$err" || fail "save $kind: no message about the unreadable save: $err"
+  aside=$(ls "$kind"/game.dat.unreadable-* 2>/dev/null | head -1)
+  if [ -z "$aside" ]; then
+    fail "save $kind: the damaged save was not kept aside"
+  else
+    cmp -s "$aside" "$kind.damaged" || fail "save $kind: the kept file differs from the damaged one"
+    grep -qF "$(basename "$aside")" <<<"$err" || fail "save $kind: the message does not name $aside: $err"
+  fi
+  "$save" decode "$kind/game.dat" >/dev/null 2>&1 || fail "save $kind: the new save cannot be read"
+done
+
+# 3. Level files: the checker names each broken file and what is wrong; the
+#    game opened on a broken level neither crashes nor touches the save.
+cp -r "$assets" lv
+rm lv/mazes/grid/maze_grid_0.json
+head -c 100 "$assets/mazes/grid/maze_grid_1.json" >lv/mazes/grid/maze_grid_1.json
+sed 's/"targetPos":{"x":[0-9]*/"targetPos":{"x":999/' "$assets/mazes/grid/maze_grid_2.json" >lv/mazes/grid/maze_grid_2.json
+sed 's/"size":{"x":[0-9]*/"size":{"x":5000000/' "$assets/mazes/hex/maze_hex_0.json" >lv/mazes/hex/maze_hex_0.json
+printf '{"levels":[{"size":"big"}]}' >lv/mazes/circular/maze_circular_0.json
+"$levels" check lv >levels.out 2>&1
+lrc=$?
+[ "$lrc" = 1 ] || fail "levels check: status $lrc (wanted 1): $(cat levels.out)"
+for want in "maze_grid_0.json: cannot be opened" "maze_grid_1.json: not a level file: not valid JSON" \
+            "maze_grid_2.json" "maze_hex_0.json" "larger than 100 cells a side" \
+            "maze_circular_0.json: not a level file: levels[0].size: expected an object" "problems found"; do
+  grep -qF "$want" levels.out || fail "levels check: no \"$want\" in: $(cat levels.out)"
+done
+for lvl in "grid 1" "grid 2" "grid 3" "hex 1" "circular 1"; do
+  rm -rf lvdata; cp -r base lvdata
+  # shellcheck disable=SC2086
+  run "level_${lvl// /_}" --data-dir lvdata --assets lv --level $lvl --frames 60
+  [ "$rc" = 0 ] || fail "level $lvl: status $rc: $err"
+  [ "$(coins lvdata/game.dat)" = 777 ] || fail "level $lvl: progress lost"
+done
+
+# 4. Assets without sounds or first-run data; no font.
+cp -r "$assets" nosound && rm -rf nosound/sounds
+rm -rf d4; cp -r base d4
+run nosound --data-dir d4 --assets nosound --frames 30
+[ "$rc" = 0 ] || fail "no sounds: status $rc: $err"
+grep -q "sounds are missing from .*nosound/sounds" <<<"$err" || fail "no sounds: no clear message: $err"
+cp -r "$assets" nofirst && rm nofirst/game.json
+run nofirst --data-dir fresh --assets nofirst --frames 30
+[ "$rc" = 0 ] || fail "no first-run data: status $rc: $err"
+grep -q "game.json" <<<"$err" || fail "no first-run data: no message naming game.json: $err"
+"$save" decode fresh/game.dat >/dev/null 2>&1 || fail "no first-run data: no readable save made"
+TM_FONT=/no/such/font.ttf run nofont --data-dir d4 --frames 30
+[ "$rc" != 0 ] || fail "no font: the game did not stop"
+grep -q "TM_FONT cannot be read: /no/such/font.ttf" <<<"$err" || fail "no font: no clear message: $err"
+[ "$(coins d4/game.dat)" = 777 ] || fail "no sounds / no font: progress lost"
+
+# 5. An unwritable data folder: the game plays on and says progress is not kept.
+touch plainfile
+run unwritable --data-dir plainfile/sub --frames 30
+[ "$rc" = 0 ] || fail "unwritable folder: status $rc: $err"
+grep -q "Progress cannot be saved" <<<"$err" || fail "unwritable folder: no clear message: $err"
+
+# 6. Wrong command lines stop before anything is read or written.
+while IFS='|' read -r args want; do
+  [ -z "$args" ] && continue
+  rm -rf argdata; cp -r base argdata
+  # shellcheck disable=SC2086
+  run args --data-dir argdata $args
+  [ "$rc" = 2 ] || fail "arguments '$args': status $rc (wanted 2)"
+  grep -qF -- "$want" <<<"$err" || fail "arguments '$args': no \"$want\" in: $err"
+  cmp -s argdata/game.dat base/game.dat || fail "arguments '$args': the save changed"
+done <<'CASES'
+--level grid 0|--level wants a level number from 1 to 200, not "0"
+--level grid 201|--level wants a level number from 1 to 200
+--level square 3|--level wants grid, hex or circular
+--level hex|--level wants a level number from 1 to 200
+--frames -5|--frames wants a whole number
+--script /no/such/script.txt|cannot read the script
+--assets /no/such/assets|--assets: there is no folder
+--window 99999x10|--window sizes must lie between
+CASES
+
+[ "$failures" = 0 ] || { echo "$failures damaged-input checks failed" >&2; exit 1; }
+echo "damaged inputs: all checks passed"
