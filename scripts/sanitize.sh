@@ -38,7 +38,12 @@ if [ "$full" = 1 ]; then
   echo "sanitize: whole suite under ASan/UBSan"
   (cd "$asan" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
   echo "sanitize: scripted session under ASan/UBSan (grid level 3, cleared by swipes)"
-  "$asan/trailmaze-route" grid 3 >"$work/route.txt"
+  # The game screen's own end-to-end script: instructions closed, the route
+  # swiped, the clear layer awaited.
+  route=$("$asan/trailmaze-route" grid 3)
+  while IFS= read -r line; do
+    if [ "$line" = "@route" ]; then printf '%s\n' "$route"; else printf '%s\n' "$line"; fi
+  done <tests/play/scripts/clear_level.txt >"$work/route.txt"
   "$asan/trailmaze" --headless --ads instant --seed 5 --data-dir "$work/asan-data" \
       --level grid 3 --script "$work/route.txt"
   grep -q '"3":{"time"' <("$asan/trailmaze-save" decode "$work/asan-data/game.dat") ||

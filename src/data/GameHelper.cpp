@@ -309,6 +309,11 @@ void GameHelper::UnloadGameScene() {
   Save();
 }
 
+bool GameHelper::ClosePanelOnBackKey() {
+  if (rateAlert != nullptr && rateAlert->CloseOnBackKey()) return true;
+  return settingsCanvas != nullptr && settingsCanvas->CloseOnBackKey();
+}
+
 bool GameHelper::OpenReviewPage() {
   return engine::Services::instance().openLink("market://details?id=" + storePackageId());
 }

@@ -49,6 +49,9 @@ class GameHelper {
   static inline IRateAlert* rateAlert = nullptr;
   static inline IResourceController* resourceController = nullptr;
   static inline IAdService* adService = nullptr;
+  // The back key closes an open pop-up before it does anything else: the
+  // rating prompt (on top), else the settings screen. True when one closed.
+  static bool ClosePanelOnBackKey();
 
   // The line colour last chosen on the settings screen (which writes it).
   static inline engine::Color lineColor{0.58431375f, 0.7294118f, 0.91764706f, 1.0f};

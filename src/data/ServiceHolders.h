@@ -43,6 +43,9 @@ class ISettingsCanvas {
   // The camera the settings screen is drawn with (the game screen's front
   // camera while a level runs, the menus' camera otherwise).
   virtual void SetCamera(engine::Camera* /*camera*/) {}
+  // The back key: closes the screen when it is open or opening and returns
+  // true (the key then does nothing else); false when it is closed.
+  virtual bool CloseOnBackKey() { return false; }
 };
 
 // The rating prompt.
@@ -51,6 +54,9 @@ class IRateAlert {
   virtual ~IRateAlert() = default;
   // Shows itself if its conditions hold.
   virtual void ShowWhenReady() = 0;
+  // The back key: answers "not now" when the prompt is open or opening and
+  // returns true (the key then does nothing else); false when it is closed.
+  virtual bool CloseOnBackKey() { return false; }
 };
 
 // Why an interstitial is asked for.

@@ -144,6 +144,9 @@ void LaunchViewController::update(float) {
 }
 
 void LaunchViewController::OnBackKey() {
+  // An open pop-up closes first; on a game screen the game screen's
+  // controller reads the key (and closes it) itself.
+  if (!GameHelper::IsGameScene() && GameHelper::ClosePanelOnBackKey()) return;
   switch (BackKeyActionFor(GameHelper::currentScene, GameHelper::isShowEndLayer)) {
     case BackKeyAction::OpenEndLayer:
       if (gameEndLayer) gameEndLayer->Show();

@@ -66,7 +66,8 @@ class LaunchViewController : public engine::Component, public pEventBus::IEventR
   void UpdateTrophyLabel();
   void ShowTrophyPicture();
   void OnEvent(const pEventBus::ScreenEvent& e) override;
-  // The back key's row of the navigation table for the current screen (on a
+  // The back key: closes the rating prompt or the settings screen when one
+  // is open, else the navigation table's row for the current screen (on a
   // game screen the game screen's controller acts).
   void OnBackKey();
   // Reads the reachability again (the app regained focus).

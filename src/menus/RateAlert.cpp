@@ -89,6 +89,12 @@ void RateAlert::OnCancel() {
   Dismiss();
 }
 
+bool RateAlert::CloseOnBackKey() {
+  if (state_ != State::Opening && state_ != State::Open) return false;
+  OnCancel();
+  return true;
+}
+
 void RateAlert::Dismiss() {
   if (state_ == State::Closed || state_ == State::Closing) return;
   state_ = State::Closing;

@@ -65,6 +65,8 @@ class RateAlert : public engine::Component, public IRateAlert {
   void Dismiss();
   void OnOk();
   void OnCancel();
+  // The back key: "not now" when open or opening (true), else nothing (false).
+  bool CloseOnBackKey() override;
 
   State state() const { return state_; }
 

@@ -172,6 +172,12 @@ void SettingsCanvas::Opened() {
     state_ = State::Open;
 }
 
+bool SettingsCanvas::CloseOnBackKey() {
+  if (state_ != State::Opening && state_ != State::Open) return false;
+  Dismiss();
+  return true;
+}
+
 void SettingsCanvas::Dismiss() {
   if (state_ == State::Closed || state_ == State::Closing) return;
   state_ = State::Closing;

@@ -77,6 +77,8 @@ class SettingsCanvas : public engine::Component, public ISettingsScreen {
   // Closes it: raises DismissSettings at once, fades the backdrop (0.25 s)
   // and stops drawing, while the panel slides out.
   void Dismiss();
+  // The back key: Dismiss when open or opening (true), else nothing (false).
+  bool CloseOnBackKey() override;
   // Every toggle and marker from the save data (each opening).
   void InitUI();
   void OnToggleLineColor(RichButton* button, int idx);

@@ -12,6 +12,8 @@
 #include "player/SwipeManager.h"
 #include "play/gestures/GestureController.h"
 #include "play/layers/GamePauseLayer.h"
+#include "play/layers/HowToPlayLayer.h"
+#include "play/layers/RewardLayer.h"
 
 using pEventBus::EventBus;
 using pEventBus::ScreenEvent;
@@ -44,7 +46,9 @@ void GameSceneController::start() {
 
 void GameSceneController::update(float) {
   if (!screenOn_ || !GameHelper::IsGameScene()) return;
-  if (engine::Engine::instance().input().keyUp(engine::Key::Back)) GameHelper::UnloadGameScene();
+  if (!engine::Engine::instance().input().keyUp(engine::Key::Back)) return;
+  // The settings screen over the level closes first; then the key leaves.
+  if (!GameHelper::ClosePanelOnBackKey()) GameHelper::UnloadGameScene();
 }
 
 void GameSceneController::onDestroy() { EventBus<>::UnRegister(this); }
@@ -95,6 +99,12 @@ void GameSceneController::EnableScreen(Mode mode) {
 
 void GameSceneController::DisableScreen() {
   screenOn_ = false;
+  // The layers' canvases draw without the game cameras and their backdrops
+  // take every tap, so leaving with one open would leave it over the menus.
+  // Closed first, while the token and the gestures they hand back are still
+  // there to be switched off below.
+  if (howToPlayLayer && howToPlayLayer->gameObject()->activeSelf()) howToPlayLayer->Dismiss();
+  if (rewardLayer && rewardLayer->gameObject()->activeSelf()) rewardLayer->Dismiss();
   SetObject(bgCamera, false);
   SetObject(mainCamera, false);
   SetObject(minimapCamera, false);

@@ -11,6 +11,8 @@ class Camera;
 class GameObject;
 }  // namespace engine
 class GamePauseLayer;
+class HowToPlayLayer;
+class RewardLayer;
 
 class GameSceneController : public engine::Component, public pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
  public:
@@ -35,12 +37,17 @@ class GameSceneController : public engine::Component, public pEventBus::IEventRe
   engine::GameObject* bottom = nullptr;
   engine::GameObject* gamePauseLayer = nullptr;
   engine::GameObject* gameClearLayer = nullptr;
+  HowToPlayLayer* howToPlayLayer = nullptr;
+  RewardLayer* rewardLayer = nullptr;
   engine::GameObject* gameController = nullptr;
   engine::GameObject* gestureController = nullptr;
   engine::GameObject* maze = nullptr;  // the current board root ("Maze"), set by the builders
   engine::GameObject* mazeSVG = nullptr;
 
   void EnableScreen(Mode mode);
+  // Everything off; an open how-to-play, reward or pause layer is closed
+  // first through its own Dismiss (so the level's pause reasons are released
+  // and nothing of the game screen keeps taking the menus' taps).
   void DisableScreen();
   void RemoveMazeCell();
   void OnEvent(const pEventBus::ScreenEvent& e) override;
@@ -50,8 +57,9 @@ class GameSceneController : public engine::Component, public pEventBus::IEventRe
 
   void awake() override;
   void start() override;
-  // The back key on a game screen leaves the level, whatever layer is open
-  // (the menus read the back key on their own screens).
+  // The back key on a game screen closes the settings screen when it is
+  // open, else leaves the level, whatever layer is open (the menus read the
+  // back key on their own screens).
   void update(float dt) override;
   void onDestroy() override;
 

@@ -295,6 +295,8 @@ void Build(engine::Scene&) {
   HowToPlayLayer* howTo = makeHowToPlayLayer(nullptr);
   gsc->gamePauseLayer = pause->gameObject();
   gsc->gameClearLayer = clear->gameObject();
+  gsc->howToPlayLayer = howTo;
+  gsc->rewardLayer = reward;
 
   GestureController* gestures = makeGestureController(nullptr, gsc->mainCamera, gsc->minimapCamera);
   gsc->gestureController = gestures->gameObject();

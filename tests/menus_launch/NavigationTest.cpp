@@ -12,6 +12,8 @@
 #include "foundation/ScreenEvent.h"
 #include "menus/MenuScreens.h"
 #include "menus/NavigationBar.h"
+#include "menus/RateAlert.h"
+#include "menus/SettingsCanvas.h"
 #include "play/layers/GameEndLayer.h"
 
 namespace launchtest {
@@ -136,6 +138,52 @@ TEST_F(LaunchNavigation, ButtonsAndBackKeyWalkTheMenus) {
   EXPECT_FALSE(GameHelper::isShowEndLayer);
   EXPECT_TRUE(log.modes.empty());
   EXPECT_EQ(GameHelper::currentScene, Scene::Launch);
+}
+
+// An open settings screen or rating prompt takes the back key first: it
+// closes, and the screen under it stays where it is.
+TEST_F(LaunchNavigation, BackKeyClosesAnOpenPopUpFirst) {
+  LaunchViewController* lvc = openLaunch();
+  auto* settings = dynamic_cast<SettingsCanvas*>(lvc->settingsCanvas);
+  auto* rate = dynamic_cast<RateAlert*>(lvc->rateAlert);
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(rate, nullptr);
+  ScreenLog log;
+  for (Mode screen : {Mode::Launch, Mode::Trophy, Mode::MazeTypeSelect, Mode::StageSelect}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    raise(screen);
+    const Scene here = GameHelper::currentScene;
+    settings->Show();
+    loop->seconds(0.6);
+    ASSERT_EQ(settings->state(), SettingsCanvas::State::Open);
+    log.modes.clear();
+    backKey();
+    EXPECT_EQ(settings->state(), SettingsCanvas::State::Closing);
+    EXPECT_TRUE(log.modes.empty());
+    EXPECT_EQ(GameHelper::currentScene, here);
+    EXPECT_FALSE(GameHelper::isShowEndLayer);
+    loop->seconds(0.6);
+    EXPECT_EQ(settings->state(), SettingsCanvas::State::Closed);
+  }
+
+  // Back on the stage list from a tenth cleared level: the prompt is up; the
+  // back key answers "not now" and the list stays.
+  auto& done = GameHelper::gameData().Stages["grid"].CompletedStage;
+  for (int i = 1; i <= 10; ++i) done[std::to_string(i)] = {10, 3};
+  GameHelper::gameData().IsRated = "no";
+  rate->ShowWhenReady();
+  ASSERT_EQ(rate->state(), RateAlert::State::Opening);
+  log.modes.clear();
+  backKey();
+  EXPECT_EQ(rate->state(), RateAlert::State::Closing);
+  EXPECT_EQ(GameHelper::gameData().IsRated, std::optional<std::string>("later_0"));
+  EXPECT_TRUE(log.modes.empty());
+  EXPECT_EQ(GameHelper::currentScene, Scene::StageSelect);
+  loop->seconds(0.5);
+
+  // With nothing open the key does the screen's own step again.
+  backKey();
+  EXPECT_EQ(log.modes, std::vector<Mode>{Mode::MazeTypeSelect});
 }
 
 TEST_F(LaunchNavigation, BarButtonsFollowTheCurrentScreen) {

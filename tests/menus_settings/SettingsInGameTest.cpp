@@ -85,3 +85,32 @@ TEST_F(InGameTest, HowToPlayButtonClosesThePanelAndOpensTheInstructions) {
   EXPECT_NE(gc()->pauseReasons() & GameController::kHowToPlay, 0u);
   EXPECT_EQ(gc()->pauseReasons() & GameController::kSettings, 0u);
 }
+
+// The back key on a game screen with the panel open closes the panel and
+// stays in the level; with the panel closed it leaves the level.
+TEST_F(InGameTest, BackKeyClosesThePanelBeforeItLeavesTheLevel) {
+  Recorder rec;
+  auto backKey = [this] {
+    input.push_back([](engine::Input& in) { in.feedKey(engine::Key::Back, true); });
+    input.push_back([](engine::Input& in) { in.feedKey(engine::Key::Back, false); });
+    frames(3);
+  };
+  for (float opened : {0.0f, 0.6f}) {  // while it slides in, and once it is in
+    SCOPED_TRACE(opened);
+    s->Show();
+    seconds(opened);
+    backKey();
+    EXPECT_TRUE(gsc()->screenOn()) << "still in the level";
+    EXPECT_TRUE(GameHelper::IsGameScene());
+    EXPECT_NE(s->state(), SettingsCanvas::State::Open);
+    EXPECT_NE(s->state(), SettingsCanvas::State::Opening);
+    EXPECT_EQ(gc()->pauseReasons() & GameController::kSettings, 0u);
+    seconds(0.6f);
+    EXPECT_EQ(s->state(), SettingsCanvas::State::Closed);
+  }
+  EXPECT_EQ(rec.count(pEventBus::GameEvent::State::DismissSettings), 2);
+  seconds(0.5f);
+  EXPECT_TRUE(gc()->isPlayable());
+  backKey();
+  EXPECT_FALSE(gsc()->screenOn());
+}

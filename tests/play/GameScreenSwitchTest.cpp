@@ -9,6 +9,9 @@
 #include "play/PlayServices.h"
 #include "play/SoundController.h"
 #include "play/layers/GamePauseLayer.h"
+#include "play/layers/HowToPlayLayer.h"
+#include "play/layers/RewardLayer.h"
+#include "foundation/GameEvent.h"
 
 using namespace playtest;
 using pEventBus::EventBus;
@@ -56,6 +59,69 @@ TEST_F(GameScreenSwitch, OnlyTheKindBeingPlayedIsSwitchedOn) {
   EXPECT_FALSE(s->gridMazeGenerator->activeSelf());
   EXPECT_TRUE(s->hexMazeGenerator->activeSelf());
   EXPECT_EQ(gc()->pauseReasons(), 0u);  // not left paused behind the closed layer
+  EXPECT_TRUE(playToTarget());
+}
+
+namespace {
+// Counts the layers' show and dismiss events.
+struct LayerEvents : pEventBus::IEventReceiver<pEventBus::GameEvent> {
+  int howToShown = 0, howToDismissed = 0, rewardShown = 0, rewardDismissed = 0;
+  LayerEvents() { EventBus<>::Register(this); }
+  ~LayerEvents() override { EventBus<>::UnRegister(this); }
+  void OnEvent(const pEventBus::GameEvent& e) override {
+    using S = pEventBus::GameEvent::State;
+    howToShown += e.state == S::ShowHowToPlayLayer;
+    howToDismissed += e.state == S::DismissHowToPlayLayer;
+    rewardShown += e.state == S::ShowRewardLayer;
+    rewardDismissed += e.state == S::DismissRewardLayer;
+  }
+};
+}  // namespace
+
+// Leaving with the how-to-play or the reward layer open closes it through its
+// own dismiss: nothing of it stays on over the menus (its backdrop would take
+// their taps), each show is matched by one dismiss, and the next level runs.
+TEST_F(GameScreenSwitch, LeavingClosesTheHowToPlayAndRewardLayers) {
+  LayerEvents events;
+  ASSERT_EQ(start(MazeKind::Grid, 0, /*seenHowTo=*/false, 30), -1);
+  GameSceneController* s = gsc();
+  auto* how = engine::GameObject::findInLoadedScenes("HowToPlayLayer", true)->getComponent<HowToPlayLayer>();
+  auto* reward = engine::GameObject::findInLoadedScenes("RewardLayer", true)->getComponent<RewardLayer>();
+  ASSERT_TRUE(how->isShown());
+  EXPECT_EQ(events.howToShown, 1);
+
+  Screen(ScreenEvent::Mode::StageSelectFromMazeGame);
+  frames(2);
+  EXPECT_FALSE(s->screenOn());
+  EXPECT_FALSE(how->gameObject()->activeSelf());
+  EXPECT_FALSE(how->isShown());
+  EXPECT_EQ(events.howToDismissed, 1);
+  EXPECT_FALSE(s->gestureController->activeSelf()) << "the layer's dismiss must not bring the gestures back";
+  EXPECT_FALSE(s->gridPlayer->activeSelf());
+
+  ASSERT_GT(start(MazeKind::Grid, 1), 0);
+  EXPECT_EQ(gc()->pauseReasons(), 0u);
+  EXPECT_FALSE(gc()->isShowingHowToPlay);
+
+  reward->Show();
+  frames(2);
+  ASSERT_TRUE(reward->isShown());
+  EXPECT_NE(gc()->pauseReasons() & GameController::kReward, 0u);
+  Screen(ScreenEvent::Mode::StageSelectFromMazeGame);
+  frames(2);
+  EXPECT_FALSE(reward->gameObject()->activeSelf());
+  EXPECT_FALSE(reward->isShown());
+  EXPECT_EQ(events.rewardShown, 1);
+  EXPECT_EQ(events.rewardDismissed, 1);
+
+  // Leaving with neither open dismisses nothing.
+  ASSERT_GT(start(MazeKind::Hex, 2), 0);
+  EXPECT_EQ(gc()->pauseReasons(), 0u);
+  Screen(ScreenEvent::Mode::StageSelectFromMazeGame);
+  frames(2);
+  EXPECT_EQ(events.howToDismissed, 1);
+  EXPECT_EQ(events.rewardDismissed, 1);
+  ASSERT_GT(start(MazeKind::Circular, 3), 0);
   EXPECT_TRUE(playToTarget());
 }
 
