@@ -138,6 +138,7 @@ void BoardBuilder::ShowPicture(const std::string& material, const std::string& p
     }
     auto* sr = mazeSVG->getComponent<engine::SpriteRenderer>();
     if (!sr) return;
+    sr->releasesPicture = true;  // each level has its own picture
     std::string path = engine::Resources::pathOf(mazePictureName, "svg");
     mazePictureSize = {};
     if (!ViewBoxSize(path, mazePictureSize)) {

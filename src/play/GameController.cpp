@@ -167,6 +167,12 @@ void GameController::Init() {
   }
   pauseReasons_ = kLoading;
   ApplyPause();
+  // The token keeps its own rest: one left resting by the clear of the last
+  // level of its kind is woken, as going on by the next button does.
+  if (Player* p = CurrentPlayer(); p && p->isPaused) {
+    tokenPaused_ = false;
+    p->ResumeAnimation();
+  }
   gameIdx = GameHelper::currentGameIdx;
   if (loadingText) loadingText->gameObject()->setActive(true);
   if (gameSceneController && gameSceneController->mazeSVG)

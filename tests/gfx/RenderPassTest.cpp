@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -212,6 +213,36 @@ TEST(RenderPass, SpriteLoadsItsPictureOnceAndReportsAMissingOne) {
   f.frame();
   EXPECT_EQ(f.rec.geometryCalls(), 0);
   EXPECT_NE(f.rec.lastError().find("assets/none.png"), std::string::npos);
+}
+
+// Pictures shown one after another by the same sprite (a board picture per
+// level) are given back; shared ones stay in the renderer's cache.
+TEST(RenderPass, ASpriteThatReleasesItsPictureGivesEachOneBack) {
+  Fixture f;
+  auto* board = GameObject::create("board")->addComponent<SpriteRenderer>();
+  board->releasesPicture = true;
+  auto* icon = GameObject::create("icon")->addComponent<SpriteRenderer>();
+  icon->setPicture("assets/icon.svg", 64, 64);
+  for (int level = 0; level < 3; ++level) {
+    board->setPicture("assets/maze_" + std::to_string(level) + ".svg", 512, 512);
+    f.frame();
+    const TextureId shown = board->texture();
+    ASSERT_NE(shown, kNoTexture);
+    board->setPicture("assets/maze_" + std::to_string(level) + ".svg", 512, 512);  // the same: kept
+    f.frame();
+    EXPECT_EQ(board->texture(), shown);
+    board->setPicture("assets/maze_" + std::to_string(level) + ".svg", 1024, 1024);  // larger: made again
+    f.frame();
+    EXPECT_EQ(f.rec.textureInfo(shown).width, 0) << "level " << level;
+  }
+  const TextureId last = board->texture();
+  board->clearPicture();
+  EXPECT_EQ(f.rec.textureInfo(last).width, 0);
+  EXPECT_EQ(f.rec.textureInfo(icon->texture()).width, 64);
+  // Shown again, a released picture is loaded again.
+  board->setPicture("assets/maze_0.svg", 512, 512);
+  f.frame();
+  EXPECT_EQ(std::count(f.rec.picturesLoaded.begin(), f.rec.picturesLoaded.end(), "assets/maze_0.svg"), 3);
 }
 
 #include "CircularBoardFixture.h"

@@ -269,6 +269,26 @@ TEST_F(GameControllerTest, GoToNextBuildsTheNextLevelInPlace) {
   }
 }
 
+// The clear rests the token; leaving for the list and opening another level
+// of the same kind must wake it, or it never takes a swipe again.
+TEST_F(GameControllerTest, ALevelOpenedAgainAfterAClearTakesSwipes) {
+  for (MazeKind kind : {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular}) {
+    SCOPED_TRACE(CategoryOf(kind));
+    ASSERT_GT(start(kind, 0), 0);
+    ASSERT_TRUE(playToTarget());
+    frames(120);
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    frames(2);
+    ASSERT_GT(start(kind, 1), 0);
+    EXPECT_FALSE(player()->isPaused);
+    EXPECT_TRUE(playToTarget());
+    frames(120);
+    EXPECT_NE(record(CategoryOf(kind), "2"), nullptr);
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    frames(2);
+  }
+}
+
 TEST_F(GameControllerTest, HintCostsOneHundredAndTooFewCoinsOpenTheRewardLayer) {
   GameHelper::gameData().Coin = 99;
   ASSERT_GT(start(MazeKind::Grid, 0), 0);

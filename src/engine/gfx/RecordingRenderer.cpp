@@ -33,6 +33,11 @@ TextureId RecordingRenderer::loadPicture(const std::string& path, int width, int
   return id;
 }
 
+void RecordingRenderer::destroyTexture(TextureId id) {
+  textures_.erase(id);
+  for (auto p = pictures_.begin(); p != pictures_.end();) p = p->second == id ? pictures_.erase(p) : std::next(p);
+}
+
 TextureInfo RecordingRenderer::textureInfo(TextureId id) const {
   auto it = textures_.find(id);
   return it == textures_.end() ? TextureInfo{} : it->second;

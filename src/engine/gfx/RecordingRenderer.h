@@ -43,7 +43,7 @@ class RecordingRenderer : public Renderer {
 
   TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
   TextureId loadPicture(const std::string& path, int width = 0, int height = 0) override;
-  void destroyTexture(TextureId id) override { textures_.erase(id); }
+  void destroyTexture(TextureId id) override;
   TextureInfo textureInfo(TextureId id) const override;
 
   // Text is measured as if every character were half as wide as it is high.

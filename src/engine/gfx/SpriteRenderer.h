@@ -18,11 +18,20 @@ class SpriteRenderer : public Renderable {
   Vec2 pivot{0.5f, 0.5f};
   bool flipX = false, flipY = false;
 
+  // For a picture no other drawable shows (a level's board picture): the
+  // texture it loaded is given back to the renderer when the sprite takes
+  // another picture or none, so pictures shown one after another do not
+  // pile up in the renderer's cache.
+  bool releasesPicture = false;
+
   void setTexture(TextureId t) {
+    release();
     texture_ = t;
     picture_.clear();
   }
   void setPicture(std::string path, int rasterWidth = 0, int rasterHeight = 0) {
+    if (path == picture_ && rasterWidth == rasterW_ && rasterHeight == rasterH_ && !failed_) return;
+    release();
     picture_ = std::move(path);
     rasterW_ = rasterWidth;
     rasterH_ = rasterHeight;
@@ -38,7 +47,10 @@ class SpriteRenderer : public Renderable {
   Bounds2 localBounds() override;
 
  private:
+  void release();
+
   TextureId texture_ = kNoTexture;
+  Renderer* loadedBy_ = nullptr;  // the renderer that made texture_ from picture_
   std::string picture_;
   int rasterW_ = 0, rasterH_ = 0;
   bool failed_ = false;

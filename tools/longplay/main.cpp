@@ -1,0 +1,255 @@
+// Long play in one process: level starts, restarts and clears, over and
+// over, with the process's memory read every hundred cycles.
+// Usage: trailmaze-longplay CYCLES [--limit-kb KB]
+//
+// The game runs as the program runs it (splash, launch screen, the game set
+// on top) with fixed 1/60 s frames and a drawing pass into a renderer that
+// keeps nothing. Each cycle starts a level, as the stage list does or by the
+// clear layer's next button, swipes once, restarts it as the pause layer
+// does, plays it to the clear along its route and, every second cycle,
+// leaves for the stage list by the clear layer's list button. Levels go
+// round the three kinds with a stride through the 200, beginning with the
+// largest, so the first hundred cycles have seen boards of every size.
+// Prints "cycle N rss-kb R peak-kb P heap-kb H" every hundred cycles; fails (status 1) when
+// the peak grew by KB (default 2048) or more after the first hundred.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "board/Maze.h"
+#include "data/GameHelper.h"
+#include "engine/Engine.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/RenderPass.h"
+#include "engine/services/HouseAds.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/Button.h"
+#include "foundation/EventBus.h"
+#include "foundation/GameEvent.h"
+#include "menus/SplashScreen.h"
+#include "menus/SplashScreenSet.h"
+#include "play/GameController.h"
+#include "play/GameScreen.h"
+#include "play/layers/GameClearLayer.h"
+#include "player/AutoRoute.h"
+#include "player/Player.h"
+#include "player/SwipeManager.h"
+
+namespace {
+
+// Draws into nothing and, unlike the test renderer, keeps no text: the coin
+// total differs after every clear and would otherwise fill its memory.
+class ForgetfulRenderer : public engine::RecordingRenderer {
+ public:
+  ForgetfulRenderer() : RecordingRenderer(1080, 2340) { keepGeometry = false; }
+  engine::TextureId textTexture(const std::string& utf8, int pixelSize, engine::TextSize* size) override {
+    const engine::TextSize s = measureText(utf8, pixelSize);
+    if (size) *size = s;
+    if (s.width <= 0) return engine::kNoTexture;
+    if (text_ == engine::kNoTexture) text_ = createTexture(64, 64, nullptr);
+    return text_;
+  }
+
+ private:
+  engine::TextureId text_ = engine::kNoTexture;
+};
+
+struct Memory {
+  long rssKb = 0, peakKb = 0;
+  long heapKb = 0;  // bytes in use on the heap (growth here is kept memory, not fragmentation)
+};
+
+Memory readMemory() {
+  Memory m;
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) m.rssKb = std::atol(line.c_str() + 6);
+    if (line.rfind("VmHWM:", 0) == 0) m.peakKb = std::atol(line.c_str() + 6);
+  }
+  const struct mallinfo2 mi = mallinfo2();
+  m.heapKb = static_cast<long>((mi.uordblks + mi.hblkhd) / 1024);
+  return m;
+}
+
+void raise(pEventBus::GameEvent::State s) {
+  pEventBus::GameEvent e;
+  e.state = s;
+  pEventBus::EventBus<pEventBus::GameEvent>::Raise(e);
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: trailmaze-longplay CYCLES [--limit-kb KB]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 4) return usage();
+  char* end = nullptr;
+  const long cycles = std::strtol(argv[1], &end, 10);
+  if (!end || *end || cycles < 1) return usage();
+  long limitKb = 2048;
+  if (argc == 4) {
+    if (std::strcmp(argv[2], "--limit-kb") != 0) return usage();
+    limitKb = std::strtol(argv[3], &end, 10);
+    if (!end || *end || limitKb < 1) return usage();
+  }
+
+  engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
+  const auto tmp = std::filesystem::temp_directory_path() / ("trailmaze-longplay-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(tmp);
+  engine::Resources::setDataFolder(tmp.string());
+  engine::HouseAds::instance().setMode(engine::AdsMode::None);
+
+  int status = 0;
+  {
+    engine::Engine eng;
+    eng.screen() = {1080, 2340, 320};
+    ForgetfulRenderer renderer;
+    engine::RenderPass pass(renderer);
+    eng.setDrawHook([&] {
+      renderer.beginFrame();
+      pass.render(eng.scenes());
+      renderer.present();
+    });
+    engine::FrameLoop loop{eng};
+    std::deque<std::function<void(engine::Input&)>> input;
+    eng.setInputHook([&](engine::Input& in) {
+      if (!input.empty()) {
+        input.front()(in);
+        input.pop_front();
+      }
+    });
+
+    GameHelper::LoadGameData();
+    GameScreen::Register(eng.scenes());
+    SplashScreenSet::Register(eng.scenes());
+    eng.scenes().load(SplashScreen::kSetName);
+    // Until the launch screen has loaded the game set on top of itself.
+    if (!loop.until([&] { return engine::GameObject::findInLoadedScenes("GameController", true) != nullptr; }, 1200)) {
+      std::fprintf(stderr, "trailmaze-longplay: the game screen never loaded\n");
+      return 1;
+    }
+    loop.seconds(0.5);
+    GameHelper::gameData().IsShowHowToPlay = true;  // no instructions layer
+
+    GameController* gc = nullptr;
+    auto controller = [&]() -> GameController* {
+      if (auto* go = engine::GameObject::findInLoadedScenes("GameController", true)) return go->getComponent<GameController>();
+      return nullptr;
+    };
+    auto waitPlayable = [&] {
+      return loop.until([&] { return (gc = controller()) && gc->isPlayable(); }, 600);
+    };
+    auto cleared = [&] { return gc && (gc->pauseReasons() & GameController::kCleared); };
+    // One swipe along the route; false when there is none.
+    auto swipeOnce = [&]() -> bool {
+      Player* p = gc->CurrentPlayer();
+      if (!p || !p->maze || !gc->target) return false;
+      Maze& m = *p->maze;
+      const engine::Vec3 tp = gc->target->transform().position();
+      CellScript* goal = nullptr;
+      float best = 1e9f;
+      for (CellScript* c : m.allCellScripts) {
+        const engine::Vec2 at = m.mazeType == MazeType::Circular ? Maze::GetCellCenter(*c) : c->position;
+        const float d = std::hypot(at.x - tp.x, at.y - tp.y);
+        if (d < best) {
+          best = d;
+          goal = c;
+        }
+      }
+      const SwipeMode mode = m.mazeType == MazeType::Grid  ? SwipeMode::Four
+                             : m.mazeType == MazeType::Hex ? SwipeMode::Eight
+                                                           : SwipeMode::Twelve;
+      const float dirAngle = p->getComponent<SwipeManager>()->settings.dirAngle;
+      AutoRoute route(m, p->mazeSize);
+      const RouteMove mv = route.FirstMove(p->currentCell, goal);
+      if (!mv.to) return false;
+      const double deg = route.SwipeAngleFor(*p->currentCell, mv.move, mode, dirAngle);
+      if (deg < 0) return false;
+      const double r = deg / 180.0 * M_PI;
+      const engine::Vec2 from{540, 1170};
+      const engine::Vec2 to{from.x + float(300 * std::sin(r)), from.y + float(300 * std::cos(r))};
+      input.push_back([=](engine::Input& in) { in.feedTouchBegin(1, from); });
+      input.push_back([=](engine::Input& in) { in.feedTouchEnd(1, to); });
+      loop.step();
+      loop.step();
+      for (int f = 0; f < 1200 && (p->isPaused || p->isBeingMoved) && !cleared(); ++f) loop.step();
+      loop.frames(9);  // the token takes the next swipe a little after its run
+      return true;
+    };
+    auto fail = [&](long cycle, const char* what) {
+      std::fprintf(stderr, "trailmaze-longplay: cycle %ld (%s level %d): %s (frame %ld, pause reasons %u)\n", cycle,
+                   GameHelper::currentCategory.c_str(), GameHelper::currentGameIdx + 1, what,
+                   static_cast<long>(eng.frameCount()), gc ? gc->pauseReasons() : 0u);
+      status = 1;
+      if (std::getenv("TM_LONGPLAY_DEBUG") && gc) {
+        const Player* p = gc->CurrentPlayer();
+        std::fprintf(stderr, "player %p init %d active %d paused %d moved %d timer %d/%d\n", (const void*)p,
+                     p ? p->isInit : -1, p ? p->isActiveAndEnabled() : -1, p ? p->isPaused : -1,
+                     p ? p->isBeingMoved : -1, gc->countDownTimer.isAlive(), gc->countDownTimer.isPaused());
+      }
+    };
+
+    const MazeKind kinds[3] = {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular};
+    Memory base;
+    for (long i = 0; i < cycles && status == 0; ++i) {
+      const long pair = i / 2;
+      const MazeKind kind = kinds[pair % 3];
+      const int idx = static_cast<int>((67 * (pair / 3) + 198) % 199) + static_cast<int>(i % 2);
+      if (i % 2 == 0) {
+        GameScreen::StartLevel(eng, kind, idx);  // as a tile of the stage list
+      } else {
+        gc->clearLayer->nextButton->onClick();
+      }
+      if (!waitPlayable()) { fail(i, "the level never became playable"); break; }
+      if (!swipeOnce()) { fail(i, "no first swipe"); break; }
+      // The pause layer's restart: the layer goes, the game resumes and restarts.
+      raise(pEventBus::GameEvent::State::PauseGame);
+      raise(pEventBus::GameEvent::State::ResumeGame);
+      raise(pEventBus::GameEvent::State::RestartGame);
+      if (!waitPlayable()) { fail(i, "the level never came back after the restart"); break; }
+      int runs = 0;
+      while (!cleared() && runs < 500 && swipeOnce()) ++runs;
+      if (!cleared()) { fail(i, "the route did not reach the target"); break; }
+      if (!loop.until([&] { return gc->clearLayer && gc->clearLayer->isShown(); }, 600)) {
+        fail(i, "no clear layer");
+        break;
+      }
+      loop.frames(30);
+      if (i % 2 == 1) {
+        gc->clearLayer->listButton->onClick();  // back to the stage list
+        loop.frames(30);
+      }
+      if ((i + 1) % 100 == 0 || i + 1 == cycles) {
+        const Memory m = readMemory();
+        if (i + 1 == 100) base = m;
+        std::printf("cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld\n", i + 1, m.rssKb, m.peakKb, m.heapKb);
+        std::fflush(stdout);
+      }
+    }
+    if (status == 0 && cycles > 100) {
+      const Memory m = readMemory();
+      const long grew = m.peakKb - base.peakKb;
+      std::printf("peak growth after cycle 100: %ld kB (limit %ld kB); rss growth %ld kB\n", grew, limitKb,
+                  m.rssKb - base.rssKb);
+      if (grew >= limitKb) status = 1;
+    }
+    eng.scenes().unloadAll();
+    eng.flushDestroyed();
+  }
+  std::filesystem::remove_all(tmp);
+  return status;
+}
