@@ -82,12 +82,7 @@ Stage readStage(const json& v, const Where& where) {
 }  // namespace
 
 std::optional<GameData> GameData::FromJson(std::string_view text_, std::string* error) {
-  json doc = json::parse(text_.begin(), text_.end(), nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    if (error) *error = "not valid JSON";
-    return std::nullopt;
-  }
-  try {
+  return parseWith<GameData>(text_, error, [](const json& doc) {
     object(doc, "the save data");
     GameData g;
     member(doc, "stages", [&](const json& m) {
@@ -100,12 +95,7 @@ std::optional<GameData> GameData::FromJson(std::string_view text_, std::string* 
     member(doc, "isRated", [&](const json& x) { g.IsRated = text(x, "isRated"); });
     member(doc, "settings", [&](const json& x) { g.Settings = readSettings(x, "settings"); });
     return g;
-  } catch (const JsonReadError& e) {
-    if (error) *error = e.what();
-  } catch (const json::exception& e) {
-    if (error) *error = e.what();
-  }
-  return std::nullopt;
+  });
 }
 
 std::optional<GameData> GameData::FromEncryptJson(std::string_view bytes, std::string* error) {

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jsonread {
 
@@ -88,6 +90,68 @@ inline const nlohmann::json& object(const nlohmann::json& v, const Where& where)
 inline const nlohmann::json& array(const nlohmann::json& v, const Where& where) {
   if (!v.is_array()) fail(where, "expected a list");
   return v;
+}
+
+// Parses `text` and hands the document to `read`, which builds the result
+// and throws JsonReadError at a bad value. Any fault gives nullopt with its
+// message in `error`.
+template <class T, class Read>
+std::optional<T> parseWith(std::string_view text, std::string* error, Read read) {
+  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    if (error) *error = "not valid JSON";
+    return std::nullopt;
+  }
+  try {
+    return read(doc);
+  } catch (const JsonReadError& e) {
+    if (error) *error = e.what();
+  } catch (const nlohmann::json::exception& e) {
+    if (error) *error = e.what();
+  }
+  return std::nullopt;
+}
+
+// The list `key` of `owner` (absent or null: nothing) read item by item with
+// `readItem(value, where)` into `out`; `bit` is set in `present` when the
+// list is there.
+template <class Item, class ReadItem>
+void readList(const nlohmann::json& owner, const char* key, std::uint8_t bit, std::vector<Item>& out,
+              std::uint8_t& present, const Where& where, ReadItem readItem) {
+  auto it = owner.find(key);
+  if (it == owner.end() || it->is_null()) return;
+  const Where here = join(where, key);
+  array(*it, here);
+  out.reserve(it->size());
+  for (std::size_t i = 0; i < it->size(); ++i) out.push_back(readItem((*it)[i], at(here, i)));
+  present |= bit;
+}
+
+// The level file's "levels" list read with `readLevel` into `out`; false
+// when the file has none.
+template <class Level, class ReadLevel>
+bool readLevels(const nlohmann::json& doc, std::vector<Level>& out, ReadLevel readLevel) {
+  object(doc, "the file");
+  auto it = doc.find("levels");
+  if (it == doc.end() || it->is_null()) return false;
+  array(*it, "levels");
+  out.reserve(it->size());
+  for (std::size_t i = 0; i < it->size(); ++i) out.push_back(readLevel((*it)[i], at("levels", i)));
+  return true;
+}
+
+// What the first level of a level file lacks to be played ("levels[0] has
+// no \"size\""), empty when it has its size, both positions and its walls.
+template <class Level>
+std::string firstLevelGaps(bool hasLevels, const std::vector<Level>& levels) {
+  if (!hasLevels) return "no \"levels\" list";
+  if (levels.empty()) return "the \"levels\" list is empty";
+  const Level& l = levels[0];
+  if (!l.hasSize) return "levels[0] has no \"size\"";
+  if (!l.hasPlayerPos) return "levels[0] has no \"playerPos\"";
+  if (!l.hasTargetPos) return "levels[0] has no \"targetPos\"";
+  if (!l.hasCollapse) return "levels[0] has no \"collapse\"";
+  return {};
 }
 
 }  // namespace jsonread

@@ -49,17 +49,6 @@ Size readSize(const json& v, const Where& where) {
   return s;
 }
 
-void readList(const json& collapse, const char* key, Collapse::Key bit, std::vector<Pos>& out,
-              std::uint8_t& present, const Where& where) {
-  auto it = collapse.find(key);
-  if (it == collapse.end() || it->is_null()) return;
-  const Where here = join(where, key);
-  array(*it, here);
-  out.reserve(it->size());
-  for (std::size_t i = 0; i < it->size(); ++i) out.push_back(readPos((*it)[i], at(here, i)));
-  present |= bit;
-}
-
 Level readLevel(const json& v, const Where& where) {
   object(v, where);
   Level l;
@@ -81,14 +70,14 @@ Level readLevel(const json& v, const Where& where) {
     const Where here = join(where, "collapse");
     object(*it, here);
     Collapse& c = l.Collapse;
-    readList(*it, "right", Collapse::kRight, c.Right, c.present, here);
-    readList(*it, "top", Collapse::kTop, c.Top, c.present, here);
-    readList(*it, "left", Collapse::kLeft, c.Left, c.present, here);
-    readList(*it, "bottom", Collapse::kBottom, c.Bottom, c.present, here);
-    readList(*it, "top_left", Collapse::kTopLeft, c.TopLeft, c.present, here);
-    readList(*it, "top_right", Collapse::kTopRight, c.TopRight, c.present, here);
-    readList(*it, "bottom_left", Collapse::kBottomLeft, c.BottomLeft, c.present, here);
-    readList(*it, "bottom_right", Collapse::kBottomRight, c.BottomRight, c.present, here);
+    readList(*it, "right", Collapse::kRight, c.Right, c.present, here, readPos);
+    readList(*it, "top", Collapse::kTop, c.Top, c.present, here, readPos);
+    readList(*it, "left", Collapse::kLeft, c.Left, c.present, here, readPos);
+    readList(*it, "bottom", Collapse::kBottom, c.Bottom, c.present, here, readPos);
+    readList(*it, "top_left", Collapse::kTopLeft, c.TopLeft, c.present, here, readPos);
+    readList(*it, "top_right", Collapse::kTopRight, c.TopRight, c.present, here, readPos);
+    readList(*it, "bottom_left", Collapse::kBottomLeft, c.BottomLeft, c.present, here, readPos);
+    readList(*it, "bottom_right", Collapse::kBottomRight, c.BottomRight, c.present, here, readPos);
     l.hasCollapse = true;
   }
   return l;
@@ -97,38 +86,16 @@ Level readLevel(const json& v, const Where& where) {
 }  // namespace
 
 std::optional<MazeData> MazeData::FromJson(std::string_view text, std::string* error) {
-  json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    if (error) *error = "not valid JSON";
-    return std::nullopt;
-  }
-  try {
-    object(doc, "the file");
+  return parseWith<MazeData>(text, error, [](const json& doc) {
     MazeData data;
-    if (auto it = doc.find("levels"); it != doc.end() && !it->is_null()) {
-      array(*it, "levels");
-      data.hasLevels = true;
-      data.Levels.reserve(it->size());
-      for (std::size_t i = 0; i < it->size(); ++i)
-        data.Levels.push_back(readLevel((*it)[i], at("levels", i)));
-    }
+    data.hasLevels = readLevels(doc, data.Levels, readLevel);
     return data;
-  } catch (const JsonReadError& e) {
-    if (error) *error = e.what();
-  } catch (const json::exception& e) {
-    if (error) *error = e.what();
-  }
-  return std::nullopt;
+  });
 }
 
 std::string MazeData::CheckPlayable(MazeKind kind) const {
-  if (!hasLevels) return "no \"levels\" list";
-  if (Levels.empty()) return "the \"levels\" list is empty";
+  if (std::string gap = firstLevelGaps(hasLevels, Levels); !gap.empty()) return gap;
   const Level& l = Levels[0];
-  if (!l.hasSize) return "levels[0] has no \"size\"";
-  if (!l.hasPlayerPos) return "levels[0] has no \"playerPos\"";
-  if (!l.hasTargetPos) return "levels[0] has no \"targetPos\"";
-  if (!l.hasCollapse) return "levels[0] has no \"collapse\"";
 
   struct Need {
     Collapse::Key bit;

@@ -39,6 +39,7 @@
 #include "play/layers/HowToPlayLayer.h"
 #include "play/layers/Layers.h"
 #include "play/layers/RewardLayer.h"
+#include "play/look/Look.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -86,11 +87,7 @@ GameObject* MakeBackground() {
 }
 
 GameObject* MakeCanvas(const char* name, int order) {
-  GameObject* go = GameObject::create(name);
-  auto* c = go->addComponent<engine::Canvas>();
-  c->sortingOrder = order;
-  go->addComponent<engine::RectTransform>();
-  return go;
+  return Look::canvasRoot(name, order)->gameObject();
 }
 
 engine::ui::Button* IconButton(GameObject* parent, const char* name, const char* icon, Vec2 anchor, Vec2 pivot, Vec2 pos,

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "engine/services/Resources.h"
 #include "foundation/DeviceLanguage.h"
+#include "play/look/Look.h"
 
 namespace SettingsLook {
 
-std::string picturePath(const std::string& name) { return engine::Resources::pathOf("settings/" + name, "svg"); }
+std::string picturePath(const std::string& name) { return Look::picturePath("settings", name); }
 
 namespace {
 

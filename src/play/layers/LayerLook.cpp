@@ -4,63 +4,20 @@
 #include "engine/Tween.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
-#include "engine/services/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace LayerLook {
 
-engine::RectTransform* node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 pivot, engine::Vec2 pos, engine::Vec2 size) {
-  engine::GameObject* go = engine::GameObject::create(name, parent);
-  auto* rt = go->addComponent<engine::RectTransform>();
-  rt->setAnchors(anchor);
-  rt->pivot = pivot;
-  rt->anchoredPosition = pos;
-  rt->sizeDelta = size;
-  return rt;
-}
-
-engine::RectTransform* fill(const std::string& name, engine::GameObject* parent, float left, float bottom, float right,
-                            float top) {
-  engine::GameObject* go = engine::GameObject::create(name, parent);
-  auto* rt = go->addComponent<engine::RectTransform>();
-  rt->stretch(left, bottom, right, top);
-  return rt;
-}
-
-engine::ui::Image* panel(engine::GameObject* go, engine::Color c, float corner) {
-  auto* img = go->addComponent<engine::ui::Image>();
-  img->color = c;
-  img->cornerRadius = corner;
-  return img;
-}
-
-engine::ui::Label* label(engine::GameObject* go, const std::string& text, float size, engine::Color c) {
-  auto* l = go->addComponent<engine::ui::Label>();
-  l->setText(text);
-  l->fontSize = size;
-  l->color = c;
-  return l;
-}
-
-std::string picturePath(const std::string& name) { return engine::Resources::pathOf("layers/" + name, "svg"); }
+std::string picturePath(const std::string& name) { return Look::picturePath("layers", name); }
 
 engine::ui::Image* picture(engine::GameObject* go, const std::string& name, engine::Color tint) {
-  auto* img = go->addComponent<engine::ui::Image>();
-  img->setPicture(picturePath(name));
-  img->preserveAspect = true;
-  img->color = tint;
-  img->raycastTarget = false;
-  return img;
+  return Look::image(go, picturePath(name), tint);
 }
 
 engine::GameObject* layerRoot(const std::string& name, engine::GameObject* parent, int order) {
-  engine::GameObject* go = engine::GameObject::create(name, parent);
-  auto* canvas = go->addComponent<engine::Canvas>();
-  canvas->sortingOrder = order;
-  go->addComponent<engine::RectTransform>();
+  engine::GameObject* go = Look::canvasRoot(name, order, parent)->gameObject();
   go->addComponent<engine::CanvasGroup>();
   auto* dim = fill("Dim", go);
   panel(dim->gameObject(), kDim, 0);
@@ -82,9 +39,7 @@ engine::ui::Button* button(const std::string& name, engine::GameObject* parent, 
                            engine::Vec2 size, engine::Color face, const std::string& icon, const std::string& caption,
                            float captionSize) {
   auto* rt = node(name, parent, anchor, {0.5f, 0.5f}, pos, size);
-  panel(rt->gameObject(), face, size.y * 0.5f);
-  auto* b = rt->gameObject()->addComponent<engine::ui::Button>();
-  b->pressedScale = 0.94f;
+  auto* b = Look::button(rt->gameObject(), face, size.y * 0.5f);
   const bool onGold = face.r > 0.9f && face.g > 0.7f;
   const engine::Color ink = onGold ? kNight : kLavender;
   const float iconSize = size.y * 0.52f;

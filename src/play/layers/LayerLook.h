@@ -6,36 +6,25 @@
 // short overshoot and fades out again, so nothing jumps.
 #include <string>
 
-#include "engine/Math.h"
+#include "play/look/Look.h"
 
 namespace engine {
 class CanvasGroup;
-class GameObject;
-class RectTransform;
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 }  // namespace engine
 
 namespace LayerLook {
 
-inline const engine::Color kNight = engine::Color::rgb255(40, 30, 70);
+using Look::kNight, Look::kLavender, Look::kPaleBlue, Look::kGold, Look::kLostStar;
+using Look::kTitle, Look::kHeading, Look::kBody;
+using Look::node, Look::fill, Look::label;
 inline const engine::Color kDim = engine::Color{0.07f, 0.05f, 0.14f, 0.84f};
-inline const engine::Color kCard = engine::Color::rgb255(58, 43, 96);
+inline const engine::Color kCard = Look::kPanel;
 inline const engine::Color kCardEdge = engine::Color::rgb255(112, 92, 170);
 inline const engine::Color kInset = engine::Color::rgb255(44, 32, 78);
 inline const engine::Color kButton = engine::Color::rgb255(86, 66, 134);
-inline const engine::Color kLavender = engine::Color::rgb255(221, 204, 250);
-inline const engine::Color kPaleBlue = engine::Color::rgb255(149, 186, 234);
-inline const engine::Color kGold = engine::Color::rgb255(253, 211, 101);
 inline const engine::Color kGoldDeep = engine::Color::rgb255(196, 137, 28);
-inline const engine::Color kLostStar = engine::Color::rgb255(127, 101, 151);
 
-inline constexpr float kTitle = 150;
-inline constexpr float kHeading = 110;
-inline constexpr float kBody = 80;
+// The layers' cards are a little rounder and their captions a little larger.
 inline constexpr float kCaption = 62;
 inline constexpr float kCorner = 64;
 
@@ -48,14 +37,10 @@ inline constexpr int kHowToPlayOrder = 120;
 inline constexpr int kEndOrder = 130;
 inline constexpr int kConfettiOrder = 150;
 
-// A child with a RectTransform, both anchors at `anchor`.
-engine::RectTransform* node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 pivot, engine::Vec2 pos, engine::Vec2 size);
-// A child stretched over its parent, inset by the margins.
-engine::RectTransform* fill(const std::string& name, engine::GameObject* parent, float left = 0, float bottom = 0,
-                            float right = 0, float top = 0);
-engine::ui::Image* panel(engine::GameObject* go, engine::Color c, float corner = kCorner);
-engine::ui::Label* label(engine::GameObject* go, const std::string& text, float size, engine::Color c);
+// A rounded panel, by default with the layers' corner.
+inline engine::ui::Image* panel(engine::GameObject* go, engine::Color c, float corner = kCorner) {
+  return Look::panel(go, c, corner);
+}
 // A picture of the layers (assets/layers/NAME.svg) filling the object.
 engine::ui::Image* picture(engine::GameObject* go, const std::string& name, engine::Color tint = {1, 1, 1, 1});
 std::string picturePath(const std::string& name);

@@ -22,6 +22,7 @@
 #include "play/layers/HowToPlayLayer.h"
 #include "play/layers/LayerLook.h"
 #include "play/layers/RewardLayer.h"
+#include "play/look/Look.h"
 
 using namespace LayerLook;
 using engine::Vec2;
@@ -264,10 +265,7 @@ engine::ui::ParticleEmitter* Effect(engine::GameObject* parent, int index, Vec2 
 ConfettiController* ensureConfetti() {
   if (auto* found = engine::GameObject::findInLoadedScenes("ConfettiController", true))
     if (auto* c = found->getComponent<ConfettiController>()) return c;
-  engine::GameObject* go = engine::GameObject::create("ConfettiController");
-  auto* canvas = go->addComponent<engine::Canvas>();
-  canvas->sortingOrder = kConfettiOrder;
-  go->addComponent<engine::RectTransform>();
+  engine::GameObject* go = Look::canvasRoot("ConfettiController", kConfettiOrder)->gameObject();
   auto* controller = go->addComponent<ConfettiController>();
   auto* sound = go->addComponent<engine::SoundSource>();
   sound->setClip("sounds/confetti");
