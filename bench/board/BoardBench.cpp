@@ -148,8 +148,8 @@ void BM_LayoutLargestCircular(benchmark::State& state) {
         for (auto& p : L.Collapse.Left) open.left.Add(RingPos{p.Radius, p.Angle});
         for (auto& p : L.Collapse.Top) open.top.Add(RingPos{p.Radius, p.Angle});
         for (auto& p : L.Collapse.Bottom) open.bottom.Add(RingPos{p.Radius, p.Angle});
-        BoardSpec spec = BoardLayout::Circular(L.Size.X, open);
-        benchmark::DoNotOptimize(spec.cells.data());
+        BoardPlan plan = BoardLayout::Circular(L.Size.X, open);
+        benchmark::DoNotOptimize(plan.cells.data());
     }
 }
 BENCHMARK(BM_LayoutLargestCircular)->Unit(benchmark::kMicrosecond);

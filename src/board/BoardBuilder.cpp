@@ -62,15 +62,15 @@ void BoardBuilder::PrepareBoard(MazeType type) {
     m->cacheCellScript.clear();
 }
 
-void BoardBuilder::MakeCells(const BoardSpec& spec, float cellSize) {
+void BoardBuilder::MakeCells(const BoardPlan& plan, float cellSize) {
     Maze* m = maze();
     cellSize_ = cellSize;
     if (auto* walls = mazeParent->getComponent<MazeWallRenderer>()) {
         walls->cellSize = cellSize;
         walls->MarkDirty();
     }
-    m->boardCells.reserve(spec.cells.size());
-    for (const CellSpec& s : spec.cells) {
+    m->boardCells.reserve(plan.cells.size());
+    for (const CellPlan& s : plan.cells) {
         engine::GameObject* go = engine::GameObject::create(s.name, mazeParent);
         go->transform().setLocalPosition({s.position.x, s.position.y, 0});
         go->transform().setLocalRotation(s.rotationDeg);

@@ -48,7 +48,7 @@ protected:
     // Make or empty the board object; its registry gets the kind.
     void PrepareBoard(MazeType type);
     // Make the cell objects of the layout under the board object, in order.
-    void MakeCells(const BoardSpec& spec, float cellSize = 1.0f);
+    void MakeCells(const BoardPlan& plan, float cellSize = 1.0f);
     void ShowPicture(const std::string& material, const std::string& pictureBase);
 
 private:

@@ -17,10 +17,10 @@ namespace {
 uint8_t Bit(Wall w) { return static_cast<uint8_t>(1u << static_cast<int>(w)); }
 }  // namespace
 
-BoardSpec Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
+BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
     if (rows <= 3) rows = 4;
     if (columns <= 3) columns = 4;
-    BoardSpec b;
+    BoardPlan b;
     b.columns = columns;
     b.rows = rows;
     b.cells.reserve(static_cast<size_t>(columns * rows));
@@ -28,7 +28,7 @@ BoardSpec Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
     float y0 = cellSize * 0.5f - cellSize * (static_cast<float>(rows) * 0.5f);
     for (int i = 1; i <= columns; ++i) {
         for (int j = 1; j <= rows; ++j) {
-            CellSpec c;
+            CellPlan c;
             c.kind = CellKind::Grid;
             c.x = i;
             c.y = j;
@@ -50,8 +50,8 @@ BoardSpec Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
     return b;
 }
 
-BoardSpec Hex(int size, const OpenWalls& open, float scale) {
-    BoardSpec b;
+BoardPlan Hex(int size, const OpenWalls& open, float scale) {
+    BoardPlan b;
     int mazeColumns = size / 2 + 1;
     int mazeRows = size;
     float cellWidth = scale * 1.3333334f;
@@ -75,7 +75,7 @@ BoardSpec Hex(int size, const OpenWalls& open, float scale) {
         rowStart.push_back(static_cast<int>(b.cells.size()));
         rowLen.push_back(rowLength);
         for (int j = 0; j < rowLength; ++j) {
-            CellSpec c;
+            CellPlan c;
             c.kind = CellKind::Hex;
             c.x = j;
             c.y = i;
@@ -101,8 +101,8 @@ BoardSpec Hex(int size, const OpenWalls& open, float scale) {
     return b;
 }
 
-BoardSpec Circular(int size, const OpenWalls& open) {
-    BoardSpec b;
+BoardPlan Circular(int size, const OpenWalls& open) {
+    BoardPlan b;
     b.columns = size;
     b.rows = size;
     const float radiusUnit = MazeGeometry::kRadiusUnit;
@@ -114,7 +114,7 @@ BoardSpec Circular(int size, const OpenWalls& open) {
             float s = theta * static_cast<float>(k);
             float r = radiusUnit * static_cast<float>(i);
             float alpha = (90.0f - s) / 180.0f * bm::kPi;
-            CellSpec c;
+            CellPlan c;
             c.kind = CellKind::Circular;
             c.position = {r * std::cos(alpha), r * std::sin(alpha)};
             c.rotationDeg = -s;
@@ -141,7 +141,7 @@ BoardSpec Circular(int size, const OpenWalls& open) {
             long k = std::lround(p.angle / theta);
             int first = ringStart[static_cast<size_t>(p.radius - 1)], count = ringStart[static_cast<size_t>(p.radius)] - first;
             if (k < 0 || k >= count) continue;
-            CellSpec& c = b.cells[static_cast<size_t>(first + k)];
+            CellPlan& c = b.cells[static_cast<size_t>(first + k)];
             if (std::fabs(c.angle - p.angle) < 0.00001f) c.openMask |= Bit(w);
         }
     };

@@ -40,7 +40,7 @@ struct OpenWalls {
     PosSet right, left, top, bottom, topLeft, topRight, bottomLeft, bottomRight;
 };
 
-struct CellSpec {
+struct CellPlan {
     CellKind kind = CellKind::Grid;
     int x = 0, y = 0;
     int radius = 0;
@@ -53,21 +53,21 @@ struct CellSpec {
     bool Open(Wall w) const { return (openMask >> static_cast<int>(w)) & 1u; }
 };
 
-struct BoardSpec {
+struct BoardPlan {
     int columns = 0, rows = 0;  // what the builder laid out (grid: at least 4 x 4)
-    std::vector<CellSpec> cells;  // in creation order
+    std::vector<CellPlan> cells;  // in creation order
 };
 
 namespace BoardLayout {
 
 // Columns left to right from 1, rows bottom to top from 1, made column by
 // column; cellSize is the side of a cell.
-BoardSpec Grid(int columns, int rows, const OpenWalls& open, float cellSize = 1.0f);
+BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize = 1.0f);
 // Rows from 0 at the bottom, each shifted half a cell against its neighbours;
 // scale is the cell template's scale (neighbours 4/3 apart, rows 1.15 apart).
-BoardSpec Hex(int size, const OpenWalls& open, float scale = 1.0f);
+BoardPlan Hex(int size, const OpenWalls& open, float scale = 1.0f);
 // Rings from the centre, sectors by rising start angle; ring width 0.3.
-BoardSpec Circular(int size, const OpenWalls& open);
+BoardPlan Circular(int size, const OpenWalls& open);
 
 // Shortest text of a float as the level tools print it (22.5, 3, 2.8125).
 std::string FloatText(float v);

@@ -1,6 +1,6 @@
 #include "board/BoardModel.h"
 
-std::unique_ptr<CellScript> BoardModel::MakeCell(const CellSpec& s) {
+std::unique_ptr<CellScript> BoardModel::MakeCell(const CellPlan& s) {
     std::unique_ptr<CellScript> c;
     switch (s.kind) {
         case CellKind::Grid: c = std::make_unique<GridCellScript>(); break;
@@ -21,11 +21,11 @@ std::unique_ptr<CellScript> BoardModel::MakeCell(const CellSpec& s) {
     return c;
 }
 
-BoardModel::BoardModel(MazeType type, const BoardSpec& spec) {
+BoardModel::BoardModel(MazeType type, const BoardPlan& plan) {
     maze.mazeType = type;
-    cells.reserve(spec.cells.size());
-    maze.boardCells.reserve(spec.cells.size());
-    for (const CellSpec& s : spec.cells) {
+    cells.reserve(plan.cells.size());
+    maze.boardCells.reserve(plan.cells.size());
+    for (const CellPlan& s : plan.cells) {
         cells.push_back(MakeCell(s));
         maze.boardCells.push_back(cells.back().get());
     }

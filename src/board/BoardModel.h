@@ -9,12 +9,12 @@
 
 class BoardModel {
 public:
-    BoardModel(MazeType type, const BoardSpec& spec);
+    BoardModel(MazeType type, const BoardPlan& plan);
     BoardModel(const BoardModel&) = delete;
     BoardModel& operator=(const BoardModel&) = delete;
 
     Maze maze;
     std::vector<std::unique_ptr<CellScript>> cells;
 
-    static std::unique_ptr<CellScript> MakeCell(const CellSpec& s);
+    static std::unique_ptr<CellScript> MakeCell(const CellPlan& s);
 };

@@ -96,7 +96,7 @@ int Opposite(int side) {
     return kOpp[side];
 }
 
-MazeDataType::Level FromCells(const std::vector<CellSpec>& cells, const Graph& g, uint32_t seed) {
+MazeDataType::Level FromCells(const std::vector<CellPlan>& cells, const Graph& g, uint32_t seed) {
     MazeDataType::Level L;
     L.Collapse.present = 0xff;
     L.hasSize = L.hasPlayerPos = L.hasTargetPos = L.hasCollapse = true;
@@ -116,7 +116,7 @@ MazeDataType::Level FromCells(const std::vector<CellSpec>& cells, const Graph& g
 
 MazeDataType::Level Grid(int columns, int rows, uint32_t seed) {
     OpenWalls none;
-    BoardSpec b = BoardLayout::Grid(columns, rows, none);
+    BoardPlan b = BoardLayout::Grid(columns, rows, none);
     Graph g;
     g.adj.resize(b.cells.size());
     auto index = [&](int x, int y) { return (x - 1) * b.rows + (y - 1); };
@@ -134,7 +134,7 @@ MazeDataType::Level Grid(int columns, int rows, uint32_t seed) {
 
 MazeDataType::Level Hex(int size, uint32_t seed) {
     OpenWalls none;
-    BoardSpec b = BoardLayout::Hex(size, none);
+    BoardPlan b = BoardLayout::Hex(size, none);
     Graph g;
     g.adj.resize(b.cells.size());
     auto find = [&](int x, int y) {
@@ -158,7 +158,7 @@ MazeDataType::Level Hex(int size, uint32_t seed) {
 
 CircularMazeDataType::Level Circular(int rings, uint32_t seed) {
     OpenWalls none;
-    BoardSpec b = BoardLayout::Circular(rings, none);
+    BoardPlan b = BoardLayout::Circular(rings, none);
     // Ring 1 is never entered: the maze is carved on rings 2 and beyond.
     std::vector<int> idx;  // playable cell -> index in the layout
     for (size_t i = 0; i < b.cells.size(); ++i)
@@ -166,7 +166,7 @@ CircularMazeDataType::Level Circular(int rings, uint32_t seed) {
     auto find = [&](int r, float a) {
         a = WrapRingAngle(a);
         for (size_t k = 0; k < idx.size(); ++k) {
-            const CellSpec& c = b.cells[idx[k]];
+            const CellPlan& c = b.cells[idx[k]];
             if (c.radius == r && std::fabs(c.angle - a) < 0.0001f) return static_cast<int>(k);
         }
         return -1;
@@ -175,7 +175,7 @@ CircularMazeDataType::Level Circular(int rings, uint32_t seed) {
     Graph g;
     g.adj.resize(idx.size());
     for (size_t k = 0; k < idx.size(); ++k) {
-        const CellSpec& c = b.cells[idx[k]];
+        const CellPlan& c = b.cells[idx[k]];
         g.adj[k].push_back({find(c.radius, c.angle + c.thetaUnit), kCw});
         g.adj[k].push_back({find(c.radius, c.angle - c.thetaUnit), kCcw});
         if (c.radius < rings) {
@@ -194,7 +194,7 @@ CircularMazeDataType::Level Circular(int rings, uint32_t seed) {
     CircularMazeDataType::Level L;
     L.Collapse.present = 0x0f;
     auto pos = [&](int k) {
-        const CellSpec& c = b.cells[idx[k]];
+        const CellPlan& c = b.cells[idx[k]];
         return CircularMazeDataType::Pos{c.radius, c.angle};
     };
     for (auto [a, i] : carved) {

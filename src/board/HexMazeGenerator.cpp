@@ -18,8 +18,8 @@ void HexMazeGenerator::CreateLayout(const std::function<void()>& callback) {
     PrepareBoard(MazeType::Hex);
     ShowPicture("Materials/Hex_Maze", "mazes/hex/svg/maze_hex_");
     OpenWalls open = collapse_ ? LevelWalls::Hex(*collapse_) : OpenWalls{};
-    BoardSpec spec = BoardLayout::Hex(size, open, templateScale);
-    mazeColumns = spec.columns;
-    MakeCells(spec);
+    BoardPlan plan = BoardLayout::Hex(size, open, templateScale);
+    mazeColumns = plan.columns;
+    MakeCells(plan);
     if (callback) callback();
 }

@@ -6,10 +6,10 @@
 
 TEST(GridLayout, PlacesCellsColumnByColumnAroundTheOrigin) {
     OpenWalls none;
-    BoardSpec b = BoardLayout::Grid(5, 4, none);
+    BoardPlan b = BoardLayout::Grid(5, 4, none);
     ASSERT_EQ(b.cells.size(), 20u);
-    auto at = [&](int x, int y) -> const CellSpec& {
-        for (const CellSpec& c : b.cells)
+    auto at = [&](int x, int y) -> const CellPlan& {
+        for (const CellPlan& c : b.cells)
             if (c.x == x && c.y == y) return c;
         throw std::runtime_error("no cell");
     };
@@ -24,7 +24,7 @@ TEST(GridLayout, PlacesCellsColumnByColumnAroundTheOrigin) {
     EXPECT_EQ(b.cells[4].x, 2);
     EXPECT_EQ(b.cells[19].name, "Cell - X:5 Y:4");
 
-    BoardSpec small = BoardLayout::Grid(3, 10, none);
+    BoardPlan small = BoardLayout::Grid(3, 10, none);
     EXPECT_EQ(small.columns, 4);
     EXPECT_EQ(small.rows, 10);
 }
@@ -34,9 +34,9 @@ TEST(GridLayout, OpensOnlyTheListedWalls) {
     o.right.Add(GridPos{2, 3});
     o.right.Add(GridPos{0, 3});  // no such cell
     o.topLeft.Add(GridPos{1, 1});  // not a rectangular wall
-    BoardSpec b = BoardLayout::Grid(4, 4, o);
+    BoardPlan b = BoardLayout::Grid(4, 4, o);
     int openCells = 0;
-    for (const CellSpec& c : b.cells) {
+    for (const CellPlan& c : b.cells) {
         if (c.openMask) ++openCells;
         if (c.x == 2 && c.y == 3) EXPECT_EQ(c.openMask, 1u << int(Wall::R));
         if (c.x == 3 && c.y == 3) EXPECT_FALSE(c.Open(Wall::L));  // never mirrored
@@ -47,16 +47,16 @@ TEST(GridLayout, OpensOnlyTheListedWalls) {
 TEST(HexLayout, RowsGrowToTheMiddleAndShrinkAgain) {
     OpenWalls o;
     o.top.Add(GridPos{1, 1});  // "top" is not a hexagonal wall
-    BoardSpec b = BoardLayout::Hex(5, o);
+    BoardPlan b = BoardLayout::Hex(5, o);
     ASSERT_EQ(b.cells.size(), 19u);
     int perRow[5] = {};
-    for (const CellSpec& c : b.cells) {
+    for (const CellPlan& c : b.cells) {
         ++perRow[c.y];
         EXPECT_EQ(c.openMask, 0);
     }
     EXPECT_EQ(std::vector<int>(perRow, perRow + 5), (std::vector<int>{3, 4, 5, 4, 3}));
-    auto at = [&](int x, int y) -> const CellSpec& {
-        for (const CellSpec& c : b.cells)
+    auto at = [&](int x, int y) -> const CellPlan& {
+        for (const CellPlan& c : b.cells)
             if (c.x == x && c.y == y) return c;
         throw std::runtime_error("no cell");
     };
@@ -75,8 +75,8 @@ TEST(HexLayout, RowsGrowToTheMiddleAndShrinkAgain) {
 
     OpenWalls br;
     br.bottomRight.Add(GridPos{0, 3});
-    BoardSpec b2 = BoardLayout::Hex(5, br);
-    for (const CellSpec& c : b2.cells) {
+    BoardPlan b2 = BoardLayout::Hex(5, br);
+    for (const CellPlan& c : b2.cells) {
         if (c.x == 0 && c.y == 3) EXPECT_TRUE(c.Open(Wall::BR));
         if (c.x == 1 && c.y == 2) EXPECT_FALSE(c.Open(Wall::TL));
     }
@@ -86,11 +86,11 @@ TEST(CircularLayout, RingsSectorsNamesAndBranchRings) {
     OpenWalls o;
     o.right.Add(RingPos{5, 22.5f});
     o.left.Add(RingPos{1, 0});  // ring 1 keeps its walls
-    BoardSpec b5 = BoardLayout::Circular(5, o);
+    BoardPlan b5 = BoardLayout::Circular(5, o);
     EXPECT_EQ(b5.cells.size(), 38u);
     EXPECT_EQ(BoardLayout::Circular(12, o).cells.size(), 278u);
-    BoardSpec b8 = BoardLayout::Circular(8, o);
-    for (const CellSpec& c : b8.cells) {
+    BoardPlan b8 = BoardLayout::Circular(8, o);
+    for (const CellPlan& c : b8.cells) {
         bool branch = c.radius == 2 || c.radius == 4 || c.radius == 6;
         EXPECT_EQ(c.preCollapseWallT, branch) << c.name;
         EXPECT_EQ(c.Open(Wall::T), branch) << c.name;

@@ -33,10 +33,10 @@ struct Solved {
   std::vector<HintPoint> hints;
 };
 
-Solved Solve(MazeType type, const BoardSpec& spec, int columns, int rows, CellScript* (*start)(Maze&),
+Solved Solve(MazeType type, const BoardPlan& plan, int columns, int rows, CellScript* (*start)(Maze&),
              CellScript* (*target)(Maze&)) {
   Solved s;
-  s.board = std::make_unique<BoardModel>(type, spec);
+  s.board = std::make_unique<BoardModel>(type, plan);
   Maze& maze = s.board->maze;
   maze.columns = columns;
   maze.rows = rows;
@@ -80,12 +80,12 @@ void RunFlatKind(MazeKind kind, const std::string& name) {
     ASSERT_TRUE(data && !data->Levels.empty()) << what;
     gLevel = data->Levels[0];
     const bool hex = kind == MazeKind::Hex;
-    const BoardSpec spec =
+    const BoardPlan plan =
         hex ? BoardLayout::Hex(gLevel.Size.X, LevelWalls::Hex(gLevel.Collapse))
             : BoardLayout::Grid(gLevel.Size.X, gLevel.Size.Y, LevelWalls::Grid(gLevel.Collapse));
     auto start = [](Maze& m) { return m.GetCellByXY(gLevel.PlayerPos.X, float(gLevel.PlayerPos.Y)); };
     auto target = [](Maze& m) { return m.GetCellByXY(gLevel.TargetPos.X, float(gLevel.TargetPos.Y)); };
-    Solved s = Solve(hex ? MazeType::Hex : MazeType::Grid, spec, gLevel.Size.X, gLevel.Size.Y,
+    Solved s = Solve(hex ? MazeType::Hex : MazeType::Grid, plan, gLevel.Size.X, gLevel.Size.Y,
                      start, target);
     CheckCellsInOrder(s, what);
     EXPECT_TRUE(s.board->maze.allCellScripts[static_cast<size_t>(s.route.front())]->Equals(
@@ -121,10 +121,10 @@ TEST(AllLevels, CircularHintLineStaysInsideTheCorridorsOfTheRoute) {
     auto data = CircularMazeDataType::CircularMazeData::FromJson(ReadLevel("circular", idx));
     ASSERT_TRUE(data && !data->Levels.empty()) << what;
     gRing = data->Levels[0];
-    const BoardSpec spec = BoardLayout::Circular(gRing.Size.X, LevelWalls::Circular(gRing.Collapse));
+    const BoardPlan plan = BoardLayout::Circular(gRing.Size.X, LevelWalls::Circular(gRing.Collapse));
     auto start = [](Maze& m) { return m.GetCellByXY(gRing.PlayerPos.Radius, gRing.PlayerPos.Angle); };
     auto target = [](Maze& m) { return m.GetCellByXY(gRing.TargetPos.Radius, gRing.TargetPos.Angle); };
-    Solved s = Solve(MazeType::Circular, spec, gRing.Size.X, gRing.Size.Y, start, target);
+    Solved s = Solve(MazeType::Circular, plan, gRing.Size.X, gRing.Size.Y, start, target);
     ASSERT_FALSE(s.route.empty()) << what << ": no route";
     ASSERT_FALSE(s.hints.empty()) << what;
     const Maze& maze = s.board->maze;

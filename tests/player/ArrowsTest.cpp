@@ -18,10 +18,10 @@ struct ArrowWorld {
     engine::Engine eng;
     TokenObjects tok;
     std::unique_ptr<BoardModel> board;
-    ArrowWorld(MazeType type, const BoardSpec& spec) {
+    ArrowWorld(MazeType type, const BoardPlan& plan) {
         tok = TokenFactory::Make(type, nullptr, 0);
-        board = std::make_unique<BoardModel>(type, spec);
-        board->maze.rows = spec.rows;
+        board = std::make_unique<BoardModel>(type, plan);
+        board->maze.rows = plan.rows;
         tok.player->maze = &board->maze;
     }
     Player& P() { return *tok.player; }

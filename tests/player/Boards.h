@@ -49,9 +49,9 @@ inline void RingLinkOut(OpenWalls& o, RingPos inner, RingPos outer) {
 }
 
 struct Sim {
-    Sim(MazeType type, const BoardSpec& spec, int mazeSize) : board(type, spec) {
-        board.maze.columns = spec.columns;
-        board.maze.rows = spec.rows;
+    Sim(MazeType type, const BoardPlan& plan, int mazeSize) : board(type, plan) {
+        board.maze.columns = plan.columns;
+        board.maze.rows = plan.rows;
         rules.maze = &board.maze;
         rules.mazeSize = mazeSize;
     }

@@ -10,7 +10,7 @@ namespace {
 // S (1,1) dead end -> A (2,1) -> B (3,1) corner -> C (3,2) branch with
 // ways on to (2,2) and (3,3); (3,3) leads to the target T (4,3).
 struct GridFixture : ::testing::Test {
-    static BoardSpec Spec() {
+    static BoardPlan Plan() {
         OpenWalls o;
         GridLink(o, {1, 1}, {2, 1});
         GridLink(o, {2, 1}, {3, 1});
@@ -21,7 +21,7 @@ struct GridFixture : ::testing::Test {
         GridLink(o, {4, 3}, {4, 4});
         return BoardLayout::Grid(4, 4, o);
     }
-    Sim sim{MazeType::Grid, Spec(), 4};
+    Sim sim{MazeType::Grid, Plan(), 4};
     void SetUp() override {
         sim.Start(1, 1);
         sim.Target(4, 3);
