@@ -130,3 +130,17 @@ double AutoRoute::SwipeAngleFor(const CellScript& c, Swipe move, SwipeMode mode,
         }
     return -1;
 }
+
+CellScript* AutoRoute::NearestCell(const Maze& maze, engine::Vec2 p) {
+    CellScript* best = nullptr;
+    float bestDistance = 1e9f;
+    for (CellScript* c : maze.allCellScripts) {
+        const engine::Vec2 at = maze.mazeType == MazeType::Circular ? Maze::GetCellCenter(*c) : c->position;
+        const float d = std::hypot(at.x - p.x, at.y - p.y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    return best;
+}

@@ -25,6 +25,9 @@ public:
     std::vector<CellScript*> Route(CellScript* from, CellScript* to) const;
     // The first move of the route, or None.
     RouteMove FirstMove(CellScript* from, CellScript* to) const;
+    // The cell whose point (its centre on circular boards, where the target
+    // marker stands) lies nearest to `p`; null on an empty board.
+    static CellScript* NearestCell(const Maze& maze, engine::Vec2 p);
     // A swipe angle (degrees clockwise from up on the screen) that the
     // detector in `mode` with threshold `dirAngle` turns into `move` from
     // cell `c`; -1 when none does.

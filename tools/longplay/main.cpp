@@ -160,20 +160,10 @@ int main(int argc, char** argv) {
       if (!p || !p->maze || !gc->target) return false;
       Maze& m = *p->maze;
       const engine::Vec3 tp = gc->target->transform().position();
-      CellScript* goal = nullptr;
-      float best = 1e9f;
-      for (CellScript* c : m.allCellScripts) {
-        const engine::Vec2 at = m.mazeType == MazeType::Circular ? Maze::GetCellCenter(*c) : c->position;
-        const float d = std::hypot(at.x - tp.x, at.y - tp.y);
-        if (d < best) {
-          best = d;
-          goal = c;
-        }
-      }
-      const SwipeMode mode = m.mazeType == MazeType::Grid  ? SwipeMode::Four
-                             : m.mazeType == MazeType::Hex ? SwipeMode::Eight
-                                                           : SwipeMode::Twelve;
-      const float dirAngle = p->getComponent<SwipeManager>()->settings.dirAngle;
+      CellScript* goal = AutoRoute::NearestCell(m, {tp.x, tp.y});
+      const auto& detector = p->getComponent<SwipeManager>()->settings;
+      const SwipeMode mode = detector.direction;
+      const float dirAngle = detector.dirAngle;
       AutoRoute route(m, p->mazeSize);
       const RouteMove mv = route.FirstMove(p->currentCell, goal);
       if (!mv.to) return false;
