@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
   xvfb xdotool imagemagick hyperfine jq
-  clang-14 libclang-rt-14-dev valgrind
+  clang-14 libclang-rt-14-dev clang-format clang-tidy valgrind
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <nlohmann/json.hpp>
 
 #include "data/EncryptUtils.h"
 #include "data/GameData.h"
 #include "data/GameHelper.h"
 #include "engine/services/Resources.h"
 #include "foundation/Events.h"
-#include <nlohmann/json.hpp>
 
 namespace {
 std::atomic<long> allocations{0};
@@ -27,8 +27,12 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -49,8 +53,8 @@ void BM_RaiseGameEventToThreeReceivers(benchmark::State& state) {
   for (auto _ : state) EventBus<GameEvent>::Raise({{}, GameEvent::State::RefreshHints});
   const long after = allocations.load();
   for (auto* r : {&a, &b, &c}) EventBus<>::UnRegister(r);
-  state.counters["allocs_per_raise"] =
-      benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_raise"] = benchmark::Counter(static_cast<double>(after - before) /
+                                                          static_cast<double>(state.iterations()));
   if (after != before) state.SkipWithError("a raise allocated memory");
 }
 BENCHMARK(BM_RaiseGameEventToThreeReceivers);

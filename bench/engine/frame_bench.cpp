@@ -42,7 +42,9 @@ struct World {
       if (i % 2 == 0)
         engine::Timers::every(f, 0.01f, [f] { f->progress += 0.001f; });
       else
-        engine::Tween::to(f, f->progress, 1.0f, 0.5f).loops(-1, engine::LoopType::Yoyo).ease(engine::Ease::OutCubic);
+        engine::Tween::to(f, f->progress, 1.0f, 0.5f)
+            .loops(-1, engine::LoopType::Yoyo)
+            .ease(engine::Ease::OutCubic);
     }
   }
 };

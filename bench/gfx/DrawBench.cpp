@@ -84,7 +84,10 @@ std::unique_ptr<sdl::SdlWindow> headless() {
 void BM_BoardFrame_SdlSubmit(benchmark::State& state) {
   Board b;
   auto w = headless();
-  if (!w) { state.SkipWithError("no headless window"); return; }
+  if (!w) {
+    state.SkipWithError("no headless window");
+    return;
+  }
   auto& r = w->renderer();
   RenderPass pass(r);
   for (auto _ : state) {
@@ -105,7 +108,10 @@ BENCHMARK(BM_BoardFrame_SdlSubmit)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_BoardFrame_SdlWithPixels(benchmark::State& state) {
   Board b;
   auto w = headless();
-  if (!w) { state.SkipWithError("no headless window"); return; }
+  if (!w) {
+    state.SkipWithError("no headless window");
+    return;
+  }
   auto& r = w->renderer();
   RenderPass pass(r);
   for (auto _ : state) {

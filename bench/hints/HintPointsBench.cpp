@@ -16,8 +16,8 @@ namespace {
 // A perfect maze over a circular board of `size` rings (rings 2 and out),
 // carved by a seeded depth-first walk.
 std::unique_ptr<BoardModel> RingMaze(int size, std::uint32_t seed) {
-  auto closed = std::make_unique<BoardModel>(MazeType::Circular,
-                                             BoardLayout::Circular(size, OpenWalls{}));
+  auto closed =
+      std::make_unique<BoardModel>(MazeType::Circular, BoardLayout::Circular(size, OpenWalls{}));
   Maze& m = closed->maze;
   m.rows = size;
   const auto& cells = m.allCellScripts;

@@ -39,11 +39,14 @@ std::unique_ptr<Loaded> Load(MazeType type, int idx) {
     auto d = CircularMazeDataType::CircularMazeData::FromJson(ReadLevel("circular", idx));
     if (!d || d->Levels.empty()) return nullptr;
     const auto& L = d->Levels[0];
-    out->board = std::make_unique<BoardModel>(type, BoardLayout::Circular(L.Size.X, LevelWalls::Circular(L.Collapse)));
+    out->board = std::make_unique<BoardModel>(
+        type, BoardLayout::Circular(L.Size.X, LevelWalls::Circular(L.Collapse)));
     out->board->maze.rows = L.Size.Y;
     out->board->maze.columns = L.Size.X;
-    out->from = MazeRoutes::IndexOf(out->board->maze, out->board->maze.GetCellByXY(L.PlayerPos.Radius, L.PlayerPos.Angle));
-    out->to = MazeRoutes::IndexOf(out->board->maze, out->board->maze.GetCellByXY(L.TargetPos.Radius, L.TargetPos.Angle));
+    out->from = MazeRoutes::IndexOf(
+        out->board->maze, out->board->maze.GetCellByXY(L.PlayerPos.Radius, L.PlayerPos.Angle));
+    out->to = MazeRoutes::IndexOf(
+        out->board->maze, out->board->maze.GetCellByXY(L.TargetPos.Radius, L.TargetPos.Angle));
   } else {
     const bool hex = type == MazeType::Hex;
     auto d = MazeDataType::MazeData::FromJson(ReadLevel(hex ? "hex" : "grid", idx));
@@ -54,8 +57,10 @@ std::unique_ptr<Loaded> Load(MazeType type, int idx) {
                   : BoardLayout::Grid(L.Size.X, L.Size.Y, LevelWalls::Grid(L.Collapse)));
     out->board->maze.rows = L.Size.Y;
     out->board->maze.columns = L.Size.X;
-    out->from = MazeRoutes::IndexOf(out->board->maze, out->board->maze.GetCellByXY(L.PlayerPos.X, float(L.PlayerPos.Y)));
-    out->to = MazeRoutes::IndexOf(out->board->maze, out->board->maze.GetCellByXY(L.TargetPos.X, float(L.TargetPos.Y)));
+    out->from = MazeRoutes::IndexOf(
+        out->board->maze, out->board->maze.GetCellByXY(L.PlayerPos.X, float(L.PlayerPos.Y)));
+    out->to = MazeRoutes::IndexOf(
+        out->board->maze, out->board->maze.GetCellByXY(L.TargetPos.X, float(L.TargetPos.Y)));
   }
   MazeRoutes::BuildGraph(out->board->maze, out->graph);
   return out;
@@ -100,9 +105,15 @@ void BM_ShippedSeekerTickCircular(benchmark::State& state) {
   state.counters["route"] = double(nodes);
 }
 
-void BM_ShippedRouteSearchGrid(benchmark::State& s) { Search(s, MazeType::Grid); }
-void BM_ShippedRouteSearchHex(benchmark::State& s) { Search(s, MazeType::Hex); }
-void BM_ShippedRouteSearchCircular(benchmark::State& s) { Search(s, MazeType::Circular); }
+void BM_ShippedRouteSearchGrid(benchmark::State& s) {
+  Search(s, MazeType::Grid);
+}
+void BM_ShippedRouteSearchHex(benchmark::State& s) {
+  Search(s, MazeType::Hex);
+}
+void BM_ShippedRouteSearchCircular(benchmark::State& s) {
+  Search(s, MazeType::Circular);
+}
 
 void BM_ShippedHintPointsLongestCircularRoute(benchmark::State& state) {
   static std::unique_ptr<Loaded> longest;
@@ -117,7 +128,8 @@ void BM_ShippedHintPointsLongestCircularRoute(benchmark::State& state) {
         longest = std::move(l);
       }
     }
-    for (const auto& n : MazeRoutes::ToNodes(longest->graph.FindRoutePoints(longest->from, longest->to)))
+    for (const auto& n :
+         MazeRoutes::ToNodes(longest->graph.FindRoutePoints(longest->from, longest->to)))
       raw.push_back(MazeRoutes::ToPoint(n));
   }
   MazeHintView view(longest->board->maze);

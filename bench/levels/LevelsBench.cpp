@@ -16,41 +16,47 @@ namespace {
 constexpr Kind kKinds[] = {Kind::Grid, Kind::Hex, Kind::Circular};
 
 void BM_GenerateAllLevels(benchmark::State& state) {
-    for (auto _ : state) {
-        std::size_t bytes = 0;
-        const Generator gen(kDefaultSeed);
-        for (Kind kind : kKinds)
-            for (const auto& level : gen.makeKind(kind)) {
-                bytes += levelJson(level).size();
-                bytes += boardSvg(*level.board, level.maze).size();
-            }
-        benchmark::DoNotOptimize(bytes);
-    }
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    const Generator gen(kDefaultSeed);
+    for (Kind kind : kKinds)
+      for (const auto& level : gen.makeKind(kind)) {
+        bytes += levelJson(level).size();
+        bytes += boardSvg(*level.board, level.maze).size();
+      }
+    benchmark::DoNotOptimize(bytes);
+  }
 }
-BENCHMARK(BM_GenerateAllLevels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GenerateAllLevels)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_CheckShippedLevels(benchmark::State& state) {
-    const std::string assets = TM_SOURCE_ASSETS;
-    for (auto _ : state) {
-        std::vector<Problem> problems;
-        for (Kind kind : kKinds) {
-            std::vector<LevelReport> reports;
-            std::vector<std::string> files;
-            for (int i = 0; i < kLevelsPerKind; ++i) {
-                files.push_back(levelResource(kind, i) + ".json");
-                std::string error;
-                const auto listing = readLevelFile(kind, assets + "/" + files.back(), error);
-                if (!listing) {
-                    state.SkipWithError(error.c_str());
-                    return;
-                }
-                reports.push_back(checkLevel(*listing, i, files.back(), problems));
-            }
-            checkCurve(kind, reports, files, problems);
+  const std::string assets = TM_SOURCE_ASSETS;
+  for (auto _ : state) {
+    std::vector<Problem> problems;
+    for (Kind kind : kKinds) {
+      std::vector<LevelReport> reports;
+      std::vector<std::string> files;
+      for (int i = 0; i < kLevelsPerKind; ++i) {
+        files.push_back(levelResource(kind, i) + ".json");
+        std::string error;
+        const auto listing = readLevelFile(kind, assets + "/" + files.back(), error);
+        if (!listing) {
+          state.SkipWithError(error.c_str());
+          return;
         }
-        benchmark::DoNotOptimize(problems.size());
+        reports.push_back(checkLevel(*listing, i, files.back(), problems));
+      }
+      checkCurve(kind, reports, files, problems);
     }
+    benchmark::DoNotOptimize(problems.size());
+  }
 }
-BENCHMARK(BM_CheckShippedLevels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckShippedLevels)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

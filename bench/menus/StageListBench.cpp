@@ -39,9 +39,11 @@ struct Menus {
     GameHelper::gameDataForTests() = GameDataType::GameData::FirstRunDefaults();
     // A player well into two kinds, with a gap.
     auto& d = GameHelper::gameData();
-    for (int i = 1; i <= 120; ++i) d.Stages["grid"].CompletedStage[std::to_string(i)] = {30, 1 + i % 3};
+    for (int i = 1; i <= 120; ++i)
+      d.Stages["grid"].CompletedStage[std::to_string(i)] = {30, 1 + i % 3};
     d.Stages["grid"].CompletedStage.erase("60");
-    for (int i = 1; i <= 45; ++i) d.Stages["hex"].CompletedStage[std::to_string(i)] = {30, 1 + i % 3};
+    for (int i = 1; i <= 45; ++i)
+      d.Stages["hex"].CompletedStage[std::to_string(i)] = {30, 1 + i % 3};
   }
   void Build() {
     root = engine::GameObject::create("StageSelectViewController");

@@ -20,11 +20,11 @@
 #include "engine/gfx/RenderPass.h"
 #include "engine/services/Resources.h"
 #include "foundation/ScreenEvent.h"
+#include "play/GameController.h"
+#include "play/GameScreen.h"
 #include "player/AutoRoute.h"
 #include "player/Player.h"
 #include "player/SwipeManager.h"
-#include "play/GameController.h"
-#include "play/GameScreen.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ struct Screen {
     for (int i = 1; i <= 120; ++i) {
       eng.step(kStep);
       if (!gc)
-        if (auto* go = engine::GameObject::findInLoadedScenes("GameController")) gc = go->getComponent<GameController>();
+        if (auto* go = engine::GameObject::findInLoadedScenes("GameController"))
+          gc = go->getComponent<GameController>();
       if (gc && gc->isPlayable()) return i;
     }
     return -1;
@@ -88,7 +89,8 @@ struct Screen {
     const engine::Vec3 tp = gc->target->transform().position();
     float best = 1e9f;
     for (CellScript* c : m.allCellScripts) {
-      const engine::Vec2 at = m.mazeType == MazeType::Circular ? Maze::GetCellCenter(*c) : c->position;
+      const engine::Vec2 at =
+          m.mazeType == MazeType::Circular ? Maze::GetCellCenter(*c) : c->position;
       const float d = std::hypot(at.x - tp.x, at.y - tp.y);
       if (d < best) best = d, goal = c;
     }
@@ -97,10 +99,11 @@ struct Screen {
     const SwipeMode mode = m.mazeType == MazeType::Grid  ? SwipeMode::Four
                            : m.mazeType == MazeType::Hex ? SwipeMode::Eight
                                                          : SwipeMode::Twelve;
-    const double deg =
-        route.SwipeAngleFor(*p->currentCell, mv.move, mode, p->getComponent<SwipeManager>()->settings.dirAngle);
+    const double deg = route.SwipeAngleFor(*p->currentCell, mv.move, mode,
+                                           p->getComponent<SwipeManager>()->settings.dirAngle);
     const double r = deg / 180.0 * M_PI;
-    const engine::Vec2 from{540, 1170}, to{540 + float(300 * std::sin(r)), 1170 + float(300 * std::cos(r))};
+    const engine::Vec2 from{540, 1170},
+        to{540 + float(300 * std::sin(r)), 1170 + float(300 * std::cos(r))};
     input.push_back([=](engine::Input& in) { in.feedTouchBegin(1, from); });
     input.push_back([=](engine::Input& in) { in.feedTouchEnd(1, to); });
     eng.step(kStep);
@@ -132,13 +135,19 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(s.gc->maze ? s.gc->maze->allCellScripts.size() : 0);
   state.counters["draw_calls"] = s.rec.lastFrameStats().drawCalls;
 }
-BENCHMARK(BM_GameFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("kind")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GameFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("kind")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 void BM_TapToPlayable(benchmark::State& state) {
   using Mode = pEventBus::ScreenEvent::Mode;
   const MazeKind kind = static_cast<MazeKind>(state.range(0));
   Screen s(kind);
-  const Mode mode = kind == MazeKind::Grid ? Mode::StartGridGame
+  const Mode mode = kind == MazeKind::Grid  ? Mode::StartGridGame
                     : kind == MazeKind::Hex ? Mode::StartHexGame
                                             : Mode::StartCircularGame;
   int frames = 0;
@@ -157,6 +166,12 @@ void BM_TapToPlayable(benchmark::State& state) {
   }
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_TapToPlayable)->Arg(0)->Arg(1)->Arg(2)->ArgName("kind")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TapToPlayable)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("kind")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace

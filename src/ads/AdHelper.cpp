@@ -4,7 +4,9 @@
 #include "engine/services/HouseAds.h"
 #include "engine/services/Services.h"
 
-double AdHelper::Now() { return clock ? clock() : engine::Services::instance().wallClock(); }
+double AdHelper::Now() {
+  return clock ? clock() : engine::Services::instance().wallClock();
+}
 
 void AdHelper::awake() {
   Singleton<AdHelper>::awake();

@@ -11,7 +11,6 @@
 #include "app/Overlay.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenBox.h"
-#include "play/GameScreen.h"
 #include "build_config.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,10 +18,10 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/DrawBatcher.h"
-#include "engine/gfx/Renderable.h"
-#include "engine/gfx/ScreenRect.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/gfx/RenderPass.h"
+#include "engine/gfx/Renderable.h"
+#include "engine/gfx/ScreenRect.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -35,6 +34,7 @@
 #include "hints/test/RandomMazeScreen.h"
 #include "menus/SplashScreen.h"
 #include "menus/SplashScreenSet.h"
+#include "play/GameScreen.h"
 
 namespace app {
 
@@ -57,7 +57,8 @@ std::vector<std::string> splitPath(const std::string& path) {
   return parts;
 }
 
-void collectNamed(engine::GameObject& go, const std::string& name, std::vector<engine::GameObject*>& out) {
+void collectNamed(engine::GameObject& go, const std::string& name,
+                  std::vector<engine::GameObject*>& out) {
   for (const auto& child : go.children()) {
     if (child->name() == name) out.push_back(child.get());
     collectNamed(*child, name, out);
@@ -108,7 +109,8 @@ bool App::open(std::string& error) {
     const std::string pref = engine::SdlPlatform::prefPath();
     if (!pref.empty()) engine::Resources::setDataFolder(pref);
   }
-  engine::log::line("assets: " + engine::Resources::assetsRoot() + "; data: " + engine::Resources::dataFolder());
+  engine::log::line("assets: " + engine::Resources::assetsRoot() +
+                    "; data: " + engine::Resources::dataFolder());
 
   engine::sdl::WindowOptions wo;
   wo.width = options_.windowWidth;
@@ -129,12 +131,14 @@ bool App::open(std::string& error) {
   engine::log::line(std::string("language: ") + engine::languageCode(services.language()) +
                     (services.isInternetReachable() ? "; online" : "; offline"));
 
-  audio_ = std::make_unique<engine::SdlAudio>([](const std::string& name) -> std::optional<std::string> {
-    for (const char* ext : {"wav", "ogg"}) {
-      if (engine::Resources::exists(name, ext)) return engine::Resources::pathOf(name, ext);
-    }
-    return std::nullopt;
-  }, options_.headless ? 256 : 1024);
+  audio_ = std::make_unique<engine::SdlAudio>(
+      [](const std::string& name) -> std::optional<std::string> {
+        for (const char* ext : {"wav", "ogg"}) {
+          if (engine::Resources::exists(name, ext)) return engine::Resources::pathOf(name, ext);
+        }
+        return std::nullopt;
+      },
+      options_.headless ? 256 : 1024);
   engine::setAudio(audio_.get());
   engine::log::line("sound open");
   reportMissingSounds();
@@ -190,12 +194,14 @@ bool App::open(std::string& error) {
 void App::buildScreens() {
   overlay_ = Overlay::build();
   if (options_.scene == "random-maze") {
-    engine_->scenes().registerScene(RandomMazeScreen::kSceneName, [](engine::Scene&) { RandomMazeScreen::Build(); });
+    engine_->scenes().registerScene(RandomMazeScreen::kSceneName,
+                                    [](engine::Scene&) { RandomMazeScreen::Build(); });
     engine_->scenes().load(RandomMazeScreen::kSceneName);
     return;
   }
   if (options_.scene == "placeholder") {
-    engine_->scenes().registerScene("Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
+    engine_->scenes().registerScene(
+        "Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
     engine_->scenes().load("Placeholder");
     return;
   }
@@ -229,7 +235,8 @@ int App::run() {
   }
   buildScreens();
   engine::log::line("screens built");
-  if (!scriptCommands_.empty()) runner_ = std::make_unique<ScriptRunner>(std::move(scriptCommands_), *this);
+  if (!scriptCommands_.empty())
+    runner_ = std::make_unique<ScriptRunner>(std::move(scriptCommands_), *this);
 
   engine::Services& services = engine::Services::instance();
   using clock = std::chrono::steady_clock;
@@ -358,9 +365,10 @@ void App::reportLaunchFrame() {
   if (engine_->frameCount() == 1) firstPresentNs_ = now;
   if (engine_->scenes().getScene("Launch") != nullptr) {
     launchReported_ = true;
-    const double animation = prevPresentNs_ > firstPresentNs_ ? (prevPresentNs_ - firstPresentNs_) / 1e6 : 0.0;
-    std::fprintf(stderr, "launch-frame-ms %.3f\nsplash-animation-ms %.3f\n", (now - std::atoll(launch)) / 1e6,
-                 animation);
+    const double animation =
+        prevPresentNs_ > firstPresentNs_ ? (prevPresentNs_ - firstPresentNs_) / 1e6 : 0.0;
+    std::fprintf(stderr, "launch-frame-ms %.3f\nsplash-animation-ms %.3f\n",
+                 (now - std::atoll(launch)) / 1e6, animation);
   }
   prevPresentNs_ = now;
 }
@@ -385,13 +393,15 @@ void App::reportFirstFrame() {
 std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
   if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
   for (engine::GameObject* p = &go; p; p = p->parent()) {
-    if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled()) return std::nullopt;
+    if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled())
+      return std::nullopt;
   }
   engine::Rect r;
   if (!engine::screenRectOf(go, r)) return std::nullopt;
   const int h = window_->renderer().outputHeight();
-  return engine::PixelRect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(h - (r.y + r.height))),
-                           static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+  return engine::PixelRect{
+      static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(h - (r.y + r.height))),
+      static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
 }
 
 std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
@@ -426,14 +436,28 @@ engine::Vec2 App::screenCentre() {
   return {window_->renderer().outputWidth() / 2.0f, window_->renderer().outputHeight() / 2.0f};
 }
 
-void App::tap(engine::Vec2 at) { input_->injectTap(at); }
-void App::drag(engine::Vec2 from, engine::Vec2 to, float seconds) { input_->injectDrag(from, to, seconds); }
-void App::pinch(engine::Vec2 centre, float factor, float seconds) { input_->injectPinch(centre, factor, seconds); }
-void App::pan(engine::Vec2 centre, engine::Vec2 delta, float seconds) { input_->injectPan(centre, delta, seconds); }
-void App::key(engine::Key key) { input_->injectKey(key); }
-bool App::injecting() { return input_->injecting(); }
+void App::tap(engine::Vec2 at) {
+  input_->injectTap(at);
+}
+void App::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
+  input_->injectDrag(from, to, seconds);
+}
+void App::pinch(engine::Vec2 centre, float factor, float seconds) {
+  input_->injectPinch(centre, factor, seconds);
+}
+void App::pan(engine::Vec2 centre, engine::Vec2 delta, float seconds) {
+  input_->injectPan(centre, delta, seconds);
+}
+void App::key(engine::Key key) {
+  input_->injectKey(key);
+}
+bool App::injecting() {
+  return input_->injecting();
+}
 
-void App::setBackground(bool background) { engine::Services::instance().setInBackground(background); }
+void App::setBackground(bool background) {
+  engine::Services::instance().setInBackground(background);
+}
 
 void App::requestScreenshot(const std::string& path) {
   shotPath_ = path;
@@ -450,9 +474,9 @@ std::optional<bool> App::screenshotDone(std::string& error) {
 // A damaged installation without its sound clips still plays, silently; say
 // once which clips are missing, so the player knows it is not a setting.
 void App::reportMissingSounds() {
-  static const char* const kClips[] = {"step",  "effect_wood", "effect_drop", "effect_bell",
-                                       "star",  "time_warning", "confetti",   "splash_fade_logo",
-                                       "splash_move", "splash_appear", "music_loop"};
+  static const char* const kClips[] = {
+      "step",     "effect_wood",      "effect_drop", "effect_bell",   "star",      "time_warning",
+      "confetti", "splash_fade_logo", "splash_move", "splash_appear", "music_loop"};
   std::string missing;
   int count = 0;
   for (const char* clip : kClips) {
@@ -461,7 +485,8 @@ void App::reportMissingSounds() {
     missing += (count++ ? ", " : "") + std::string(clip);
   }
   if (count == 0) return;
-  std::fprintf(stderr, "trailmaze: %d sound%s missing from %s/sounds (%s); the game plays without %s\n",
+  std::fprintf(stderr,
+               "trailmaze: %d sound%s missing from %s/sounds (%s); the game plays without %s\n",
                count, count == 1 ? " is" : "s are", engine::Resources::assetsRoot().c_str(),
                missing.c_str(), count == 1 ? "it" : "them");
 }

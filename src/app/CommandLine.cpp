@@ -23,7 +23,8 @@ bool parseWindow(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usageText() {
-  return "Usage: trailmaze [--data-dir DIR] [--assets DIR] [--window WxH] [--headless] [--frames N]\n"
+  return "Usage: trailmaze [--data-dir DIR] [--assets DIR] [--window WxH] [--headless] [--frames "
+         "N]\n"
          "                 [--script FILE] [--lang ko|en|ja] [--offline] [--ads MODE] [--seed N]\n"
          "                 [--log] [--help] [--version]\n"
          "A maze puzzle game: swipe the token along the corridors to the target.\n"
@@ -91,8 +92,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       return true;
     };
 
-    if (opt == "--headless" || opt == "--offline" || opt == "--log" || opt == "--help" || opt == "--version") {
-      bool& target = opt == "--headless" ? o.headless
+    if (opt == "--headless" || opt == "--offline" || opt == "--log" || opt == "--help" ||
+        opt == "--version") {
+      bool& target = opt == "--headless"  ? o.headless
                      : opt == "--offline" ? o.offline
                      : opt == "--log"     ? o.log
                      : opt == "--help"    ? o.help
@@ -111,7 +113,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (i + 1 < args.size()) number = args[++i];
       MazeKind k{};
       if (kind.empty() || !KindOfCategory(kind.c_str(), k))
-        return fail("--level wants grid, hex or circular and a level number, such as --level grid 1");
+        return fail(
+            "--level wants grid, hex or circular and a level number, such as --level grid 1");
       int n = 0;
       if (!parseWhole(number, n) || n < 1 || n > 200)
         return fail("--level wants a level number from 1 to 200, not \"" + number + "\"");
@@ -119,9 +122,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.levelNumber = n;
       continue;
     }
-    const bool known = opt == "--data-dir" || opt == "--assets" || opt == "--window" || opt == "--frames" ||
-                       opt == "--script" || opt == "--lang" || opt == "--ads" || opt == "--seed" ||
-                       opt == "--scene";
+    const bool known = opt == "--data-dir" || opt == "--assets" || opt == "--window" ||
+                       opt == "--frames" || opt == "--script" || opt == "--lang" ||
+                       opt == "--ads" || opt == "--seed" || opt == "--scene";
     if (!known) return fail("unknown option " + opt);
     if (!needValue()) return fail(opt + " needs a value");
 
@@ -130,13 +133,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       (opt == "--data-dir" ? o.dataDir : opt == "--assets" ? o.assetsDir : o.scriptPath) = value;
     } else if (opt == "--window") {
       int w = 0, h = 0;
-      if (!parseWindow(value, w, h)) return fail("--window wants WIDTHxHEIGHT, such as 540x1170, not \"" + value + "\"");
-      if (w < 64 || h < 64 || w > 8192 || h > 8192) return fail("--window sizes must lie between 64 and 8192");
+      if (!parseWindow(value, w, h))
+        return fail("--window wants WIDTHxHEIGHT, such as 540x1170, not \"" + value + "\"");
+      if (w < 64 || h < 64 || w > 8192 || h > 8192)
+        return fail("--window sizes must lie between 64 and 8192");
       o.windowWidth = w;
       o.windowHeight = h;
     } else if (opt == "--frames") {
       long n = 0;
-      if (!parseWhole(value, n) || n < 1) return fail("--frames wants a whole number of at least 1, not \"" + value + "\"");
+      if (!parseWhole(value, n) || n < 1)
+        return fail("--frames wants a whole number of at least 1, not \"" + value + "\"");
       o.frames = n;
     } else if (opt == "--lang") {
       o.language = engine::parseLanguage(value);
@@ -151,7 +157,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.scene = value;
     } else if (opt == "--seed") {
       std::uint64_t n = 0;
-      if (!parseWhole(value, n)) return fail("--seed wants a whole number of 0 or more, not \"" + value + "\"");
+      if (!parseWhole(value, n))
+        return fail("--seed wants a whole number of 0 or more, not \"" + value + "\"");
       o.seed = n;
     }
   }

@@ -12,7 +12,9 @@ using engine::Color;
 using engine::Mat3;
 using engine::Mesh;
 
-Color rgb(int r, int g, int b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+Color rgb(int r, int g, int b, float a) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
 
 void rect(engine::DrawBatcher& b, float x, float y, float w, float h, Color c) {
   Mesh m;
@@ -26,7 +28,8 @@ void roundRect(engine::DrawBatcher& b, float x, float y, float w, float h, float
   b.add(engine::kNoTexture, m, Mat3::identity());
 }
 
-void verticalGradient(engine::DrawBatcher& b, float x, float y, float w, float h, Color top, Color bottom) {
+void verticalGradient(engine::DrawBatcher& b, float x, float y, float w, float h, Color top,
+                      Color bottom) {
   Mesh m;
   const auto t = engine::toRGBA8(top), u = engine::toRGBA8(bottom);
   const int a = m.addVertex(x, y, t), c = m.addVertex(x + w, y, t);
@@ -43,7 +46,8 @@ void backgroundGradient(engine::Renderer& r, int width, int height, Color top, C
     const int y0 = height * i / bands, y1 = height * (i + 1) / bands;
     const float t = (i + 0.5f) / bands;
     const engine::PixelRect band{0, y0, width, y1 - y0};
-    r.clear({top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t, 1.0f},
+    r.clear({top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+             top.b + (bottom.b - top.b) * t, 1.0f},
             &band);
   }
 }
@@ -55,8 +59,8 @@ void opaquePanel(engine::DrawBatcher& b, int x, int y, int w, int h, int radius,
   b.renderer().clear(c, &body);
   b.renderer().clear(c, &sides);
   const float r = static_cast<float>(radius);
-  for (const auto& [cx, cy] : {std::pair{x + r, y + r}, std::pair{x + w - r, y + r}, std::pair{x + r, y + h - r},
-                               std::pair{x + w - r, y + h - r}}) {
+  for (const auto& [cx, cy] : {std::pair{x + r, y + r}, std::pair{x + w - r, y + r},
+                               std::pair{x + r, y + h - r}, std::pair{x + w - r, y + h - r}}) {
     circle(b, cx, cy, r, c);
   }
 }
@@ -79,13 +83,15 @@ void ring(engine::DrawBatcher& b, float cx, float cy, float r0, float r1, Color 
   b.add(engine::kNoTexture, m, Mat3::identity());
 }
 
-int textCentred(engine::DrawBatcher& b, const std::string& utf8, int pixelSize, float cx, float cy, Color c) {
+int textCentred(engine::DrawBatcher& b, const std::string& utf8, int pixelSize, float cx, float cy,
+                Color c) {
   engine::TextSize size;
   const engine::TextureId tex = b.renderer().textTexture(utf8, pixelSize, &size);
   if (tex == engine::kNoTexture) return 0;
   Mesh m;
-  engine::shapes::addTexturedRect(m, cx - size.width / 2.0f, cy - size.height / 2.0f, static_cast<float>(size.width),
-                          static_cast<float>(size.height), c, 0, 1, 1, 0);
+  engine::shapes::addTexturedRect(m, cx - size.width / 2.0f, cy - size.height / 2.0f,
+                                  static_cast<float>(size.width), static_cast<float>(size.height),
+                                  c, 0, 1, 1, 0);
   b.add(tex, m, Mat3::identity());
   return size.width;
 }

@@ -23,21 +23,29 @@ struct Creative {
 };
 
 const Creative kCreatives[HouseAds::kCreatives] = {
-    {{"Hexagon mazes: six ways to turn", "육각 미로: 여섯 갈래 길", "六角迷路：六つの道"}, draw::rgb(149, 186, 234)},
-    {{"Circular mazes: ring after ring", "원형 미로: 고리를 따라", "円形迷路：輪から輪へ"}, draw::rgb(221, 204, 250)},
-    {{"Collect all sixty trophies", "트로피 60개를 모으세요", "トロフィーを60個集めよう"}, draw::rgb(253, 211, 101)},
+    {{"Hexagon mazes: six ways to turn", "육각 미로: 여섯 갈래 길", "六角迷路：六つの道"},
+     draw::rgb(149, 186, 234)},
+    {{"Circular mazes: ring after ring", "원형 미로: 고리를 따라", "円形迷路：輪から輪へ"},
+     draw::rgb(221, 204, 250)},
+    {{"Collect all sixty trophies", "트로피 60개를 모으세요", "トロフィーを60個集めよう"},
+     draw::rgb(253, 211, 101)},
 };
 
 const char* text(const char* const (&t)[3]) {
   switch (engine::Services::instance().language()) {
-    case Language::Korean: return t[1];
-    case Language::Japanese: return t[2];
-    case Language::English: break;
+    case Language::Korean:
+      return t[1];
+    case Language::Japanese:
+      return t[2];
+    case Language::English:
+      break;
   }
   return t[0];
 }
 
-bool inside(const ScreenBox* b, engine::Vec2 p, int height) { return b->contains(p.x, static_cast<float>(height) - p.y); }
+bool inside(const ScreenBox* b, engine::Vec2 p, int height) {
+  return b->contains(p.x, static_cast<float>(height) - p.y);
+}
 
 }  // namespace
 
@@ -99,7 +107,8 @@ void Overlay::layout(int w, int h, float dpi) {
   close_->rect = {w - s * 2, s, s * 3 / 2, s * 3 / 2};
   skip_->gameObject()->setActive(ads.showing() == HouseAds::Kind::Rewarded);
   skip_->rect = {w - s * 4, s, s * 7 / 2, s * 3 / 2};
-  notice_->getComponent<ScreenBox>()->rect = {w / 10, static_cast<int>(h * 0.8f), w * 8 / 10, static_cast<int>(h * 0.06f)};
+  notice_->getComponent<ScreenBox>()->rect = {w / 10, static_cast<int>(h * 0.8f), w * 8 / 10,
+                                              static_cast<int>(h * 0.06f)};
 }
 
 void Overlay::draw(engine::DrawBatcher& b, int w, int h, float dpi) {
@@ -111,12 +120,12 @@ void Overlay::draw(engine::DrawBatcher& b, int w, int h, float dpi) {
 
 void Overlay::drawBanner(engine::DrawBatcher& b, int w, int h) {
   const auto& r = banner_->getComponent<ScreenBox>()->rect;
-  draw::verticalGradient(b, 0, static_cast<float>(r.y), static_cast<float>(w), static_cast<float>(r.h),
-                         draw::rgb(68, 49, 99), draw::rgb(44, 32, 72));
+  draw::verticalGradient(b, 0, static_cast<float>(r.y), static_cast<float>(w),
+                         static_cast<float>(r.h), draw::rgb(68, 49, 99), draw::rgb(44, 32, 72));
   const Creative& c = kCreatives[1];
   draw::circle(b, r.h * 0.6f, r.y + r.h / 2.0f, r.h * 0.3f, c.accent);
-  draw::textCentred(b, text(c.headline), std::max(10, static_cast<int>(r.h * 0.42f)), w / 2.0f, r.y + r.h / 2.0f,
-                    draw::rgb(221, 204, 250));
+  draw::textCentred(b, text(c.headline), std::max(10, static_cast<int>(r.h * 0.42f)), w / 2.0f,
+                    r.y + r.h / 2.0f, draw::rgb(221, 204, 250));
   (void)h;
 }
 
@@ -137,12 +146,15 @@ void Overlay::drawCard(engine::DrawBatcher& b, int w, int h) {
       }
       break;
     case 1:
-      for (int i = 0; i < 4; ++i) draw::ring(b, px, py, pr * (0.25f + 0.25f * i), pr * (0.25f + 0.25f * i) + pr * 0.07f, c.accent);
+      for (int i = 0; i < 4; ++i)
+        draw::ring(b, px, py, pr * (0.25f + 0.25f * i), pr * (0.25f + 0.25f * i) + pr * 0.07f,
+                   c.accent);
       break;
     default:
       draw::circle(b, px, py - pr * 0.2f, pr * 0.55f, c.accent);
       draw::rect(b, px - pr * 0.12f, py + pr * 0.3f, pr * 0.24f, pr * 0.4f, c.accent);
-      draw::roundRect(b, px - pr * 0.45f, py + pr * 0.66f, pr * 0.9f, pr * 0.2f, pr * 0.06f, c.accent);
+      draw::roundRect(b, px - pr * 0.45f, py + pr * 0.66f, pr * 0.9f, pr * 0.2f, pr * 0.06f,
+                      c.accent);
       break;
   }
   int title = std::max(12, static_cast<int>(h * 0.028f));
@@ -150,7 +162,8 @@ void Overlay::drawCard(engine::DrawBatcher& b, int w, int h) {
   const int wide = b.renderer().measureText(text(c.headline), title).width;
   if (wide > cw * 0.9f) title = std::max(10, static_cast<int>(title * cw * 0.9f / wide));
   draw::textCentred(b, text(c.headline), title, px, cy + ch * 0.78f, draw::rgb(240, 232, 255));
-  draw::textCentred(b, "Trail Maze", std::max(10, title * 2 / 3), px, cy + ch * 0.88f, draw::rgb(170, 150, 215));
+  draw::textCentred(b, "Trail Maze", std::max(10, title * 2 / 3), px, cy + ch * 0.88f,
+                    draw::rgb(170, 150, 215));
 
   const int secs = static_cast<int>(std::ceil(ads.secondsLeft()));
   const int small = std::max(10, static_cast<int>(h * 0.022f));
@@ -158,25 +171,29 @@ void Overlay::drawCard(engine::DrawBatcher& b, int w, int h) {
     const auto& r = close_->rect;
     if (ads.canClose()) {
       draw::circle(b, r.x + r.w / 2.0f, r.y + r.h / 2.0f, r.w / 2.0f, draw::rgb(221, 204, 250));
-      draw::textCentred(b, "×", small * 3 / 2, r.x + r.w / 2.0f, r.y + r.h / 2.0f, draw::rgb(52, 38, 92));
+      draw::textCentred(b, "×", small * 3 / 2, r.x + r.w / 2.0f, r.y + r.h / 2.0f,
+                        draw::rgb(52, 38, 92));
     } else {
-      draw::ring(b, r.x + r.w / 2.0f, r.y + r.h / 2.0f, r.w * 0.4f, r.w / 2.0f, draw::rgb(127, 101, 151));
-      draw::textCentred(b, std::to_string(secs), small, r.x + r.w / 2.0f, r.y + r.h / 2.0f, draw::rgb(221, 204, 250));
+      draw::ring(b, r.x + r.w / 2.0f, r.y + r.h / 2.0f, r.w * 0.4f, r.w / 2.0f,
+                 draw::rgb(127, 101, 151));
+      draw::textCentred(b, std::to_string(secs), small, r.x + r.w / 2.0f, r.y + r.h / 2.0f,
+                        draw::rgb(221, 204, 250));
     }
   } else {
     const auto& r = skip_->rect;
-    draw::roundRect(b, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h),
-                    r.h / 2.0f, draw::rgb(68, 49, 99));
+    draw::roundRect(b, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                    static_cast<float>(r.h), r.h / 2.0f, draw::rgb(68, 49, 99));
     static const char* const kSkip[3] = {"Skip", "건너뛰기", "スキップ"};
-    draw::textCentred(b, text(kSkip), small, r.x + r.w / 2.0f, r.y + r.h / 2.0f, draw::rgb(221, 204, 250));
+    draw::textCentred(b, text(kSkip), small, r.x + r.w / 2.0f, r.y + r.h / 2.0f,
+                      draw::rgb(221, 204, 250));
     static const char* const kReward[3] = {"Reward in ", "보상까지 ", "報酬まで "};
-    draw::textCentred(b, std::string(text(kReward)) + std::to_string(secs), small, px, cy + ch + h * 0.05f,
-                      draw::rgb(253, 211, 101));
+    draw::textCentred(b, std::string(text(kReward)) + std::to_string(secs), small, px,
+                      cy + ch + h * 0.05f, draw::rgb(253, 211, 101));
     // Progress bar towards the reward.
     const float done = 1.0f - ads.secondsLeft() / HouseAds::kRewardedCountdown;
     draw::roundRect(b, cx, cy + ch + h * 0.08f, cw, h * 0.012f, h * 0.006f, draw::rgb(68, 49, 99));
-    draw::roundRect(b, cx, cy + ch + h * 0.08f, cw * std::clamp(done, 0.0f, 1.0f), h * 0.012f, h * 0.006f,
-                    draw::rgb(253, 211, 101));
+    draw::roundRect(b, cx, cy + ch + h * 0.08f, cw * std::clamp(done, 0.0f, 1.0f), h * 0.012f,
+                    h * 0.006f, draw::rgb(253, 211, 101));
   }
 }
 
@@ -192,8 +209,8 @@ void Overlay::drawNotice(engine::DrawBatcher& b, int w, int h) {
   }
   const float bw = std::min(w * 0.9f, ts.width + size * 2.4f), bh = size * 2.6f;
   const float x = (w - bw) / 2, y = h * 0.86f;
-  notice_->getComponent<ScreenBox>()->rect = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(bw),
-                                              static_cast<int>(bh)};
+  notice_->getComponent<ScreenBox>()->rect = {static_cast<int>(x), static_cast<int>(y),
+                                              static_cast<int>(bw), static_cast<int>(bh)};
   draw::roundRect(b, x, y, bw, bh, bh / 2, draw::rgb(20, 14, 36, 0.88f * a));
   draw::textCentred(b, n.text, size, w / 2.0f, y + bh / 2, draw::rgb(240, 232, 255, a));
 }

@@ -20,45 +20,60 @@ namespace {
 
 const char* startText(Language l) {
   switch (l) {
-    case Language::Korean: return "시작";
-    case Language::Japanese: return "スタート";
-    case Language::English: break;
+    case Language::Korean:
+      return "시작";
+    case Language::Japanese:
+      return "スタート";
+    case Language::English:
+      break;
   }
   return "START";
 }
 
 const char* kindsText(Language l) {
   switch (l) {
-    case Language::Korean: return "사각 · 육각 · 원형 미로";
-    case Language::Japanese: return "四角・六角・円形の迷路";
-    case Language::English: break;
+    case Language::Korean:
+      return "사각 · 육각 · 원형 미로";
+    case Language::Japanese:
+      return "四角・六角・円形の迷路";
+    case Language::English:
+      break;
   }
   return "GRID · HEXAGON · CIRCULAR";
 }
 
 const char* soonText(Language l) {
   switch (l) {
-    case Language::Korean: return "곧 미로가 열립니다.";
-    case Language::Japanese: return "迷路はもうすぐ遊べます。";
-    case Language::English: break;
+    case Language::Korean:
+      return "곧 미로가 열립니다.";
+    case Language::Japanese:
+      return "迷路はもうすぐ遊べます。";
+    case Language::English:
+      break;
   }
   return "The mazes open soon.";
 }
 
 const char* tryLaterText(Language l) {
   switch (l) {
-    case Language::Korean: return "잠시 후 다시 시도해 주세요.";
-    case Language::Japanese: return "しばらくしてからもう一度お試しください。";
-    case Language::English: break;
+    case Language::Korean:
+      return "잠시 후 다시 시도해 주세요.";
+    case Language::Japanese:
+      return "しばらくしてからもう一度お試しください。";
+    case Language::English:
+      break;
   }
   return "Please try again in a moment.";
 }
 
 const char* rewardText(Language l, bool rewarded) {
   switch (l) {
-    case Language::Korean: return rewarded ? "보상을 받았습니다." : "보상 없이 건너뛰었습니다.";
-    case Language::Japanese: return rewarded ? "報酬を受け取りました。" : "報酬なしでスキップしました。";
-    case Language::English: break;
+    case Language::Korean:
+      return rewarded ? "보상을 받았습니다." : "보상 없이 건너뛰었습니다.";
+    case Language::Japanese:
+      return rewarded ? "報酬を受け取りました。" : "報酬なしでスキップしました。";
+    case Language::English:
+      break;
   }
   return rewarded ? "Reward received." : "Skipped: no reward.";
 }
@@ -101,11 +116,13 @@ void PlaceholderScreen::start() {
   }
   ads.onRewardedCompleted = [] {
     engine::HouseAds::instance().loadRewarded();
-    engine::Services::instance().showNotice(rewardText(engine::Services::instance().language(), true));
+    engine::Services::instance().showNotice(
+        rewardText(engine::Services::instance().language(), true));
   };
   ads.onRewardedSkipped = [] {
     engine::HouseAds::instance().loadRewarded();
-    engine::Services::instance().showNotice(rewardText(engine::Services::instance().language(), false));
+    engine::Services::instance().showNotice(
+        rewardText(engine::Services::instance().language(), false));
   };
   ads.onInterstitialClosed = [] { engine::HouseAds::instance().loadInterstitial(); };
 }
@@ -165,7 +182,8 @@ void PlaceholderScreen::makeMaze() {
     if (y > 0) visit(x, y - 1, !topWall_[x][y - 1]);
   }
   path_.clear();
-  for (std::pair<int, int> c{kCells - 1, kCells - 1}; c != std::pair<int, int>{0, 0}; c = from[c.first][c.second])
+  for (std::pair<int, int> c{kCells - 1, kCells - 1}; c != std::pair<int, int>{0, 0};
+       c = from[c.first][c.second])
     path_.push_back(c);
   path_.push_back({0, 0});
   std::reverse(path_.begin(), path_.end());
@@ -178,7 +196,8 @@ void PlaceholderScreen::layout(int w, int h) {
   title_->rect = {w / 10, static_cast<int>(h * 0.13f), w * 8 / 10, static_cast<int>(h * 0.1f)};
   maze_->rect = {(w - side) / 2, static_cast<int>(h * 0.31f), side, side};
   const int bw = static_cast<int>(w * 0.5f), bh = static_cast<int>(h * 0.07f);
-  button_->rect = {(w - bw) / 2, static_cast<int>(h * 0.31f) + side + static_cast<int>(h * 0.07f), bw, bh};
+  button_->rect = {(w - bw) / 2, static_cast<int>(h * 0.31f) + side + static_cast<int>(h * 0.07f),
+                   bw, bh};
 }
 
 bool PlaceholderScreen::hit(const ScreenBox* box, engine::Vec2 p) const {
@@ -186,7 +205,7 @@ bool PlaceholderScreen::hit(const ScreenBox* box, engine::Vec2 p) const {
 }
 
 void PlaceholderScreen::update(float dt) {
-  walk_ += dt * 4.0f;  // four cells a second
+  walk_ += dt * 4.0f;                                              // four cells a second
   if (walk_ > static_cast<float>(path_.size()) + 6.0f) walk_ = 0;  // a short rest at the target
   pulse_ += dt;
 
@@ -234,16 +253,18 @@ void PlaceholderScreen::draw(engine::DrawBatcher& b, int w, int h) {
 
   // Title.
   const auto& t = title_->rect;
-  draw::textCentred(b, "Trail Maze", static_cast<int>(230 * unit), t.x + t.w / 2.0f, t.y + t.h * 0.45f, kLavender);
-  draw::textCentred(b, kindsText(lang), static_cast<int>(80 * unit), t.x + t.w / 2.0f, t.y + t.h * 1.05f,
-                    draw::rgb(170, 150, 215));
+  draw::textCentred(b, "Trail Maze", static_cast<int>(230 * unit), t.x + t.w / 2.0f,
+                    t.y + t.h * 0.45f, kLavender);
+  draw::textCentred(b, kindsText(lang), static_cast<int>(80 * unit), t.x + t.w / 2.0f,
+                    t.y + t.h * 1.05f, draw::rgb(170, 150, 215));
 
   // The maze: a panel, the trail so far, the walls, the target and the token.
   const auto& m = maze_->rect;
   const float cell = m.w / static_cast<float>(kCells);
   const float pad = cell * 0.12f;
-  draw::opaquePanel(b, static_cast<int>(m.x - pad * 2), static_cast<int>(m.y - pad * 2), static_cast<int>(m.w + pad * 4),
-                    static_cast<int>(m.h + pad * 4), static_cast<int>(cell * 0.4f), draw::rgb(36, 27, 66));
+  draw::opaquePanel(b, static_cast<int>(m.x - pad * 2), static_cast<int>(m.y - pad * 2),
+                    static_cast<int>(m.w + pad * 4), static_cast<int>(m.h + pad * 4),
+                    static_cast<int>(cell * 0.4f), draw::rgb(36, 27, 66));
   auto centre = [&](float cx, float cy) {
     return engine::Vec2{m.x + (cx + 0.5f) * cell, m.y + m.h - (cy + 0.5f) * cell};
   };
@@ -252,9 +273,10 @@ void PlaceholderScreen::draw(engine::DrawBatcher& b, int w, int h) {
   const float trailW = cell * 0.34f;
   for (int i = 0; i < walked && i + 1 < static_cast<int>(path_.size()); ++i) {
     const auto a = centre(static_cast<float>(path_[i].first), static_cast<float>(path_[i].second));
-    const auto c = centre(static_cast<float>(path_[i + 1].first), static_cast<float>(path_[i + 1].second));
-    draw::rect(b, std::min(a.x, c.x) - trailW / 2, std::min(a.y, c.y) - trailW / 2, std::fabs(a.x - c.x) + trailW,
-               std::fabs(a.y - c.y) + trailW, kTrail);
+    const auto c =
+        centre(static_cast<float>(path_[i + 1].first), static_cast<float>(path_[i + 1].second));
+    draw::rect(b, std::min(a.x, c.x) - trailW / 2, std::min(a.y, c.y) - trailW / 2,
+               std::fabs(a.x - c.x) + trailW, std::fabs(a.y - c.y) + trailW, kTrail);
     draw::circle(b, c.x, c.y, trailW / 2, kTrail);
   }
   draw::circle(b, centre(0, 0).x, centre(0, 0).y, trailW / 2, kTrail);
@@ -264,16 +286,19 @@ void PlaceholderScreen::draw(engine::DrawBatcher& b, int w, int h) {
   for (int x = 0; x < kCells; ++x) {
     for (int y = 0; y < kCells; ++y) {
       const float left = m.x + x * cell, top = m.y + m.h - (y + 1) * cell;
-      if (rightWall_[x][y]) draw::rect(b, left + cell - wall / 2, top - wall / 2, wall, cell + wall, kWall);
+      if (rightWall_[x][y])
+        draw::rect(b, left + cell - wall / 2, top - wall / 2, wall, cell + wall, kWall);
       if (topWall_[x][y]) draw::rect(b, left - wall / 2, top - wall / 2, cell + wall, wall, kWall);
     }
   }
   const auto goal = centre(kCells - 1, kCells - 1);
   const float glow = 0.5f + 0.5f * std::sin(pulse_ * 4.0f);
   draw::ring(b, goal.x, goal.y, cell * 0.22f, cell * (0.3f + 0.04f * glow), kGold);
-  engine::Vec2 token = centre(static_cast<float>(path_[walked].first), static_cast<float>(path_[walked].second));
+  engine::Vec2 token =
+      centre(static_cast<float>(path_[walked].first), static_cast<float>(path_[walked].second));
   if (walked + 1 < static_cast<int>(path_.size()) && walk_ < static_cast<float>(path_.size())) {
-    const auto n = centre(static_cast<float>(path_[walked + 1].first), static_cast<float>(path_[walked + 1].second));
+    const auto n = centre(static_cast<float>(path_[walked + 1].first),
+                          static_cast<float>(path_[walked + 1].second));
     token = token + (n - token) * frac;
   }
   draw::circle(b, token.x, token.y, cell * 0.3f, draw::rgb(255, 236, 170));
@@ -281,10 +306,10 @@ void PlaceholderScreen::draw(engine::DrawBatcher& b, int w, int h) {
 
   // Start button.
   const auto& r = button_->rect;
-  draw::roundRect(b, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h),
-                  r.h * 0.5f, kGold);
-  draw::textCentred(b, startText(lang), static_cast<int>(110 * unit), r.x + r.w / 2.0f, r.y + r.h / 2.0f,
-                    draw::rgb(52, 38, 92));
+  draw::roundRect(b, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                  static_cast<float>(r.h), r.h * 0.5f, kGold);
+  draw::textCentred(b, startText(lang), static_cast<int>(110 * unit), r.x + r.w / 2.0f,
+                    r.y + r.h / 2.0f, draw::rgb(52, 38, 92));
 }
 
 }  // namespace app

@@ -40,7 +40,7 @@ class PlaceholderScreen : public engine::Component {
   bool rightWall_[kCells][kCells];
   bool topWall_[kCells][kCells];
   std::vector<std::pair<int, int>> path_;  // start to target
-  float walk_ = 0;                          // cells walked along path_
+  float walk_ = 0;                         // cells walked along path_
   float pulse_ = 0;
   int clicks_ = 0;
   int height_ = 1170;

@@ -39,18 +39,29 @@ std::vector<std::string> words(const std::string& line, std::string& rest) {
 
 const char* commandName(Kind kind) {
   switch (kind) {
-    case Kind::Wait: return "wait";
-    case Kind::WaitFor: return "waitfor";
+    case Kind::Wait:
+      return "wait";
+    case Kind::WaitFor:
+      return "waitfor";
     case Kind::TapName:
-    case Kind::TapPoint: return "tap";
-    case Kind::Swipe: return "swipe";
-    case Kind::Key: return "key";
-    case Kind::Pinch: return "pinch";
-    case Kind::Pan: return "pan";
-    case Kind::Background: return "background";
-    case Kind::Expect: return "expect";
-    case Kind::Screenshot: return "screenshot";
-    case Kind::Quit: return "quit";
+    case Kind::TapPoint:
+      return "tap";
+    case Kind::Swipe:
+      return "swipe";
+    case Kind::Key:
+      return "key";
+    case Kind::Pinch:
+      return "pinch";
+    case Kind::Pan:
+      return "pan";
+    case Kind::Background:
+      return "background";
+    case Kind::Expect:
+      return "expect";
+    case Kind::Screenshot:
+      return "screenshot";
+    case Kind::Quit:
+      return "quit";
   }
   return "?";
 }
@@ -91,7 +102,8 @@ ParsedScript parseScript(const std::string& source) {
     if (cmd == "wait" || cmd == "background") {
       c.kind = cmd == "wait" ? Kind::Wait : Kind::Background;
       if (!wantArgs(1, 1, cmd == "wait" ? "wait SECONDS" : "background SECONDS")) return r;
-      if (!number(w[1], c.a) || c.a < 0) return fail(cmd + " wants a number of seconds of 0 or more, not \"" + w[1] + "\"");
+      if (!number(w[1], c.a) || c.a < 0)
+        return fail(cmd + " wants a number of seconds of 0 or more, not \"" + w[1] + "\"");
     } else if (cmd == "waitfor") {
       c.kind = Kind::WaitFor;
       if (!wantArgs(1, 2, "waitfor NAME [TIMEOUT]")) return r;
@@ -103,7 +115,8 @@ ParsedScript parseScript(const std::string& source) {
       if (!wantArgs(1, 2, "tap NAME  or  tap X Y")) return r;
       if (args == 2) {
         c.kind = Kind::TapPoint;
-        if (!number(w[1], c.a) || !number(w[2], c.b)) return fail("tap X Y wants two numbers of pixels");
+        if (!number(w[1], c.a) || !number(w[2], c.b))
+          return fail("tap X Y wants two numbers of pixels");
       } else {
         c.kind = Kind::TapName;
         c.name = w[1];
@@ -112,25 +125,37 @@ ParsedScript parseScript(const std::string& source) {
       c.kind = Kind::Swipe;
       if (!wantArgs(1, 1, "swipe up|down|left|right|DEGREES")) return r;
       const std::string& d = w[1];
-      if (d == "up") c.a = 0;
-      else if (d == "right") c.a = 90;
-      else if (d == "down") c.a = 180;
-      else if (d == "left") c.a = 270;
-      else if (!number(d, c.a)) return fail("swipe wants up, down, left, right or degrees, not \"" + d + "\"");
+      if (d == "up")
+        c.a = 0;
+      else if (d == "right")
+        c.a = 90;
+      else if (d == "down")
+        c.a = 180;
+      else if (d == "left")
+        c.a = 270;
+      else if (!number(d, c.a))
+        return fail("swipe wants up, down, left, right or degrees, not \"" + d + "\"");
     } else if (cmd == "key") {
       c.kind = Kind::Key;
       if (!wantArgs(1, 1, "key up|down|left|right|back")) return r;
       const std::string& k = w[1];
-      if (k == "up") c.key = engine::Key::Up;
-      else if (k == "down") c.key = engine::Key::Down;
-      else if (k == "left") c.key = engine::Key::Left;
-      else if (k == "right") c.key = engine::Key::Right;
-      else if (k == "back") c.key = engine::Key::Back;
-      else return fail("key wants up, down, left, right or back, not \"" + k + "\"");
+      if (k == "up")
+        c.key = engine::Key::Up;
+      else if (k == "down")
+        c.key = engine::Key::Down;
+      else if (k == "left")
+        c.key = engine::Key::Left;
+      else if (k == "right")
+        c.key = engine::Key::Right;
+      else if (k == "back")
+        c.key = engine::Key::Back;
+      else
+        return fail("key wants up, down, left, right or back, not \"" + k + "\"");
     } else if (cmd == "pinch") {
       c.kind = Kind::Pinch;
       if (!wantArgs(1, 1, "pinch FACTOR")) return r;
-      if (!number(w[1], c.a) || c.a <= 0) return fail("pinch wants a factor above 0, not \"" + w[1] + "\"");
+      if (!number(w[1], c.a) || c.a <= 0)
+        return fail("pinch wants a factor above 0, not \"" + w[1] + "\"");
     } else if (cmd == "pan") {
       c.kind = Kind::Pan;
       if (!wantArgs(2, 2, "pan DX DY")) return r;

@@ -20,7 +20,9 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScriptHost& host
   if (commands_.empty()) status_ = Status::Finished;
 }
 
-int ScriptRunner::currentLine() const { return index_ < commands_.size() ? commands_[index_].line : 0; }
+int ScriptRunner::currentLine() const {
+  return index_ < commands_.size() ? commands_[index_].line : 0;
+}
 
 void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
   status_ = Status::Failed;
@@ -55,13 +57,15 @@ bool ScriptRunner::step(const ScriptCommand& c, bool starting, double dt) {
     case Kind::WaitFor:
       if (host_.findDrawn(c.name)) return true;
       if (elapsed_ + kEps >= c.a) {
-        fail(c, "waitfor " + c.name + ": no active, drawn object named \"" + c.name + "\" after " + seconds(c.a));
+        fail(c, "waitfor " + c.name + ": no active, drawn object named \"" + c.name + "\" after " +
+                    seconds(c.a));
         return true;
       }
       return false;
 
     case Kind::Expect:
-      if (!host_.findDrawn(c.name)) fail(c, "expect " + c.name + ": no active, drawn object named \"" + c.name + "\"");
+      if (!host_.findDrawn(c.name))
+        fail(c, "expect " + c.name + ": no active, drawn object named \"" + c.name + "\"");
       return true;
 
     case Kind::TapName:

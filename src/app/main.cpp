@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (o.assetsDir && !std::filesystem::is_directory(*o.assetsDir, ec))
     return badArguments("--assets: there is no folder " + *o.assetsDir);
-  if (o.dataDir && std::filesystem::exists(*o.dataDir, ec) && !std::filesystem::is_directory(*o.dataDir, ec))
+  if (o.dataDir && std::filesystem::exists(*o.dataDir, ec) &&
+      !std::filesystem::is_directory(*o.dataDir, ec))
     return badArguments("--data-dir: " + *o.dataDir + " is a file, not a folder");
 
   std::vector<app::ScriptCommand> script;
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     app::ParsedScript parsed = app::parseScript(text.str());
     if (parsed.errorLine) {
-      std::fprintf(stderr, "trailmaze: %s:%d: %s\n", o.scriptPath->c_str(), parsed.errorLine, parsed.error.c_str());
+      std::fprintf(stderr, "trailmaze: %s:%d: %s\n", o.scriptPath->c_str(), parsed.errorLine,
+                   parsed.error.c_str());
       return 2;
     }
     script = std::move(parsed.commands);

@@ -10,11 +10,11 @@
 #include "board/CellScript.h"
 
 struct GridPos {
-    int x = 0, y = 0;
+  int x = 0, y = 0;
 };
 struct RingPos {
-    int radius = 0;
-    float angle = 0.0f;
+  int radius = 0;
+  float angle = 0.0f;
 };
 
 // The cells a level lists under one side. The layouts find each listed cell
@@ -22,40 +22,40 @@ struct RingPos {
 // angle within 0.00001 on circular boards); a position that names no cell
 // opens nothing.
 class PosSet {
-public:
-    void Add(GridPos p) { grid_.push_back(p); }
-    void Add(RingPos p) { ring_.push_back(p); }
-    bool empty() const { return grid_.empty() && ring_.empty(); }
-    const std::vector<GridPos>& grid() const { return grid_; }
-    const std::vector<RingPos>& ring() const { return ring_; }
+ public:
+  void Add(GridPos p) { grid_.push_back(p); }
+  void Add(RingPos p) { ring_.push_back(p); }
+  bool empty() const { return grid_.empty() && ring_.empty(); }
+  const std::vector<GridPos>& grid() const { return grid_; }
+  const std::vector<RingPos>& ring() const { return ring_; }
 
-private:
-    std::vector<GridPos> grid_;
-    std::vector<RingPos> ring_;
+ private:
+  std::vector<GridPos> grid_;
+  std::vector<RingPos> ring_;
 };
 
 // The open walls of a level, by side, as lists of the cells whose own wall on
 // that side is open.
 struct OpenWalls {
-    PosSet right, left, top, bottom, topLeft, topRight, bottomLeft, bottomRight;
+  PosSet right, left, top, bottom, topLeft, topRight, bottomLeft, bottomRight;
 };
 
 struct CellPlan {
-    CellKind kind = CellKind::Grid;
-    int x = 0, y = 0;
-    int radius = 0;
-    float angle = 0.0f, thetaUnit = 0.0f, radiusUnit = 0.0f;
-    bm::Vec2f position{};
-    float rotationDeg = 0.0f;  // circular cells are turned clockwise by their start
-    std::string name;
-    uint8_t openMask = 0;      // bit per Wall
-    bool preCollapseWallT = false;
-    bool Open(Wall w) const { return (openMask >> static_cast<int>(w)) & 1u; }
+  CellKind kind = CellKind::Grid;
+  int x = 0, y = 0;
+  int radius = 0;
+  float angle = 0.0f, thetaUnit = 0.0f, radiusUnit = 0.0f;
+  bm::Vec2f position{};
+  float rotationDeg = 0.0f;  // circular cells are turned clockwise by their start
+  std::string name;
+  uint8_t openMask = 0;  // bit per Wall
+  bool preCollapseWallT = false;
+  bool Open(Wall w) const { return (openMask >> static_cast<int>(w)) & 1u; }
 };
 
 struct BoardPlan {
-    int columns = 0, rows = 0;  // what the builder laid out (grid: at least 4 x 4)
-    std::vector<CellPlan> cells;  // in creation order
+  int columns = 0, rows = 0;    // what the builder laid out (grid: at least 4 x 4)
+  std::vector<CellPlan> cells;  // in creation order
 };
 
 namespace BoardLayout {

@@ -5,7 +5,7 @@
 namespace BoardLook {
 inline const engine::Color kWall = engine::Color::rgb255(221, 204, 250);
 inline const engine::Color kFloor = engine::Color::rgb255(58, 44, 98);
-inline constexpr float kGridWall = 0.09f;      // per unit cell
+inline constexpr float kGridWall = 0.09f;  // per unit cell
 inline constexpr float kHexWall = 0.09f;
 inline constexpr float kCircularWall = 0.035f;  // rings are 0.3 wide
 // Circumradius of a hexagonal cell of template scale 1 (neighbours 4/3 apart).

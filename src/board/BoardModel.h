@@ -8,13 +8,13 @@
 #include "board/Maze.h"
 
 class BoardModel {
-public:
-    BoardModel(MazeType type, const BoardPlan& plan);
-    BoardModel(const BoardModel&) = delete;
-    BoardModel& operator=(const BoardModel&) = delete;
+ public:
+  BoardModel(MazeType type, const BoardPlan& plan);
+  BoardModel(const BoardModel&) = delete;
+  BoardModel& operator=(const BoardModel&) = delete;
 
-    Maze maze;
-    std::vector<std::unique_ptr<CellScript>> cells;
+  Maze maze;
+  std::vector<std::unique_ptr<CellScript>> cells;
 
-    static std::unique_ptr<CellScript> MakeCell(const CellPlan& s);
+  static std::unique_ptr<CellScript> MakeCell(const CellPlan& s);
 };

@@ -10,17 +10,18 @@
 #include "engine/gfx/ShapeRenderer.h"
 
 class CellFillRenderer : public engine::ShapeRenderer {
-public:
-    CellScript* cell = nullptr;
-    float cellSize = 1.0f;  // rectangular cells: the side
+ public:
+  CellScript* cell = nullptr;
+  float cellSize = 1.0f;  // rectangular cells: the side
 
-    void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override;
-    engine::Bounds2 localBounds() override;
+  void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override;
+  engine::Bounds2 localBounds() override;
 
-    // The fill as polygons in the cell's own frame (exposed for tests).
-    static std::vector<std::vector<engine::Vec2>> Shape(const CellScript& c, const CellFill& f, float cellSize);
+  // The fill as polygons in the cell's own frame (exposed for tests).
+  static std::vector<std::vector<engine::Vec2>> Shape(const CellScript& c, const CellFill& f,
+                                                      float cellSize);
 
-private:
-    CellFill drawn_{};
-    bool built_ = false;
+ private:
+  CellFill drawn_{};
+  bool built_ = false;
 };

@@ -7,18 +7,18 @@
 #include "data/MazeData.h"
 
 class GridMazeGenerator : public BoardBuilder {
-public:
-    int mazeColumns = 0;
-    int mazeRows = 0;
-    float cellSize = 1.0f;  // side of a cell in world units
+ public:
+  int mazeColumns = 0;
+  int mazeRows = 0;
+  float cellSize = 1.0f;  // side of a cell in world units
 
-    // Stores the level's open walls and fills its position sets.
-    void SetCollapse(MazeDataType::Collapse& c);
-    MazeDataType::Collapse* collapse() const { return collapse_; }
+  // Stores the level's open walls and fills its position sets.
+  void SetCollapse(MazeDataType::Collapse& c);
+  MazeDataType::Collapse* collapse() const { return collapse_; }
 
-    // Builds the board and calls `callback` before returning.
-    void CreateLayout(const std::function<void()>& callback);
+  // Builds the board and calls `callback` before returning.
+  void CreateLayout(const std::function<void()>& callback);
 
-private:
-    MazeDataType::Collapse* collapse_ = nullptr;
+ private:
+  MazeDataType::Collapse* collapse_ = nullptr;
 };

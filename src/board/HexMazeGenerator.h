@@ -7,16 +7,16 @@
 #include "data/MazeData.h"
 
 class HexMazeGenerator : public BoardBuilder {
-public:
-    int size = 0;
-    int mazeColumns = 0;  // after a build: the length of the top row
-    int mazeRows = 0;
-    float templateScale = 1.0f;
+ public:
+  int size = 0;
+  int mazeColumns = 0;  // after a build: the length of the top row
+  int mazeRows = 0;
+  float templateScale = 1.0f;
 
-    void SetCollapse(MazeDataType::Collapse& c);
-    MazeDataType::Collapse* collapse() const { return collapse_; }
-    void CreateLayout(const std::function<void()>& callback);
+  void SetCollapse(MazeDataType::Collapse& c);
+  MazeDataType::Collapse* collapse() const { return collapse_; }
+  void CreateLayout(const std::function<void()>& callback);
 
-private:
-    MazeDataType::Collapse* collapse_ = nullptr;
+ private:
+  MazeDataType::Collapse* collapse_ = nullptr;
 };

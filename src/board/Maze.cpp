@@ -8,201 +8,226 @@
 Maze* Maze::instance = nullptr;
 
 void Maze::awake() {
-    switch (GameHelper::currentScene) {
-        case GameHelper::GameScene::GridGame: mazeType = MazeType::Grid; break;
-        case GameHelper::GameScene::HexGame: mazeType = MazeType::Hex; break;
-        case GameHelper::GameScene::CircularGame: mazeType = MazeType::Circular; break;
-        default: break;
-    }
-    instance = this;
+  switch (GameHelper::currentScene) {
+    case GameHelper::GameScene::GridGame:
+      mazeType = MazeType::Grid;
+      break;
+    case GameHelper::GameScene::HexGame:
+      mazeType = MazeType::Hex;
+      break;
+    case GameHelper::GameScene::CircularGame:
+      mazeType = MazeType::Circular;
+      break;
+    default:
+      break;
+  }
+  instance = this;
 }
 
 void Maze::onDestroy() {
-    cacheCellScript.clear();
-    allCellScripts.clear();
-    boardCells.clear();
-    if (instance == this) instance = nullptr;
+  cacheCellScript.clear();
+  allCellScripts.clear();
+  boardCells.clear();
+  if (instance == this) instance = nullptr;
 }
 
 void Maze::InitCellProgress() {
-    for (CellScript* c : boardCells) c->InitProgress();
+  for (CellScript* c : boardCells) c->InitProgress();
 }
 
 void Maze::ChangeLineColor() {
-    for (CellScript* c : boardCells) c->ChangeLineColor();
+  for (CellScript* c : boardCells) c->ChangeLineColor();
 }
 
 void Maze::Prepare() {
-    allCellScripts = boardCells;
-    BuildIndex();
+  allCellScripts = boardCells;
+  BuildIndex();
 }
 
 namespace {
 // The two index coordinates of a cell: (x, y), or (ring, sector number).
 void KeyOf(const CellScript& c, int& a, int& b) {
-    if (c.kind() == CellKind::Circular) {
-        a = c.radius;
-        b = static_cast<int>(std::lround(c.angle / MazeGeometry::IntersectionRadiusAngle(c.radius)));
-    } else {
-        a = c.x;
-        b = c.y;
-    }
+  if (c.kind() == CellKind::Circular) {
+    a = c.radius;
+    b = static_cast<int>(std::lround(c.angle / MazeGeometry::IntersectionRadiusAngle(c.radius)));
+  } else {
+    a = c.x;
+    b = c.y;
+  }
 }
 }  // namespace
 
 bool Maze::Slot(int a, int b, size_t& at) const {
-    int i = a - minA_, j = b - minB_;
-    if (i < 0 || j < 0 || i >= spanA_ || j >= spanB_) return false;
-    at = static_cast<size_t>(i) * static_cast<size_t>(spanB_) + static_cast<size_t>(j);
-    return true;
+  int i = a - minA_, j = b - minB_;
+  if (i < 0 || j < 0 || i >= spanA_ || j >= spanB_) return false;
+  at = static_cast<size_t>(i) * static_cast<size_t>(spanB_) + static_cast<size_t>(j);
+  return true;
 }
 
 void Maze::BuildIndex() {
-    index_.clear();
-    indexUsable_ = false;
-    indexedData_ = allCellScripts.data();
-    indexedSize_ = allCellScripts.size();
-    if (allCellScripts.empty()) return;
-    CellKind kind = allCellScripts.front()->kind();
-    int minA = 0, maxA = 0, minB = 0, maxB = 0;
-    bool first = true;
-    for (CellScript* c : allCellScripts) {
-        if (c->kind() != kind) return;  // mixed boards are scanned
-        int a, b;
-        KeyOf(*c, a, b);
-        if (first) { minA = maxA = a; minB = maxB = b; first = false; }
-        minA = std::min(minA, a); maxA = std::max(maxA, a);
-        minB = std::min(minB, b); maxB = std::max(maxB, b);
+  index_.clear();
+  indexUsable_ = false;
+  indexedData_ = allCellScripts.data();
+  indexedSize_ = allCellScripts.size();
+  if (allCellScripts.empty()) return;
+  CellKind kind = allCellScripts.front()->kind();
+  int minA = 0, maxA = 0, minB = 0, maxB = 0;
+  bool first = true;
+  for (CellScript* c : allCellScripts) {
+    if (c->kind() != kind) return;  // mixed boards are scanned
+    int a, b;
+    KeyOf(*c, a, b);
+    if (first) {
+      minA = maxA = a;
+      minB = maxB = b;
+      first = false;
     }
-    minA_ = minA;
-    minB_ = minB;
-    spanA_ = maxA - minA + 1;
-    spanB_ = maxB - minB + 1;
-    if (static_cast<int64_t>(spanA_) * spanB_ > 4 * static_cast<int64_t>(allCellScripts.size()) + 1024) return;
-    index_.assign(static_cast<size_t>(spanA_) * static_cast<size_t>(spanB_), nullptr);
-    for (CellScript* c : allCellScripts) {
-        int a, b;
-        KeyOf(*c, a, b);
-        size_t at;
-        if (Slot(a, b, at) && !index_[at]) index_[at] = c;  // the first of equal keys, as a scan finds it
-    }
-    indexUsable_ = true;
+    minA = std::min(minA, a);
+    maxA = std::max(maxA, a);
+    minB = std::min(minB, b);
+    maxB = std::max(maxB, b);
+  }
+  minA_ = minA;
+  minB_ = minB;
+  spanA_ = maxA - minA + 1;
+  spanB_ = maxB - minB + 1;
+  if (static_cast<int64_t>(spanA_) * spanB_ >
+      4 * static_cast<int64_t>(allCellScripts.size()) + 1024)
+    return;
+  index_.assign(static_cast<size_t>(spanA_) * static_cast<size_t>(spanB_), nullptr);
+  for (CellScript* c : allCellScripts) {
+    int a, b;
+    KeyOf(*c, a, b);
+    size_t at;
+    if (Slot(a, b, at) && !index_[at])
+      index_[at] = c;  // the first of equal keys, as a scan finds it
+  }
+  indexUsable_ = true;
 }
 
 CellScript* Maze::Indexed(int x, float y) const {
-    CellKind kind = allCellScripts.front()->kind();
-    int b;
-    if (kind == CellKind::Circular) {
-        b = static_cast<int>(std::lround(y / MazeGeometry::IntersectionRadiusAngle(x)));
-    } else {
-        b = static_cast<int>(y);
-        if (kind == CellKind::Grid && static_cast<float>(b) != y) return nullptr;
-    }
-    size_t at;
-    if (!Slot(x, b, at)) return nullptr;
-    CellScript* c = index_[at];
-    if (c && kind == CellKind::Circular && !(c->radius == x && std::fabs(c->angle - y) < 0.0001f)) return nullptr;
-    return c;
+  CellKind kind = allCellScripts.front()->kind();
+  int b;
+  if (kind == CellKind::Circular) {
+    b = static_cast<int>(std::lround(y / MazeGeometry::IntersectionRadiusAngle(x)));
+  } else {
+    b = static_cast<int>(y);
+    if (kind == CellKind::Grid && static_cast<float>(b) != y) return nullptr;
+  }
+  size_t at;
+  if (!Slot(x, b, at)) return nullptr;
+  CellScript* c = index_[at];
+  if (c && kind == CellKind::Circular && !(c->radius == x && std::fabs(c->angle - y) < 0.0001f))
+    return nullptr;
+  return c;
 }
 
 CellScript* Maze::GetCellByXY(int x, float y) const {
-    if (indexUsable_ && indexedData_ == allCellScripts.data() && indexedSize_ == allCellScripts.size())
-        return Indexed(x, y);
-    for (CellScript* c : allCellScripts) {
-        switch (c->kind()) {
-            case CellKind::Grid:
-                if (c->x == x && static_cast<float>(c->y) == y) return c;
-                break;
-            case CellKind::Hex:
-                if (c->x == x && c->y == static_cast<int>(y)) return c;
-                break;
-            case CellKind::Circular:
-                if (c->radius == x && std::fabs(c->angle - y) < 0.0001f) return c;
-                break;
-        }
+  if (indexUsable_ && indexedData_ == allCellScripts.data() &&
+      indexedSize_ == allCellScripts.size())
+    return Indexed(x, y);
+  for (CellScript* c : allCellScripts) {
+    switch (c->kind()) {
+      case CellKind::Grid:
+        if (c->x == x && static_cast<float>(c->y) == y) return c;
+        break;
+      case CellKind::Hex:
+        if (c->x == x && c->y == static_cast<int>(y)) return c;
+        break;
+      case CellKind::Circular:
+        if (c->radius == x && std::fabs(c->angle - y) < 0.0001f) return c;
+        break;
     }
-    return nullptr;
+  }
+  return nullptr;
 }
 
 bm::Vec2f Maze::GetCellCenter(const CellScript& c) {
-    return MazeGeometry::CellCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
+  return MazeGeometry::CellCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
 }
 bm::Vec2f Maze::GetCellLeftCenter(const CellScript& c) {
-    return MazeGeometry::CellLeftCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
+  return MazeGeometry::CellLeftCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
 }
 bm::Vec2f Maze::GetCellRightCenter(const CellScript& c) {
-    return MazeGeometry::CellRightCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
+  return MazeGeometry::CellRightCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
 }
 bm::Vec2f Maze::GetCellMoveCenter(const CellScript& c) {
-    return MazeGeometry::CellMoveCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
+  return MazeGeometry::CellMoveCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
 }
 bm::Vec2f Maze::GetCellMoveLeftCenter(const CellScript& c) {
-    return MazeGeometry::CellMoveLeftCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
+  return MazeGeometry::CellMoveLeftCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
 }
 bm::Vec2f Maze::GetCellMoveRightCenter(const CellScript& c) {
-    return MazeGeometry::CellMoveRightCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
+  return MazeGeometry::CellMoveRightCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
 }
 
 std::vector<bm::Vec2f> Maze::FillOutline(const CellScript& c) {
-    float inner = c.radiusUnit * static_cast<float>(c.radius - 1);
-    int segments = std::max(2, static_cast<int>(std::ceil(c.thetaUnit / 5.0f)));
-    return MazeGeometry::AnnularSectorOutline(inner, inner + c.radiusUnit, c.thetaUnit, segments);
+  float inner = c.radiusUnit * static_cast<float>(c.radius - 1);
+  int segments = std::max(2, static_cast<int>(std::ceil(c.thetaUnit / 5.0f)));
+  return MazeGeometry::AnnularSectorOutline(inner, inner + c.radiusUnit, c.thetaUnit, segments);
 }
 
 MazeGeometry::Placement Maze::FillPlacement(const CellScript& c) {
-    float inner = c.radiusUnit * static_cast<float>(c.radius - 1);
-    return MazeGeometry::Placement{bm::PolarPoint(inner, c.angle), -c.angle, {1, 1}};
+  float inner = c.radiusUnit * static_cast<float>(c.radius - 1);
+  return MazeGeometry::Placement{bm::PolarPoint(inner, c.angle), -c.angle, {1, 1}};
 }
 
-bool Maze::IsBranchPoint(int radius) { return instance && instance->IsBranchRing(radius); }
+bool Maze::IsBranchPoint(int radius) {
+  return instance && instance->IsBranchRing(radius);
+}
 
 int Maze::FindByPos(const std::vector<CellScript*>& list, bm::Vec2f p, bool removing) const {
-    switch (mazeType) {
-        case MazeType::Grid:
-            for (size_t i = 0; i < list.size(); ++i) {
-                bm::Vec2f q = list[i]->position;
-                if (std::fabs(q.x - p.x) < 0.001f && std::fabs(q.y - p.y) < 0.001f) return static_cast<int>(i);
-            }
-            return -1;
-        case MazeType::Hex: {
-            double limit = removing ? 0.75 : 0.67;
-            for (size_t i = 0; i < list.size(); ++i) {
-                double dx = double(list[i]->position.x) - p.x, dy = double(list[i]->position.y) - p.y;
-                if (std::sqrt(dx * dx + dy * dy) <= limit) return static_cast<int>(i);
-            }
-            return -1;
-        }
-        case MazeType::Circular:
-            if (!removing) {
-                float best = 9999.0f;
-                int found = -1;
-                for (size_t i = 0; i < list.size(); ++i) {
-                    float d = bm::Length(GetCellCenter(*list[i]) - p);
-                    if (d < best) { best = d; found = static_cast<int>(i); }
-                }
-                return found;
-            }
-            for (size_t i = 0; i < list.size(); ++i) {
-                const CellScript& c = *list[i];
-                float ref = MazeGeometry::GetReferenceDist(c.radius);
-                bool near = bm::Length(GetCellCenter(c) - p) < ref || bm::Length(GetCellLeftCenter(c) - p) < ref ||
-                            bm::Length(GetCellRightCenter(c) - p) < ref;
-                if (near && ContainsPoint(FillOutline(c), p, FillPlacement(c))) return static_cast<int>(i);
-            }
-            return -1;
+  switch (mazeType) {
+    case MazeType::Grid:
+      for (size_t i = 0; i < list.size(); ++i) {
+        bm::Vec2f q = list[i]->position;
+        if (std::fabs(q.x - p.x) < 0.001f && std::fabs(q.y - p.y) < 0.001f)
+          return static_cast<int>(i);
+      }
+      return -1;
+    case MazeType::Hex: {
+      double limit = removing ? 0.75 : 0.67;
+      for (size_t i = 0; i < list.size(); ++i) {
+        double dx = double(list[i]->position.x) - p.x, dy = double(list[i]->position.y) - p.y;
+        if (std::sqrt(dx * dx + dy * dy) <= limit) return static_cast<int>(i);
+      }
+      return -1;
     }
-    return -1;
+    case MazeType::Circular:
+      if (!removing) {
+        float best = 9999.0f;
+        int found = -1;
+        for (size_t i = 0; i < list.size(); ++i) {
+          float d = bm::Length(GetCellCenter(*list[i]) - p);
+          if (d < best) {
+            best = d;
+            found = static_cast<int>(i);
+          }
+        }
+        return found;
+      }
+      for (size_t i = 0; i < list.size(); ++i) {
+        const CellScript& c = *list[i];
+        float ref = MazeGeometry::GetReferenceDist(c.radius);
+        bool near = bm::Length(GetCellCenter(c) - p) < ref ||
+                    bm::Length(GetCellLeftCenter(c) - p) < ref ||
+                    bm::Length(GetCellRightCenter(c) - p) < ref;
+        if (near && ContainsPoint(FillOutline(c), p, FillPlacement(c))) return static_cast<int>(i);
+      }
+      return -1;
+  }
+  return -1;
 }
 
 CellScript* Maze::GetOnlyCellByPos(bm::Vec2f p) const {
-    int i = FindByPos(cacheCellScript, p, false);
-    return i < 0 ? nullptr : cacheCellScript[static_cast<size_t>(i)];
+  int i = FindByPos(cacheCellScript, p, false);
+  return i < 0 ? nullptr : cacheCellScript[static_cast<size_t>(i)];
 }
 
 CellScript* Maze::GetCellByPos(bm::Vec2f p) {
-    int i = FindByPos(cacheCellScript, p, true);
-    if (i < 0) return nullptr;
-    CellScript* c = cacheCellScript[static_cast<size_t>(i)];
-    cacheCellScript.erase(cacheCellScript.begin() + i);
-    return c;
+  int i = FindByPos(cacheCellScript, p, true);
+  if (i < 0) return nullptr;
+  CellScript* c = cacheCellScript[static_cast<size_t>(i)];
+  cacheCellScript.erase(cacheCellScript.begin() + i);
+  return c;
 }

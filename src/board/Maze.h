@@ -12,60 +12,61 @@
 enum class MazeType { Grid = 0, Hex = 1, Circular = 2 };
 
 class Maze : public engine::Component {
-public:
-    // Takes the kind from the screen being shown and publishes itself.
-    void awake() override;
-    void onDestroy() override;
+ public:
+  // Takes the kind from the screen being shown and publishes itself.
+  void awake() override;
+  void onDestroy() override;
 
-    int columns = 0;
-    int rows = 0;
-    MazeType mazeType = MazeType::Grid;
-    std::vector<CellScript*> cacheCellScript;
-    std::vector<CellScript*> allCellScripts;
+  int columns = 0;
+  int rows = 0;
+  MazeType mazeType = MazeType::Grid;
+  std::vector<CellScript*> cacheCellScript;
+  std::vector<CellScript*> allCellScripts;
 
-    static Maze* instance;
+  static Maze* instance;
 
-    // The board's cells in creation order; the board object provides them.
-    std::vector<CellScript*> boardCells;
+  // The board's cells in creation order; the board object provides them.
+  std::vector<CellScript*> boardCells;
 
-    void Prepare();
-    void Init() { cacheCellScript = boardCells; }
-    void InitCellProgress();
-    void ChangeLineColor();
+  void Prepare();
+  void Init() { cacheCellScript = boardCells; }
+  void InitCellProgress();
+  void ChangeLineColor();
 
-    CellScript* GetCellByXY(int x, float y) const;
-    CellScript* GetOnlyCellByPos(bm::Vec2f p) const;
-    CellScript* GetCellByPos(bm::Vec2f p);
+  CellScript* GetCellByXY(int x, float y) const;
+  CellScript* GetOnlyCellByPos(bm::Vec2f p) const;
+  CellScript* GetCellByPos(bm::Vec2f p);
 
-    static bm::Vec2f GetCellCenter(const CellScript& c);
-    static bm::Vec2f GetCellLeftCenter(const CellScript& c);
-    static bm::Vec2f GetCellRightCenter(const CellScript& c);
-    static bm::Vec2f GetCellMoveCenter(const CellScript& c);
-    static bm::Vec2f GetCellMoveLeftCenter(const CellScript& c);
-    static bm::Vec2f GetCellMoveRightCenter(const CellScript& c);
+  static bm::Vec2f GetCellCenter(const CellScript& c);
+  static bm::Vec2f GetCellLeftCenter(const CellScript& c);
+  static bm::Vec2f GetCellRightCenter(const CellScript& c);
+  static bm::Vec2f GetCellMoveCenter(const CellScript& c);
+  static bm::Vec2f GetCellMoveLeftCenter(const CellScript& c);
+  static bm::Vec2f GetCellMoveRightCenter(const CellScript& c);
 
-    // Outline of a circular cell's fill area in its own frame, and the
-    // placement of that frame on the board.
-    static std::vector<bm::Vec2f> FillOutline(const CellScript& c);
-    static MazeGeometry::Placement FillPlacement(const CellScript& c);
+  // Outline of a circular cell's fill area in its own frame, and the
+  // placement of that frame on the board.
+  static std::vector<bm::Vec2f> FillOutline(const CellScript& c);
+  static MazeGeometry::Placement FillPlacement(const CellScript& c);
 
-    static bool ContainsPoint(const std::vector<bm::Vec2f>& poly, bm::Vec2f p, const MazeGeometry::Placement& t) {
-        return MazeGeometry::ContainsPoint(poly, p, t);
-    }
-    // The branch-ring test on the current board.
-    static bool IsBranchPoint(int radius);
-    bool IsBranchRing(int radius) const { return MazeGeometry::IsBranchRing(radius, rows); }
+  static bool ContainsPoint(const std::vector<bm::Vec2f>& poly, bm::Vec2f p,
+                            const MazeGeometry::Placement& t) {
+    return MazeGeometry::ContainsPoint(poly, p, t);
+  }
+  // The branch-ring test on the current board.
+  static bool IsBranchPoint(int radius);
+  bool IsBranchRing(int radius) const { return MazeGeometry::IsBranchRing(radius, rows); }
 
-private:
-    // Index of allCellScripts by coordinates, made by Prepare; the lookups
-    // give the same cell a scan in list order would.
-    void BuildIndex();
-    CellScript* Indexed(int x, float y) const;
-    std::vector<CellScript*> index_;  // (a - minA) * spanB + (b - minB)
-    int minA_ = 0, minB_ = 0, spanA_ = 0, spanB_ = 0;
-    bool Slot(int a, int b, size_t& at) const;
-    const void* indexedData_ = nullptr;
-    size_t indexedSize_ = 0;
-    bool indexUsable_ = false;
-    int FindByPos(const std::vector<CellScript*>& list, bm::Vec2f p, bool removing) const;
+ private:
+  // Index of allCellScripts by coordinates, made by Prepare; the lookups
+  // give the same cell a scan in list order would.
+  void BuildIndex();
+  CellScript* Indexed(int x, float y) const;
+  std::vector<CellScript*> index_;  // (a - minA) * spanB + (b - minB)
+  int minA_ = 0, minB_ = 0, spanA_ = 0, spanB_ = 0;
+  bool Slot(int a, int b, size_t& at) const;
+  const void* indexedData_ = nullptr;
+  size_t indexedSize_ = 0;
+  bool indexUsable_ = false;
+  int FindByPos(const std::vector<CellScript*>& list, bm::Vec2f p, bool removing) const;
 };

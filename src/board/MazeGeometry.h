@@ -15,7 +15,9 @@ inline constexpr float kRadiusUnit = 0.3f;
 float IntersectionRadiusAngle(int radius);
 
 // Hit distance of the circular point lookup.
-inline float GetReferenceDist(int /*radius*/) { return 0.33f; }
+inline float GetReferenceDist(int /*radius*/) {
+  return 0.33f;
+}
 
 // A ring below `rows` whose outer neighbour ring has twice as many cells.
 bool IsBranchRing(int radius, int rows);
@@ -32,11 +34,11 @@ bm::Vec2f CellMoveRightCenter(int radius, float angle, float thetaUnit, float ra
 // A 2D placement: the point is first rotated by `rotationDeg` (counter-
 // clockwise, as objects turn), scaled, then moved by `position`.
 struct Placement {
-    bm::Vec2f position{};
-    float rotationDeg = 0.0f;
-    bm::Vec2f scale{1.0f, 1.0f};
-    bm::Vec2f InverseTransform(bm::Vec2f p) const;
-    bm::Vec2f Transform(bm::Vec2f p) const;
+  bm::Vec2f position{};
+  float rotationDeg = 0.0f;
+  bm::Vec2f scale{1.0f, 1.0f};
+  bm::Vec2f InverseTransform(bm::Vec2f p) const;
+  bm::Vec2f Transform(bm::Vec2f p) const;
 };
 
 // Even-odd crossing test of `p` against the closed outline `poly` placed by
@@ -46,6 +48,7 @@ bool ContainsPoint(const std::vector<bm::Vec2f>& poly, bm::Vec2f p, const Placem
 // Outline of a circular cell's fill area in the cell's own frame: origin at
 // the inner edge of the start ray, +y outwards along the start ray, +x towards
 // the clockwise side. Ring 1 (inner distance 0) is a half disc.
-std::vector<bm::Vec2f> AnnularSectorOutline(float innerDist, float outerDist, float thetaUnit, int segments);
+std::vector<bm::Vec2f> AnnularSectorOutline(float innerDist, float outerDist, float thetaUnit,
+                                            int segments);
 
 }  // namespace MazeGeometry

@@ -8,15 +8,15 @@
 #include "engine/gfx/ShapeRenderer.h"
 
 class MazeWallRenderer : public engine::ShapeRenderer {
-public:
-    Maze* maze = nullptr;
-    float cellSize = 1.0f;
-    void MarkDirty() { dirty_ = true; }
-    void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override;
-    void Rebuild();
+ public:
+  Maze* maze = nullptr;
+  float cellSize = 1.0f;
+  void MarkDirty() { dirty_ = true; }
+  void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override;
+  void Rebuild();
 
-private:
-    uint64_t Signature() const;
-    bool dirty_ = true;
-    uint64_t signature_ = 0;
+ private:
+  uint64_t Signature() const;
+  bool dirty_ = true;
+  uint64_t signature_ = 0;
 };

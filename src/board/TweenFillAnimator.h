@@ -3,8 +3,8 @@
 #include "board/CellScript.h"
 
 class TweenFillAnimator : public FillAnimator {
-public:
-    void Animate(CellScript& cell, float to, float duration, float delay, Easing easing,
-                 bool switchOffAtEnd) override;
-    static TweenFillAnimator& Shared();
+ public:
+  void Animate(CellScript& cell, float to, float duration, float delay, Easing easing,
+               bool switchOffAtEnd) override;
+  static TweenFillAnimator& Shared();
 };

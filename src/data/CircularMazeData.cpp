@@ -17,8 +17,9 @@ bool Pos::operator==(const Pos& other) const {
 
 std::size_t Pos::GetHashCode() const {
   const auto step = static_cast<std::int64_t>(std::llround(static_cast<double>(Angle) / 0.703125));
-  return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(Radius)) << 32) ^
-                                    static_cast<std::uint64_t>(step));
+  return std::hash<std::uint64_t>{}(
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(Radius)) << 32) ^
+      static_cast<std::uint64_t>(step));
 }
 
 std::string Pos::ToString() const {
@@ -54,8 +55,10 @@ Level readLevel(const json& v, const Where& where) {
   if (auto it = v.find("size"); it != v.end() && !it->is_null()) {
     const Where here = join(where, "size");
     object(*it, here);
-    if (auto x = it->find("x"); x != it->end()) l.Size.X = integer<std::int32_t>(*x, join(here, "x"));
-    if (auto y = it->find("y"); y != it->end()) l.Size.Y = integer<std::int32_t>(*y, join(here, "y"));
+    if (auto x = it->find("x"); x != it->end())
+      l.Size.X = integer<std::int32_t>(*x, join(here, "x"));
+    if (auto y = it->find("y"); y != it->end())
+      l.Size.Y = integer<std::int32_t>(*y, join(here, "y"));
     l.hasSize = true;
   }
   if (auto it = v.find("playerPos"); it != v.end() && !it->is_null()) {
@@ -108,12 +111,15 @@ std::string CircularMazeData::CheckPlayable() const {
                                {Collapse::kTop, "top"},
                                {Collapse::kBottom, "bottom"}};
   for (const Need& n : needs)
-    if (!l.Collapse.Has(n.bit)) return std::string("levels[0].collapse has no \"") + n.key + "\" list";
+    if (!l.Collapse.Has(n.bit))
+      return std::string("levels[0].collapse has no \"") + n.key + "\" list";
   if (l.Size.X < 1) return "levels[0].size " + l.Size.ToString() + " holds no ring";
   if (l.Size.X > kMaxRings)
     return "levels[0].size " + l.Size.ToString() + " has more than " + std::to_string(kMaxRings) +
            " rings";
-  auto onBoard = [&](const Pos& p) { return p.Radius >= 1 && p.Radius <= l.Size.X && isSectorStart(p); };
+  auto onBoard = [&](const Pos& p) {
+    return p.Radius >= 1 && p.Radius <= l.Size.X && isSectorStart(p);
+  };
   if (!onBoard(l.PlayerPos))
     return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";
   if (!onBoard(l.TargetPos))

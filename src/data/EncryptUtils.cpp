@@ -54,7 +54,9 @@ using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 }  // namespace
 
-const std::string& EncryptUtils::EncryptionKey() { return key(); }
+const std::string& EncryptUtils::EncryptionKey() {
+  return key();
+}
 
 bool EncryptUtils::SetEncryptionKey(std::string_view k) {
   if (k.size() != kBlock) return false;
@@ -82,7 +84,8 @@ std::string EncryptUtils::Encrypt(std::string_view clearText) {
   if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, k, iv) != 1) return {};
   int n1 = 0, n2 = 0;
   auto* dst = iv + kBlock;
-  if (EVP_EncryptUpdate(ctx.get(), dst, &n1, reinterpret_cast<const unsigned char*>(clearText.data()),
+  if (EVP_EncryptUpdate(ctx.get(), dst, &n1,
+                        reinterpret_cast<const unsigned char*>(clearText.data()),
                         static_cast<int>(clearText.size())) != 1)
     return {};
   if (EVP_EncryptFinal_ex(ctx.get(), dst + n1, &n2) != 1) return {};

@@ -3,7 +3,8 @@
 //   16 bytes initialisation vector (fresh random bytes for every call)
 //   + AES-128-CBC ciphertext with PKCS#7 padding of the UTF-8 clear text,
 // so any standard AES-128-CBC implementation reads it, e.g.
-//   base64 -d game.dat | tail -c +17 | openssl enc -d -aes-128-cbc -K <key hex> -iv <first 16 bytes hex>
+//   base64 -d game.dat | tail -c +17 | openssl enc -d -aes-128-cbc -K <key hex> -iv <first 16 bytes
+//   hex>
 
 #include <optional>
 #include <string>

@@ -32,10 +32,15 @@ Settings readSettings(const json& v, const Where& where) {
   Settings s;
   member(v, "sound", [&](const json& x) { s.Sound = boolean(x, join(where, "sound")); });
   member(v, "bgm", [&](const json& x) { s.Bgm = boolean(x, join(where, "bgm")); });
-  member(v, "line_color", [&](const json& x) { s.LineColor = integer<std::int32_t>(x, join(where, "line_color")); });
-  member(v, "effect_sound", [&](const json& x) { s.EffectSound = integer<std::int32_t>(x, join(where, "effect_sound")); });
-  member(v, "particle", [&](const json& x) { s.Particle = integer<std::int32_t>(x, join(where, "particle")); });
-  member(v, "character", [&](const json& x) { s.Character = integer<std::int32_t>(x, join(where, "character")); });
+  member(v, "line_color",
+         [&](const json& x) { s.LineColor = integer<std::int32_t>(x, join(where, "line_color")); });
+  member(v, "effect_sound", [&](const json& x) {
+    s.EffectSound = integer<std::int32_t>(x, join(where, "effect_sound"));
+  });
+  member(v, "particle",
+         [&](const json& x) { s.Particle = integer<std::int32_t>(x, join(where, "particle")); });
+  member(v, "character",
+         [&](const json& x) { s.Character = integer<std::int32_t>(x, join(where, "character")); });
   return s;
 }
 
@@ -50,8 +55,10 @@ Stage readStage(const json& v, const Where& where) {
       if (it->is_null()) continue;
       object(*it, entry);
       CompletedStage c;
-      member(*it, "time", [&](const json& x) { c.Time = integer<std::int32_t>(x, join(entry, "time")); });
-      member(*it, "score", [&](const json& x) { c.Score = integer<std::int32_t>(x, join(entry, "score")); });
+      member(*it, "time",
+             [&](const json& x) { c.Time = integer<std::int32_t>(x, join(entry, "time")); });
+      member(*it, "score",
+             [&](const json& x) { c.Score = integer<std::int32_t>(x, join(entry, "score")); });
       st.CompletedStage.emplace(it.key(), c);
     }
   });
@@ -70,9 +77,13 @@ Stage readStage(const json& v, const Where& where) {
       if (it->is_null()) continue;
       object(*it, entry);
       Process p;
-      member(*it, "isCompleted", [&](const json& x) { p.IsCompleted = integer<std::int64_t>(x, join(entry, "isCompleted")); });
-      member(*it, "time", [&](const json& x) { p.Time = integer<std::int64_t>(x, join(entry, "time")); });
-      member(*it, "star", [&](const json& x) { p.Star = integer<std::int64_t>(x, join(entry, "star")); });
+      member(*it, "isCompleted", [&](const json& x) {
+        p.IsCompleted = integer<std::int64_t>(x, join(entry, "isCompleted"));
+      });
+      member(*it, "time",
+             [&](const json& x) { p.Time = integer<std::int64_t>(x, join(entry, "time")); });
+      member(*it, "star",
+             [&](const json& x) { p.Star = integer<std::int64_t>(x, join(entry, "star")); });
       st.Process.emplace(it.key(), p);
     }
   });
@@ -91,7 +102,8 @@ std::optional<GameData> GameData::FromJson(std::string_view text_, std::string* 
         if (!it->is_null()) g.Stages.emplace(it.key(), readStage(*it, join("stages", it.key())));
     });
     member(doc, "coin", [&](const json& x) { g.Coin = integer<std::int32_t>(x, "coin"); });
-    member(doc, "isShowHowToPlay", [&](const json& x) { g.IsShowHowToPlay = boolean(x, "isShowHowToPlay"); });
+    member(doc, "isShowHowToPlay",
+           [&](const json& x) { g.IsShowHowToPlay = boolean(x, "isShowHowToPlay"); });
     member(doc, "isRated", [&](const json& x) { g.IsRated = text(x, "isRated"); });
     member(doc, "settings", [&](const json& x) { g.Settings = readSettings(x, "settings"); });
     return g;
@@ -161,13 +173,27 @@ class Writer {
       const auto c = static_cast<unsigned char>(s[i]);
       if (c < 0x80) {
         switch (c) {
-          case '"': out_ += "\\\""; break;
-          case '\\': out_ += "\\\\"; break;
-          case '\b': out_ += "\\b"; break;
-          case '\f': out_ += "\\f"; break;
-          case '\n': out_ += "\\n"; break;
-          case '\r': out_ += "\\r"; break;
-          case '\t': out_ += "\\t"; break;
+          case '"':
+            out_ += "\\\"";
+            break;
+          case '\\':
+            out_ += "\\\\";
+            break;
+          case '\b':
+            out_ += "\\b";
+            break;
+          case '\f':
+            out_ += "\\f";
+            break;
+          case '\n':
+            out_ += "\\n";
+            break;
+          case '\r':
+            out_ += "\\r";
+            break;
+          case '\t':
+            out_ += "\\t";
+            break;
           default:
             if (c < 0x20) {
               static const char hex[] = "0123456789abcdef";
@@ -199,10 +225,14 @@ class Writer {
     const auto c = static_cast<unsigned char>(s[i]);
     std::size_t n;
     std::uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+      n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF)
+      n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4)
+      n = 4, cp = c & 0x07;
+    else
+      return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k) {
       const auto cc = static_cast<unsigned char>(s[i + k]);

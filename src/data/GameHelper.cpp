@@ -9,10 +9,10 @@
 #include "data/EncryptUtils.h"
 #include "engine/Engine.h"
 #include "engine/Timers.h"
-#include "engine/services/Services.h"
-#include "foundation/ScreenEvent.h"
 #include "engine/services/Resources.h"
+#include "engine/services/Services.h"
 #include "foundation/DeviceLanguage.h"
+#include "foundation/ScreenEvent.h"
 
 using engine::Files;
 using engine::Resources;
@@ -20,11 +20,14 @@ using GameDataType::GameData;
 
 namespace {
 
-void logLine(const std::string& text) { std::fprintf(stderr, "trailmaze: %s\n", text.c_str()); }
+void logLine(const std::string& text) {
+  std::fprintf(stderr, "trailmaze: %s\n", text.c_str());
+}
 
 // The source tree's assets are the last place the shipped data is looked for.
 void ensureSourceAssets() {
-  if (engine::Resources::sourceAssets().empty()) engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
+  if (engine::Resources::sourceAssets().empty())
+    engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
 }
 
 // Protects a save file we could not read from being overwritten.
@@ -56,9 +59,13 @@ GameData& GameHelper::gameData() {
   return *_gameData;
 }
 
-std::string GameHelper::GameDataPath() { return gameDataPath + ".dat"; }
+std::string GameHelper::GameDataPath() {
+  return gameDataPath + ".dat";
+}
 
-std::string GameHelper::GameDataFullPath() { return Resources::dataFolder() + "/" + GameDataPath(); }
+std::string GameHelper::GameDataFullPath() {
+  return Resources::dataFolder() + "/" + GameDataPath();
+}
 
 void GameHelper::setNotice(std::string text) {
   logLine(text);
@@ -119,12 +126,16 @@ void GameHelper::LoadGameData() {
     // It could not be moved: leave it untouched and keep this run in memory.
     protectFile = true;
     _inMemoryOnly = true;
-    setNotice("Your saved progress could not be read, so a new game was started. The old save "
-              "was left untouched at " + path + "; progress made now will not be saved.");
+    setNotice(
+        "Your saved progress could not be read, so a new game was started. The old save "
+        "was left untouched at " +
+        path + "; progress made now will not be saved.");
     return;
   }
-  setNotice("Your saved progress could not be read, so a new game was started. The old save "
-            "was kept as " + aside + ".");
+  setNotice(
+      "Your saved progress could not be read, so a new game was started. The old save "
+      "was kept as " +
+      aside + ".");
   WriteJsonData(path, GameDataType::Serialize::ToJson(*_gameData));
 }
 
@@ -157,14 +168,15 @@ bool GameHelper::Save() {
 std::string GameHelper::LevelResourceName(MazeKind kind, std::int32_t gameIdx) {
   const std::string& base = kind == MazeKind::Hex        ? resMazeHexData
                             : kind == MazeKind::Circular ? resMazeCircularData
-                                                             : resMazeData;
+                                                         : resMazeData;
   return base + "_" + std::to_string(gameIdx);
 }
 
 namespace {
 
 template <class Record, class Check>
-bool loadLevel(const std::string& name, std::optional<Record>& slot, std::string& error, Check check) {
+bool loadLevel(const std::string& name, std::optional<Record>& slot, std::string& error,
+               Check check) {
   slot.reset();
   ensureSourceAssets();
   engine::ReadResult text = Resources::readText(name, "json");
@@ -200,16 +212,19 @@ bool GameHelper::LoadMazeHexData(std::int32_t gameIdx) {
 
 bool GameHelper::LoadMazeCircularData(std::int32_t gameIdx) {
   currentGameIdx = gameIdx;
-  return loadLevel(LevelResourceName(MazeKind::Circular, gameIdx), _circularMazeData,
-                   _levelError,
-                   [](const CircularMazeDataType::CircularMazeData& d) { return d.CheckPlayable(); });
+  return loadLevel(
+      LevelResourceName(MazeKind::Circular, gameIdx), _circularMazeData, _levelError,
+      [](const CircularMazeDataType::CircularMazeData& d) { return d.CheckPlayable(); });
 }
 
 bool GameHelper::LoadLevel(MazeKind kind, std::int32_t gameIdx) {
   switch (kind) {
-    case MazeKind::Grid: return LoadMazeData(gameIdx);
-    case MazeKind::Hex: return LoadMazeHexData(gameIdx);
-    case MazeKind::Circular: return LoadMazeCircularData(gameIdx);
+    case MazeKind::Grid:
+      return LoadMazeData(gameIdx);
+    case MazeKind::Hex:
+      return LoadMazeHexData(gameIdx);
+    case MazeKind::Circular:
+      return LoadMazeCircularData(gameIdx);
   }
   return false;
 }
@@ -218,7 +233,8 @@ std::int32_t GameHelper::CompletedGames() {
   std::int32_t n = 0;
   for (const char* kind : {"grid", "hex", "circular"}) {
     auto it = gameData().Stages.find(kind);
-    if (it != gameData().Stages.end()) n += static_cast<std::int32_t>(it->second.CompletedStage.size());
+    if (it != gameData().Stages.end())
+      n += static_cast<std::int32_t>(it->second.CompletedStage.size());
   }
   return n;
 }
@@ -239,12 +255,15 @@ float GameHelper::ProcessGame() {
 }
 
 std::int32_t GameHelper::CurrentTrophyIndex(std::int32_t trophyCount) {
-  const auto n = static_cast<std::int32_t>(std::floor(ProcessGame() * static_cast<float>(trophyCount)));
+  const auto n =
+      static_cast<std::int32_t>(std::floor(ProcessGame() * static_cast<float>(trophyCount)));
   if (n <= 0) return -1;
   return std::min(n, trophyCount) - 1;
 }
 
-std::string GameHelper::storePackageId() { return TM_STORE_PACKAGE_ID; }
+std::string GameHelper::storePackageId() {
+  return TM_STORE_PACKAGE_ID;
+}
 
 std::string GameHelper::GetCurrentTrophy() {
   if (resourceController == nullptr) return {};
@@ -261,7 +280,9 @@ engine::Color GameHelper::GetLineColor() {
 }
 
 namespace {
-int choiceOf(std::int32_t setting) { return setting == 0 ? 0 : setting == 1 ? 1 : 2; }
+int choiceOf(std::int32_t setting) {
+  return setting == 0 ? 0 : setting == 1 ? 1 : 2;
+}
 }  // namespace
 
 engine::AudioClipPtr GameHelper::GetEffectSound() {
@@ -318,8 +339,12 @@ bool GameHelper::OpenReviewPage() {
   return engine::Services::instance().openLink("market://details?id=" + storePackageId());
 }
 
-bool GameHelper::IsSoundOn() { return gameData().Settings.Sound; }
-bool GameHelper::IsBGMOn() { return gameData().Settings.Bgm; }
+bool GameHelper::IsSoundOn() {
+  return gameData().Settings.Sound;
+}
+bool GameHelper::IsBGMOn() {
+  return gameData().Settings.Bgm;
+}
 
 float GameHelper::GetBannerHeight(float dpi, float screenHeightPx) {
   return ((dpi * MAX_HEIGHT) / screenHeightPx) / 160.0f * 41.0f;
@@ -330,7 +355,9 @@ bool GameHelper::IsGameScene() {
          currentScene == GameScene::CircularGame;
 }
 
-std::string GameHelper::GetSystemLanguage() { return DeviceLanguage::Code(); }
+std::string GameHelper::GetSystemLanguage() {
+  return DeviceLanguage::Code();
+}
 
 void GameHelper::ResetForTests() {
   _gameData.reset();

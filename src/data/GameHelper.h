@@ -5,6 +5,7 @@
 // members only; main thread only.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,8 +15,6 @@
 #include "data/MazeKind.h"
 #include "data/ServiceHolders.h"
 #include "engine/Math.h"
-
-#include <map>
 
 class GameHelper {
  public:

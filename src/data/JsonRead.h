@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,8 +41,12 @@ struct Where {
 };
 
 // The key must outlive the result (literals and the document's own keys do).
-inline Where join(const Where& where, std::string_view key) { return Where(&where, key); }
-inline Where at(const Where& where, std::size_t i) { return Where(&where, i); }
+inline Where join(const Where& where, std::string_view key) {
+  return Where(&where, key);
+}
+inline Where at(const Where& where, std::size_t i) {
+  return Where(&where, i);
+}
 
 [[noreturn]] inline void fail(const Where& where, const std::string& what) {
   throw JsonReadError(where.str() + ": " + what);
@@ -55,7 +59,8 @@ Int integer(const nlohmann::json& v, const Where& where) {
   const char* what = sizeof(Int) == 8 ? "expected a 64-bit integer" : "expected a 32-bit integer";
   if (v.is_number_unsigned()) {
     auto u = v.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(hi)) fail(where, std::string(what) + ", got a larger number");
+    if (u > static_cast<std::uint64_t>(hi))
+      fail(where, std::string(what) + ", got a larger number");
     return static_cast<Int>(u);
   }
   if (v.is_number_integer()) {
@@ -97,7 +102,8 @@ inline const nlohmann::json& array(const nlohmann::json& v, const Where& where) 
 // message in `error`.
 template <class T, class Read>
 std::optional<T> parseWith(std::string_view text, std::string* error, Read read) {
-  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  nlohmann::json doc =
+      nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     if (error) *error = "not valid JSON";
     return std::nullopt;
@@ -116,8 +122,9 @@ std::optional<T> parseWith(std::string_view text, std::string* error, Read read)
 // `readItem(value, where)` into `out`; `bit` is set in `present` when the
 // list is there.
 template <class Item, class ReadItem>
-void readList(const nlohmann::json& owner, const char* key, std::uint8_t bit, std::vector<Item>& out,
-              std::uint8_t& present, const Where& where, ReadItem readItem) {
+void readList(const nlohmann::json& owner, const char* key, std::uint8_t bit,
+              std::vector<Item>& out, std::uint8_t& present, const Where& where,
+              ReadItem readItem) {
   auto it = owner.find(key);
   if (it == owner.end() || it->is_null()) return;
   const Where here = join(where, key);

@@ -13,8 +13,9 @@ using namespace jsonread;
 
 std::size_t Pos::GetHashCode() const {
   // Same as hashing the text "X_Y", without making the text.
-  return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(X)) << 32) |
-                                    static_cast<std::uint32_t>(Y));
+  return std::hash<std::uint64_t>{}(
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(X)) << 32) |
+      static_cast<std::uint32_t>(Y));
 }
 
 std::string Pos::ToString() const {
@@ -113,7 +114,8 @@ std::string MazeData::CheckPlayable(MazeKind kind) const {
                              {Collapse::kBottomRight, "bottom_right"}};
   const bool isHex = kind == MazeKind::Hex;
   for (const Need& n : isHex ? std::span<const Need>(hex) : std::span<const Need>(grid))
-    if (!l.Collapse.Has(n.bit)) return std::string("levels[0].collapse has no \"") + n.key + "\" list";
+    if (!l.Collapse.Has(n.bit))
+      return std::string("levels[0].collapse has no \"") + n.key + "\" list";
 
   auto onBoard = [&](const Pos& p) {
     if (isHex) return p.Y >= 0 && p.Y < l.Size.X && p.X >= 0 && p.X < HexRowLength(l.Size.X, p.Y);

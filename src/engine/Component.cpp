@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
@@ -16,7 +20,8 @@ void Component::setEnabled(bool on) {
 }
 
 void Component::syncEnabledState() {
-  const bool want = awoken_ && !dead_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+  const bool want =
+      awoken_ && !dead_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
   if (want == enabledNotified_) return;
   enabledNotified_ = want;
   if (want)

@@ -52,13 +52,20 @@ class Component : public Object {
   void destroy();
 
   /// Components of the same object (see GameObject).
-  template <class T> T* getComponent() const;
-  template <class T> T* getComponentInChildren(bool includeInactive = false) const;
-  template <class T> T* getComponentInParent() const;
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getComponentInParent() const;
 
   /// Conveniences owned by this component (they end when it is destroyed).
-  Timer after(float seconds, std::function<void()> fn) { return Timers::after(this, seconds, std::move(fn)); }
-  Timer every(float seconds, std::function<void()> fn) { return Timers::every(this, seconds, std::move(fn)); }
+  Timer after(float seconds, std::function<void()> fn) {
+    return Timers::after(this, seconds, std::move(fn));
+  }
+  Timer every(float seconds, std::function<void()> fn) {
+    return Timers::every(this, seconds, std::move(fn));
+  }
   RoutineHandle startRoutine(Routine r) { return Routines::start(this, std::move(r)); }
   void stopAllRoutines() { Routines::stopAll(this); }
 

@@ -11,7 +11,9 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+}
 
 Engine::~Engine() {
   phase_ = FramePhase::Idle;
@@ -29,7 +31,9 @@ Engine& Engine::instance() {
   return *g_current;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+  return g_current;
+}
 
 void Engine::collectActive(std::vector<Component*>& out) const {
   struct Walk {
@@ -131,11 +135,17 @@ void Engine::notifyApplicationFocus(bool focused) {
     if (Component* c = r.get(); c && c->isActiveAndEnabled()) c->onApplicationFocus(focused);
 }
 
-void Engine::markForDestroy(GameObject* go) { doomedObjects_.emplace_back(go); }
+void Engine::markForDestroy(GameObject* go) {
+  doomedObjects_.emplace_back(go);
+}
 
-void Engine::markForDestroy(Component* c) { doomedComponents_.emplace_back(c); }
+void Engine::markForDestroy(Component* c) {
+  doomedComponents_.emplace_back(c);
+}
 
-void Engine::holdAwake(Component* c) { heldAwake_.emplace_back(c); }
+void Engine::holdAwake(Component* c) {
+  heldAwake_.emplace_back(c);
+}
 
 void Engine::endBuild() {
   if (buildDepth_ <= 0) return;
@@ -154,7 +164,8 @@ void Engine::endBuild() {
 }
 
 void Engine::flushDestroyed() {
-  for (int guard = 0; guard < 64 && (!doomedObjects_.empty() || !doomedComponents_.empty()); ++guard) {
+  for (int guard = 0; guard < 64 && (!doomedObjects_.empty() || !doomedComponents_.empty());
+       ++guard) {
     std::vector<ObjectRef<GameObject>> objects;
     objects.swap(doomedObjects_);
     std::vector<ObjectRef<Component>> comps;

@@ -64,7 +64,8 @@ void GameObject::refreshActive(bool parentActive) {
   activeInHierarchy_ = now;
   // Callbacks may add components or children; indices keep the walk valid.
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->syncEnabledState();
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    children_[i]->refreshActive(activeInHierarchy_);
 }
 
 Scene* GameObject::scene() const {
@@ -165,7 +166,10 @@ GameObject* GameObject::findPath(std::string_view path) const {
     if (part.empty()) continue;
     const GameObject* next = nullptr;
     for (auto& ch : cur->children_)
-      if (ch->name_ == part) { next = ch.get(); break; }
+      if (ch->name_ == part) {
+        next = ch.get();
+        break;
+      }
     if (!next) return nullptr;
     cur = next;
     any = true;
@@ -271,7 +275,9 @@ void GameObject::destroyBatch(const std::vector<GameObject*>& batch) {
     }
 }
 
-BuildScope::BuildScope() { Engine::instance().beginBuild(); }
+BuildScope::BuildScope() {
+  Engine::instance().beginBuild();
+}
 BuildScope::~BuildScope() {
   if (Engine* e = Engine::current()) e->endBuild();
 }

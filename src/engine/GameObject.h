@@ -61,7 +61,9 @@ class GameObject : public Object {
   /// (returns false) to move an object under itself or its descendants.
   bool setParent(GameObject* newParent, bool worldPositionStays = true);
   std::size_t childCount() const { return children_.size(); }
-  GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  GameObject* child(std::size_t i) const {
+    return i < children_.size() ? children_[i].get() : nullptr;
+  }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   int siblingIndex() const;
   void setSiblingIndex(int index);
@@ -79,44 +81,51 @@ class GameObject : public Object {
 
   // ---- components ----
   /// Create, attach and (unless inside a BuildScope) awake + onEnable a component.
-  template <class T, class... Args> T* addComponent(Args&&... args) {
+  template <class T, class... Args>
+  T* addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     attach(std::move(c));
     return raw;
   }
-  template <class T> T* getComponent() const {
+  template <class T>
+  T* getComponent() const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
   }
-  template <class T> std::vector<T*> getComponents() const {
+  template <class T>
+  std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
     return out;
   }
   /// This object first, then descendants pre-order; skips inactive objects unless asked.
-  template <class T> T* getComponentInChildren(bool includeInactive = false) const {
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (auto& ch : children_)
       if (T* t = ch->getComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
-  template <class T> void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+  template <class T>
+  void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
     for (auto& ch : children_) ch->getComponentsInChildren<T>(out, includeInactive);
   }
-  template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     getComponentsInChildren<T>(out, includeInactive);
     return out;
   }
   /// This object, then its ancestors.
-  template <class T> T* getComponentInParent() const {
+  template <class T>
+  T* getComponentInParent() const {
     for (const GameObject* g = this; g; g = g->parent_)
       if (T* t = g->getComponent<T>()) return t;
     return nullptr;
@@ -167,11 +176,18 @@ class GameObject : public Object {
 inline bool Component::isActiveAndEnabled() const {
   return enabled_ && !dead_ && gameObject_ && gameObject_->activeInHierarchy();
 }
-template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
-template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::getComponent() const {
+  return gameObject_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInChildren(bool includeInactive) const {
   return gameObject_->getComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::getComponentInParent() const { return gameObject_->getComponentInParent<T>(); }
+template <class T>
+T* Component::getComponentInParent() const {
+  return gameObject_->getComponentInParent<T>();
+}
 
 /// While any BuildScope is alive, addComponent holds back awake()/onEnable();
 /// when the outermost scope ends they run for every held component, in the

@@ -14,13 +14,23 @@ inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 
 template <class T>
-constexpr T clamp(T v, T lo, T hi) { return v < lo ? lo : (hi < v ? hi : v); }
-constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
+constexpr T clamp(T v, T lo, T hi) {
+  return v < lo ? lo : (hi < v ? hi : v);
+}
+constexpr float clamp01(float v) {
+  return clamp(v, 0.0f, 1.0f);
+}
 /// Straight-line blend, not clamped: lerp(a, b, 0) == a, lerp(a, b, 1) == b.
-constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 /// Where v lies between a and b (0 at a, 1 at b), not clamped; 0 when a == b.
-constexpr float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : (v - a) / (b - a); }
-inline bool approximately(float a, float b, float eps = 1e-5f) { return std::fabs(a - b) <= eps; }
+constexpr float inverseLerp(float a, float b, float v) {
+  return a == b ? 0.0f : (v - a) / (b - a);
+}
+inline bool approximately(float a, float b, float eps = 1e-5f) {
+  return std::fabs(a - b) <= eps;
+}
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -31,22 +41,43 @@ struct Vec2 {
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vec2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
   /// z of the 3D cross product; > 0 when o is counter-clockwise of this.
   constexpr float cross(Vec2 o) const { return x * o.y - y * o.x; }
   float length() const { return std::sqrt(x * x + y * y); }
   constexpr float lengthSquared() const { return x * x + y * y; }
-  Vec2 normalized() const { float l = length(); return l > 1e-12f ? Vec2{x / l, y / l} : Vec2{}; }
+  Vec2 normalized() const {
+    float l = length();
+    return l > 1e-12f ? Vec2{x / l, y / l} : Vec2{};
+  }
   static constexpr Vec2 zero() { return {0, 0}; }
   static constexpr Vec2 one() { return {1, 1}; }
 };
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
+inline float distance(Vec2 a, Vec2 b) {
+  return (a - b).length();
+}
+constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) {
+  return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -60,18 +91,40 @@ struct Vec3 {
   constexpr Vec3 operator-() const { return {-x, -y, -z}; }
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  constexpr Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  constexpr Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  constexpr Vec3& operator-=(Vec3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  constexpr Vec3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec3&) const = default;
   constexpr float dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }
   float length() const { return std::sqrt(x * x + y * y + z * z); }
-  Vec3 normalized() const { float l = length(); return l > 1e-12f ? *this / l : Vec3{}; }
+  Vec3 normalized() const {
+    float l = length();
+    return l > 1e-12f ? *this / l : Vec3{};
+  }
   static constexpr Vec3 zero() { return {0, 0, 0}; }
   static constexpr Vec3 one() { return {1, 1, 1}; }
 };
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
+inline float distance(Vec3 a, Vec3 b) {
+  return (a - b).length();
+}
 constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
   return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
 }
@@ -107,7 +160,9 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   constexpr Rect() = default;
   constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-  static constexpr Rect fromMinMax(Vec2 mn, Vec2 mx) { return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y}; }
+  static constexpr Rect fromMinMax(Vec2 mn, Vec2 mx) {
+    return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
+  }
   constexpr Vec2 min() const { return {x, y}; }
   constexpr Vec2 max() const { return {x + width, y + height}; }
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
@@ -131,20 +186,37 @@ struct Mat3 {
   float m[6] = {1, 0, 0, 0, 1, 0};
 
   static constexpr Mat3 identity() { return {}; }
-  static constexpr Mat3 translation(Vec2 t) { Mat3 r; r.m[2] = t.x; r.m[5] = t.y; return r; }
+  static constexpr Mat3 translation(Vec2 t) {
+    Mat3 r;
+    r.m[2] = t.x;
+    r.m[5] = t.y;
+    return r;
+  }
   static Mat3 rotation(float degrees) {
     const float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
     Mat3 r;
-    r.m[0] = c; r.m[1] = -s; r.m[3] = s; r.m[4] = c;
+    r.m[0] = c;
+    r.m[1] = -s;
+    r.m[3] = s;
+    r.m[4] = c;
     return r;
   }
-  static constexpr Mat3 scaling(Vec2 s) { Mat3 r; r.m[0] = s.x; r.m[4] = s.y; return r; }
+  static constexpr Mat3 scaling(Vec2 s) {
+    Mat3 r;
+    r.m[0] = s.x;
+    r.m[4] = s.y;
+    return r;
+  }
   /// translation * rotation * scale: what a transform's local matrix is.
   static Mat3 trs(Vec2 t, float degrees, Vec2 s) {
     const float c = std::cos(degrees * kDeg2Rad), sn = std::sin(degrees * kDeg2Rad);
     Mat3 r;
-    r.m[0] = c * s.x; r.m[1] = -sn * s.y; r.m[2] = t.x;
-    r.m[3] = sn * s.x; r.m[4] = c * s.y; r.m[5] = t.y;
+    r.m[0] = c * s.x;
+    r.m[1] = -sn * s.y;
+    r.m[2] = t.x;
+    r.m[3] = sn * s.x;
+    r.m[4] = c * s.y;
+    r.m[5] = t.y;
     return r;
   }
   constexpr Mat3 operator*(const Mat3& o) const {
@@ -161,7 +233,9 @@ struct Mat3 {
     return {m[0] * p.x + m[1] * p.y + m[2], m[3] * p.x + m[4] * p.y + m[5]};
   }
   /// Direction only (no translation).
-  constexpr Vec2 transformVector(Vec2 v) const { return {m[0] * v.x + m[1] * v.y, m[3] * v.x + m[4] * v.y}; }
+  constexpr Vec2 transformVector(Vec2 v) const {
+    return {m[0] * v.x + m[1] * v.y, m[3] * v.x + m[4] * v.y};
+  }
   constexpr float determinant() const { return m[0] * m[4] - m[1] * m[3]; }
   /// Inverse; identity when the matrix is singular.
   constexpr Mat3 inverse() const {
@@ -169,8 +243,10 @@ struct Mat3 {
     if (det == 0.0f) return {};
     const float id = 1.0f / det;
     Mat3 r;
-    r.m[0] = m[4] * id; r.m[1] = -m[1] * id;
-    r.m[3] = -m[3] * id; r.m[4] = m[0] * id;
+    r.m[0] = m[4] * id;
+    r.m[1] = -m[1] * id;
+    r.m[3] = -m[3] * id;
+    r.m[4] = m[0] * id;
     r.m[2] = -(r.m[0] * m[2] + r.m[1] * m[5]);
     r.m[5] = -(r.m[3] * m[2] + r.m[4] * m[5]);
     return r;

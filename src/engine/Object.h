@@ -42,7 +42,10 @@ class ObjectRef {
   ObjectRef() = default;
   ObjectRef(std::nullptr_t) {}
   ObjectRef(T* p) { reset(p); }
-  ObjectRef& operator=(T* p) { reset(p); return *this; }
+  ObjectRef& operator=(T* p) {
+    reset(p);
+    return *this;
+  }
   void reset(T* p = nullptr) {
     ptr_ = p;
     token_ = p ? static_cast<const Object*>(p)->lifeToken() : LifeToken{};

@@ -11,7 +11,8 @@ thread_local detail::RoutineState* t_current = nullptr;
 constexpr double kSlack = 1e-6;
 
 detail::RoutineState& currentOrThrow() {
-  if (!t_current) throw std::logic_error("engine routine waits can only be awaited inside a started Routine");
+  if (!t_current)
+    throw std::logic_error("engine routine waits can only be awaited inside a started Routine");
   return *t_current;
 }
 }  // namespace
@@ -95,7 +96,9 @@ void RoutineHandle::stop() {
   }
 }
 
-RoutineHandle Routines::start(const Object* owner, Routine r) { return Engine::instance().routines().start(owner, std::move(r)); }
+RoutineHandle Routines::start(const Object* owner, Routine r) {
+  return Engine::instance().routines().start(owner, std::move(r));
+}
 
 void Routines::stopAll(const Object* owner) {
   if (Engine* e = Engine::current()) e->routines().stopAll(owner);
@@ -104,9 +107,13 @@ void Routines::stopAll(const Object* owner) {
 // ---------------------------------------------------------------- manager
 
 RoutineManager::RoutineManager() = default;
-RoutineManager::~RoutineManager() { clear(); }
+RoutineManager::~RoutineManager() {
+  clear();
+}
 
-detail::RoutineState* RoutineManager::current() { return t_current; }
+detail::RoutineState* RoutineManager::current() {
+  return t_current;
+}
 
 RoutineHandle RoutineManager::start(const Object* owner, Routine r) {
   if (!r.valid()) return {};
@@ -146,7 +153,9 @@ void RoutineManager::run(detail::RoutineState& s) {
   if (s.finished || s.stopped) destroyFrame(s);
 }
 
-void RoutineManager::release(detail::RoutineState& s) { destroyFrame(s); }
+void RoutineManager::release(detail::RoutineState& s) {
+  destroyFrame(s);
+}
 
 void RoutineManager::destroyFrame(detail::RoutineState& s) {
   if (s.running || !s.root) return;
@@ -176,21 +185,30 @@ void RoutineManager::resume() {
     bool ready = false;
     switch (s.wait) {
       case W::None:
-      case W::Frame: ready = true; break;
-      case W::Seconds: ready = now + kSlack >= s.resumeAt; break;
-      case W::Until: ready = !s.pred || s.pred(); break;
+      case W::Frame:
+        ready = true;
+        break;
+      case W::Seconds:
+        ready = now + kSlack >= s.resumeAt;
+        break;
+      case W::Until:
+        ready = !s.pred || s.pred();
+        break;
     }
     if (!ready || s.stopped || s.ownerGone()) continue;
     try {
       run(s);
     } catch (...) {
       resuming_ = false;
-      states_.erase(std::remove_if(states_.begin(), states_.end(), [](auto& p) { return !p->root; }), states_.end());
+      states_.erase(
+          std::remove_if(states_.begin(), states_.end(), [](auto& p) { return !p->root; }),
+          states_.end());
       throw;
     }
   }
   resuming_ = false;
-  states_.erase(std::remove_if(states_.begin(), states_.end(), [](auto& p) { return !p->root; }), states_.end());
+  states_.erase(std::remove_if(states_.begin(), states_.end(), [](auto& p) { return !p->root; }),
+                states_.end());
 }
 
 void RoutineManager::stopAll(const Object* owner) {

@@ -27,7 +27,9 @@
 
 namespace engine {
 
-namespace detail { struct RoutineState; }
+namespace detail {
+struct RoutineState;
+}
 
 /// A coroutine; owns its frame until it is started (then the engine owns it).
 class Routine {
@@ -36,7 +38,9 @@ class Routine {
     detail::RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;  // routine awaiting this one
     std::exception_ptr exception;
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
@@ -58,7 +62,11 @@ class Routine {
   ~Routine();
 
   bool valid() const { return static_cast<bool>(handle_); }
-  Handle release() { Handle h = handle_; handle_ = {}; return h; }
+  Handle release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
 
   /// `co_await child()` inside a routine: runs the child to its end first.
   struct Awaiter {
@@ -94,10 +102,18 @@ struct WaitUntil {
   void await_suspend(std::coroutine_handle<>) const;
   void await_resume() const noexcept {}
 };
-inline NextFrame nextFrame() { return {1}; }
-inline NextFrame frames(int n) { return {n < 1 ? 1 : n}; }
-inline WaitSeconds seconds(float t) { return {t}; }
-inline WaitUntil waitUntil(std::function<bool()> pred) { return {std::move(pred)}; }
+inline NextFrame nextFrame() {
+  return {1};
+}
+inline NextFrame frames(int n) {
+  return {n < 1 ? 1 : n};
+}
+inline WaitSeconds seconds(float t) {
+  return {t};
+}
+inline WaitUntil waitUntil(std::function<bool()> pred) {
+  return {std::move(pred)};
+}
 
 /// Weak handle to a started routine.
 class RoutineHandle {

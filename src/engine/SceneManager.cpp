@@ -10,15 +10,22 @@ namespace engine {
 
 SceneManager::SceneManager() = default;
 
-SceneManager::~SceneManager() { unloadAll(); }
+SceneManager::~SceneManager() {
+  unloadAll();
+}
 
-void SceneManager::registerScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::registerScene(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+}
 
-bool SceneManager::hasBuilder(const std::string& name) const { return builders_.count(name) != 0; }
+bool SceneManager::hasBuilder(const std::string& name) const {
+  return builders_.count(name) != 0;
+}
 
 namespace {
 void checkKnown(const SceneManager& sm, const std::string& name) {
-  if (!sm.hasBuilder(name)) throw std::invalid_argument("no screen set named \"" + name + "\" is registered");
+  if (!sm.hasBuilder(name))
+    throw std::invalid_argument("no screen set named \"" + name + "\" is registered");
 }
 }  // namespace
 
@@ -71,7 +78,9 @@ bool SceneManager::setActiveScene(Scene* s) {
   return false;
 }
 
-bool SceneManager::setActiveScene(const std::string& name) { return setActiveScene(getScene(name)); }
+bool SceneManager::setActiveScene(const std::string& name) {
+  return setActiveScene(getScene(name));
+}
 
 std::vector<Scene*> SceneManager::loadedScenes() const {
   std::vector<Scene*> out;
@@ -121,7 +130,9 @@ Scene& SceneManager::build(const std::string& name, LoadMode mode) {
   return *s;
 }
 
-void SceneManager::unloadScene(Scene* s) { unloadScenes({s}); }
+void SceneManager::unloadScene(Scene* s) {
+  unloadScenes({s});
+}
 
 void SceneManager::unloadScenes(const std::vector<Scene*>& sets) {
   for (Scene* s : sets)
@@ -179,7 +190,8 @@ void SceneManager::processPending() {
     for (int guard = 0; guard < 64; ++guard) {
       bool didSomething = false;
       for (std::size_t i = 0; i < pending_.size();) {
-        if (pending_[i].async && (pending_[i].async->cancelled || !pending_[i].async->allowActivation)) {
+        if (pending_[i].async &&
+            (pending_[i].async->cancelled || !pending_[i].async->allowActivation)) {
           if (pending_[i].async->cancelled) {
             pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;

@@ -86,7 +86,8 @@ class SceneManager {
   void forEachRoot(const std::function<void(GameObject&)>& fn) const;
 
   /// First component of type T in all loaded sets (active objects only unless asked).
-  template <class T> T* findObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const;
 
   /// Engine internals: perform queued loads/unloads (end of frame).
   void processPending();
@@ -120,7 +121,8 @@ class SceneManager {
 #include "engine/GameObject.h"
 
 namespace engine {
-template <class T> T* SceneManager::findObjectOfType(bool includeInactive) const {
+template <class T>
+T* SceneManager::findObjectOfType(bool includeInactive) const {
   for (auto& s : scenes_)
     for (auto& r : s->rootObjects())
       if (!r->isDestroyed())

@@ -18,7 +18,9 @@ TimerManager::Entry* lookup(std::uint64_t id) {
 }
 }  // namespace
 
-bool Timer::isAlive() const { return lookup(id_) != nullptr; }
+bool Timer::isAlive() const {
+  return lookup(id_) != nullptr;
+}
 bool Timer::isPaused() const {
   auto* t = lookup(id_);
   return t && t->paused;

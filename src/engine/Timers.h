@@ -65,7 +65,8 @@ class TimerManager {
   TimerManager();
   ~TimerManager();
 
-  Timer add(const Object* owner, float period, bool repeat, std::function<void()> fn, std::uint64_t frame);
+  Timer add(const Object* owner, float period, bool repeat, std::function<void()> fn,
+            std::uint64_t frame);
   /// Start of frame `frame`: running timers made before it measure dt more.
   void advance(float dt, std::uint64_t frame);
   /// The timer phase: fire every due, running timer once.

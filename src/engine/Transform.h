@@ -40,11 +40,15 @@ class Transform {
   Vec3 lossyScale() const;
 
   /// translation * rotation * scale of this object alone.
-  Mat3 localMatrix() const { return Mat3::trs(localPosition_.xy(), localRotation_, localScale_.xy()); }
+  Mat3 localMatrix() const {
+    return Mat3::trs(localPosition_.xy(), localRotation_, localScale_.xy());
+  }
   /// Local to world (the parents' matrices applied after this one's).
   Mat3 worldMatrix() const;
   Vec2 transformPoint(Vec2 local) const { return worldMatrix().transformPoint(local); }
-  Vec2 inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().transformPoint(world); }
+  Vec2 inverseTransformPoint(Vec2 world) const {
+    return worldMatrix().inverse().transformPoint(world);
+  }
 
   void translate(Vec3 delta) { localPosition_ += delta; }
   void rotate(float degrees) { localRotation_ += degrees; }

@@ -10,9 +10,13 @@ namespace engine {
 
 namespace detail {
 
-float TweenCore::easeAt(float p) const { return customEase ? customEase(p) : evaluate(ease, p); }
+float TweenCore::easeAt(float p) const {
+  return customEase ? customEase(p) : evaluate(ease, p);
+}
 
-double TweenCore::oneLoop() const { return isSequence ? seqLength : duration; }
+double TweenCore::oneLoop() const {
+  return isSequence ? seqLength : duration;
+}
 
 double TweenCore::totalLength() const {
   if (loops < 0) return -1;
@@ -44,7 +48,8 @@ struct FnTrack final : TweenTrack {
   std::function<T()> get;
   std::function<void(T)> set;
   T from{}, to;
-  FnTrack(std::function<T()> g, std::function<void(T)> s, T target) : get(std::move(g)), set(std::move(s)), to(target) {}
+  FnTrack(std::function<T()> g, std::function<void(T)> s, T target)
+      : get(std::move(g)), set(std::move(s)), to(target) {}
   void capture() override { from = get(); }
   void apply(float k) override { set(lerp(from, to, k)); }
   void restoreStart() override { set(from); }
@@ -83,7 +88,9 @@ struct ValueTrack final : TweenTrack {
   }
 };
 
-TweenManager& manager() { return Engine::instance().tweens(); }
+TweenManager& manager() {
+  return Engine::instance().tweens();
+}
 
 Tween make(const Object* owner, std::unique_ptr<TweenTrack> track, float duration) {
   Engine& e = Engine::instance();
@@ -127,54 +134,64 @@ Tween Tween::to(const Object* owner, Vec3& value, Vec3 target, float duration) {
 Tween Tween::to(const Object* owner, Color& value, Color target, float duration) {
   return make(owner, std::make_unique<RefTrack<Color>>(&value, target), duration);
 }
-Tween Tween::to(const Object* owner, std::function<float()> get, std::function<void(float)> set, float target,
-                float duration) {
-  return make(owner, std::make_unique<FnTrack<float>>(std::move(get), std::move(set), target), duration);
+Tween Tween::to(const Object* owner, std::function<float()> get, std::function<void(float)> set,
+                float target, float duration) {
+  return make(owner, std::make_unique<FnTrack<float>>(std::move(get), std::move(set), target),
+              duration);
 }
-Tween Tween::to(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 target,
-                float duration) {
-  return make(owner, std::make_unique<FnTrack<Vec2>>(std::move(get), std::move(set), target), duration);
+Tween Tween::to(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set,
+                Vec2 target, float duration) {
+  return make(owner, std::make_unique<FnTrack<Vec2>>(std::move(get), std::move(set), target),
+              duration);
 }
-Tween Tween::to(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 target,
-                float duration) {
-  return make(owner, std::make_unique<FnTrack<Vec3>>(std::move(get), std::move(set), target), duration);
+Tween Tween::to(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set,
+                Vec3 target, float duration) {
+  return make(owner, std::make_unique<FnTrack<Vec3>>(std::move(get), std::move(set), target),
+              duration);
 }
-Tween Tween::to(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color target,
-                float duration) {
-  return make(owner, std::make_unique<FnTrack<Color>>(std::move(get), std::move(set), target), duration);
+Tween Tween::to(const Object* owner, std::function<Color()> get, std::function<void(Color)> set,
+                Color target, float duration) {
+  return make(owner, std::make_unique<FnTrack<Color>>(std::move(get), std::move(set), target),
+              duration);
 }
 Tween Tween::fade(const Object* owner, Color& color, float alpha, float duration) {
   return make(owner, std::make_unique<AlphaRefTrack>(&color, alpha), duration);
 }
-Tween Tween::fade(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, float alpha,
-                  float duration) {
-  return make(owner, std::make_unique<AlphaFnTrack>(std::move(get), std::move(set), alpha), duration);
+Tween Tween::fade(const Object* owner, std::function<Color()> get, std::function<void(Color)> set,
+                  float alpha, float duration) {
+  return make(owner, std::make_unique<AlphaFnTrack>(std::move(get), std::move(set), alpha),
+              duration);
 }
-Tween Tween::value(const Object* owner, float from, float target, float duration, std::function<void(float)> onValue) {
+Tween Tween::value(const Object* owner, float from, float target, float duration,
+                   std::function<void(float)> onValue) {
   return make(owner, std::make_unique<ValueTrack>(from, target, std::move(onValue)), duration);
 }
 Tween Tween::moveTo(GameObject* go, Vec3 worldTarget, float duration) {
   return make(go,
               std::make_unique<FnTrack<Vec3>>([go] { return go->transform().position(); },
-                                              [go](Vec3 v) { go->transform().setPosition(v); }, worldTarget),
+                                              [go](Vec3 v) { go->transform().setPosition(v); },
+                                              worldTarget),
               duration);
 }
 Tween Tween::localMoveTo(GameObject* go, Vec3 localTarget, float duration) {
   return make(go,
               std::make_unique<FnTrack<Vec3>>([go] { return go->transform().localPosition(); },
-                                              [go](Vec3 v) { go->transform().setLocalPosition(v); }, localTarget),
+                                              [go](Vec3 v) { go->transform().setLocalPosition(v); },
+                                              localTarget),
               duration);
 }
 Tween Tween::scaleTo(GameObject* go, Vec3 target, float duration) {
-  return make(go,
-              std::make_unique<FnTrack<Vec3>>([go] { return go->transform().localScale(); },
-                                              [go](Vec3 v) { go->transform().setLocalScale(v); }, target),
-              duration);
+  return make(
+      go,
+      std::make_unique<FnTrack<Vec3>>([go] { return go->transform().localScale(); },
+                                      [go](Vec3 v) { go->transform().setLocalScale(v); }, target),
+      duration);
 }
 Tween Tween::rotateTo(GameObject* go, float localDegrees, float duration) {
   return make(go,
-              std::make_unique<FnTrack<float>>([go] { return go->transform().localRotation(); },
-                                               [go](float v) { go->transform().setLocalRotation(v); }, localDegrees),
+              std::make_unique<FnTrack<float>>(
+                  [go] { return go->transform().localRotation(); },
+                  [go](float v) { go->transform().setLocalRotation(v); }, localDegrees),
               duration);
 }
 Sequence Tween::sequence(const Object* owner) {
@@ -239,14 +256,18 @@ void Tween::kill(bool complete) {
       manager().killTree(*c);
   }
 }
-void Tween::complete() { kill(true); }
+void Tween::complete() {
+  kill(true);
+}
 void Tween::pause() {
   if (auto* c = lookup(id_)) c->paused = true;
 }
 void Tween::play() {
   if (auto* c = lookup(id_)) c->paused = false;
 }
-bool Tween::isActive() const { return lookup(id_) != nullptr; }
+bool Tween::isActive() const {
+  return lookup(id_) != nullptr;
+}
 bool Tween::isPlaying() const {
   auto* c = lookup(id_);
   return c && !c->paused;
@@ -328,9 +349,15 @@ Sequence& Sequence::onComplete(std::function<void()> fn) {
   if (TweenCore* s = lookupSeq(id_)) s->onComplete = std::move(fn);
   return *this;
 }
-void Sequence::kill(bool complete) { asTween().kill(complete); }
-void Sequence::complete() { asTween().kill(true); }
-bool Sequence::isActive() const { return lookupSeq(id_) != nullptr; }
+void Sequence::kill(bool complete) {
+  asTween().kill(complete);
+}
+void Sequence::complete() {
+  asTween().kill(true);
+}
+bool Sequence::isActive() const {
+  return lookupSeq(id_) != nullptr;
+}
 float Sequence::duration() const {
   TweenCore* s = lookupSeq(id_);
   return s ? static_cast<float>(s->seqLength) : 0.0f;
@@ -341,8 +368,8 @@ float Sequence::duration() const {
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
-TweenCore& TweenManager::make(const Object* owner, std::unique_ptr<TweenTrack> track, float duration,
-                              std::uint64_t frame) {
+TweenCore& TweenManager::make(const Object* owner, std::unique_ptr<TweenTrack> track,
+                              float duration, std::uint64_t frame) {
   auto c = std::make_unique<TweenCore>();
   c->id = nextId();
   if (owner) {

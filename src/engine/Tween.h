@@ -57,20 +57,21 @@ class Tween {
   static Tween to(const Object* owner, Vec2& value, Vec2 target, float duration);
   static Tween to(const Object* owner, Vec3& value, Vec3 target, float duration);
   static Tween to(const Object* owner, Color& value, Color target, float duration);
-  static Tween to(const Object* owner, std::function<float()> get, std::function<void(float)> set, float target,
-                  float duration);
-  static Tween to(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 target,
-                  float duration);
-  static Tween to(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 target,
-                  float duration);
-  static Tween to(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color target,
-                  float duration);
+  static Tween to(const Object* owner, std::function<float()> get, std::function<void(float)> set,
+                  float target, float duration);
+  static Tween to(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set,
+                  Vec2 target, float duration);
+  static Tween to(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set,
+                  Vec3 target, float duration);
+  static Tween to(const Object* owner, std::function<Color()> get, std::function<void(Color)> set,
+                  Color target, float duration);
   /// Opacity: only the alpha channel of the colour moves.
   static Tween fade(const Object* owner, Color& color, float alpha, float duration);
-  static Tween fade(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, float alpha,
-                    float duration);
+  static Tween fade(const Object* owner, std::function<Color()> get, std::function<void(Color)> set,
+                    float alpha, float duration);
   /// A number from `from` to `target`, handed to onValue on each step.
-  static Tween value(const Object* owner, float from, float target, float duration, std::function<void(float)> onValue);
+  static Tween value(const Object* owner, float from, float target, float duration,
+                     std::function<void(float)> onValue);
   // Transform shortcuts (owned by the object).
   static Tween moveTo(GameObject* go, Vec3 worldTarget, float duration);
   static Tween localMoveTo(GameObject* go, Vec3 localTarget, float duration);
@@ -146,8 +147,8 @@ namespace detail {
 struct TweenTrack {
   virtual ~TweenTrack() = default;
   virtual void capture() = 0;
-  virtual void apply(float k) = 0;   // k: eased progress, 0 = start value, 1 = target
-  virtual void restoreStart() = 0;   // write the start value back
+  virtual void apply(float k) = 0;  // k: eased progress, 0 = start value, 1 = target
+  virtual void restoreStart() = 0;  // write the start value back
 };
 
 struct TweenCore {
@@ -177,13 +178,13 @@ struct TweenCore {
     bool fired = false;
   };
   std::vector<Item> items;
-  double seqLength = 0;     // one pass
-  double lastItemAt = 0;    // start of the last appended item (for join)
+  double seqLength = 0;   // one pass
+  double lastItemAt = 0;  // start of the last appended item (for join)
 
   bool ownerGone() const { return owned && owner.expired(); }
   bool alive() const { return !killed && !completed && !ownerGone(); }
   float easeAt(float p) const;
-  double oneLoop() const;  // duration or sequence length
+  double oneLoop() const;      // duration or sequence length
   double totalLength() const;  // delay + loops * one loop; < 0 for endless
 };
 }  // namespace detail
@@ -193,8 +194,8 @@ class TweenManager {
  public:
   TweenManager();
   ~TweenManager();
-  detail::TweenCore& make(const Object* owner, std::unique_ptr<detail::TweenTrack> track, float duration,
-                          std::uint64_t frame);
+  detail::TweenCore& make(const Object* owner, std::unique_ptr<detail::TweenTrack> track,
+                          float duration, std::uint64_t frame);
   detail::TweenCore& makeSequence(const Object* owner, std::uint64_t frame);
   /// The tween phase of frame `frame` with that frame's dt.
   void advance(float dt, std::uint64_t frame);

@@ -25,7 +25,8 @@ void unregisterFrom(void* typed) {
 
 template <class T>
 void addBusIfReceived(IEventReceiverBase* target, EventBus<>::ClassMap& map) {
-  if (castTo<T>(target) != nullptr) map.buses.push_back({&castTo<T>, &registerOn<T>, &unregisterFrom<T>});
+  if (castTo<T>(target) != nullptr)
+    map.buses.push_back({&castTo<T>, &registerOn<T>, &unregisterFrom<T>});
 }
 
 }  // namespace

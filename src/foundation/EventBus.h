@@ -83,7 +83,7 @@ class PlaceSet {
   }
 
  private:
-  std::vector<P> places_;   // nullptr marks a vacated place
+  std::vector<P> places_;     // nullptr marks a vacated place
   std::vector<int> vacated_;  // most recently vacated last
   std::unordered_map<P, int> index_;
 };

@@ -29,9 +29,8 @@ float ArcLineSmoother::DirectionOf(const HintPoint& p) {
 }
 
 std::vector<HintPoint> ArcLineSmoother::SmoothLine(const std::vector<HintPoint>& inputPoints,
-                                                   float radius, float /*sAngle*/,
-                                                   float /*eAngle*/, int segmentSize,
-                                                   bool isLongArc) {
+                                                   float radius, float /*sAngle*/, float /*eAngle*/,
+                                                   int segmentSize, bool isLongArc) {
   if (inputPoints.size() < 2) return {};
   float b = DirectionOf(inputPoints[0]);
   float a = DirectionOf(inputPoints[1]);
@@ -63,4 +62,3 @@ std::vector<HintPoint> ArcLineSmoother::SmoothLine(const std::vector<HintPoint>&
   if (a < 0.0f) a += 360.0f;
   return PointsAlong(b, a, radius, segmentSize);
 }
-

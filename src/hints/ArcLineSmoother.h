@@ -6,7 +6,6 @@
 
 #include "hints/HintPoint.h"
 
-
 class ArcLineSmoother {
  public:
   // From the direction of inputPoints[0] to that of inputPoints[1], the
@@ -26,4 +25,3 @@ class ArcLineSmoother {
   // (between -90 and 270).
   static float DirectionOf(const HintPoint& p);
 };
-

@@ -4,7 +4,6 @@
 // test can answer from a table.
 #include "hints/HintPoint.h"
 
-
 // A circular cell as the hint line sees it.
 struct RingCellInfo {
   int radius = 0;
@@ -37,4 +36,3 @@ class HintBoardView {
   virtual HintPoint RightCenter(int cell) const = 0;  // at three quarters
   virtual bool IsBranchRing(int radius) const = 0;
 };
-

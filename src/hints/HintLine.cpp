@@ -7,7 +7,7 @@
 #include "hints/HintStretch.h"
 
 HintLine* HintLine::CreateObject(engine::GameObject* parent, int sortingOrder,
-                                const std::string& name) {
+                                 const std::string& name) {
   auto* go = engine::GameObject::create(name, parent);
   auto* drawing = go->addComponent<engine::LineRenderer>();
   drawing->sortingOrder = sortingOrder;
@@ -24,7 +24,9 @@ void HintLine::InitLine(const HintPoint& start, const HintColor& color) {
   Sync();
 }
 
-void HintLine::AddLine(const HintPoint& end) { _originHints.push_back(end); }
+void HintLine::AddLine(const HintPoint& end) {
+  _originHints.push_back(end);
+}
 
 void HintLine::Simplify(HintBoardKind mazeType) {
   if (!board) {

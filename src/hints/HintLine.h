@@ -9,8 +9,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "hints/HintBoardView.h"
-#include "hints/HintPointBuilder.h"
 #include "hints/HintPoint.h"
+#include "hints/HintPointBuilder.h"
 
 using HintColor = engine::Color;
 

@@ -3,7 +3,6 @@
 // origin; the third coordinate is carried along but never read.
 #include <cmath>
 
-
 struct HintPoint {
   float x = 0.0f;
   float y = 0.0f;
@@ -16,5 +15,6 @@ inline float PlaneDistance(const HintPoint& a, const HintPoint& b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-inline bool NearlyEqualAngle(float a, float b) { return std::fabs(a - b) < 0.0001f; }
-
+inline bool NearlyEqualAngle(float a, float b) {
+  return std::fabs(a - b) < 0.0001f;
+}

@@ -7,18 +7,23 @@
 #include <unordered_set>
 
 #include "foundation/NumberUtils.h"
-
 #include "hints/ArcLineSmoother.h"
 
 namespace {
 
-bool Same(float a, float b) { return NearlyEqualAngle(a, b); }
+bool Same(float a, float b) {
+  return NearlyEqualAngle(a, b);
+}
 // 0 counts as 360 where the adjustment compares angles across the top.
-float Primed(float a) { return Same(a, 0.0f) ? 360.0f : a; }
+float Primed(float a) {
+  return Same(a, 0.0f) ? 360.0f : a;
+}
 long SectorIndex(float angle, float width) {
   return static_cast<long>(std::floor(angle / width));
 }
-bool IsOdd(long v) { return v % 2 != 0; }
+bool IsOdd(long v) {
+  return v % 2 != 0;
+}
 
 }  // namespace
 
@@ -261,8 +266,8 @@ std::vector<HintPoint> HintPointBuilder::ArcAlongRun(size_t from, size_t to, flo
   std::vector<HintPoint> out;
   out.reserve(static_cast<size_t>(segments) + 1);
   for (int i = 0; i <= segments; ++i) {
-    const float h = (b + travel * static_cast<float>(i) / static_cast<float>(segments)) / 180.0f *
-                    3.1415927f;
+    const float h =
+        (b + travel * static_cast<float>(i) / static_cast<float>(segments)) / 180.0f * 3.1415927f;
     out.push_back({std::sin(h) * radius, std::cos(h) * radius, 0.0f});
   }
   return out;
@@ -313,4 +318,3 @@ void HintPointBuilder::BuildArcLine() {
     }
   }
 }
-

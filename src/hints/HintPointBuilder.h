@@ -7,7 +7,6 @@
 #include "hints/HintBoardView.h"
 #include "hints/HintPoint.h"
 
-
 enum class HintBoardKind { Grid, Hex, Circular };
 
 class HintPointBuilder {
@@ -46,4 +45,3 @@ class HintPointBuilder {
 
   HintBoardView& board_;
 };
-

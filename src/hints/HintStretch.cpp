@@ -5,7 +5,6 @@
 
 #include "foundation/NumberUtils.h"
 
-
 std::optional<size_t> FindHintIndexNear(const std::vector<HintPoint>& hints,
                                         const HintPoint& playerPos) {
   for (size_t i = 0; i < hints.size(); ++i) {
@@ -19,7 +18,8 @@ size_t VisibleStretchEnd(size_t i, size_t length) {
   const size_t last = length - 1;
   // One point has no range to map over; it is simply shown.
   if (last == 0 || i >= last) return last;
-  const float r = NumberUtils::LerpRange(static_cast<float>(i), 0.0f, static_cast<float>(last), 2.25f, 1.0f);
+  const float r =
+      NumberUtils::LerpRange(static_cast<float>(i), 0.0f, static_cast<float>(last), 2.25f, 1.0f);
   const float j = static_cast<float>(length - i) / r + static_cast<float>(i);
   const size_t end = static_cast<size_t>(std::trunc(j));
   return std::min(end, last);
@@ -91,4 +91,3 @@ std::optional<std::vector<HintPoint>> VisibleHintPoints(const std::vector<HintPo
   }
   return SimplifyPolyline(shown, kHintLineTolerance);
 }
-

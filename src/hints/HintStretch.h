@@ -6,7 +6,6 @@
 
 #include "hints/HintPoint.h"
 
-
 // How close (in the plane) the token must be to a hint point to count as
 // standing on the route.
 inline constexpr float kHintProximity = 0.3f;
@@ -30,4 +29,3 @@ std::vector<HintPoint> SimplifyPolyline(const std::vector<HintPoint>& points, fl
 // token is off the route. With showAll the whole route is shown.
 std::optional<std::vector<HintPoint>> VisibleHintPoints(const std::vector<HintPoint>& hints,
                                                         const HintPoint& playerPos, bool showAll);
-

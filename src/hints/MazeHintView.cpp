@@ -6,8 +6,12 @@
 
 namespace {
 
-HintPoint Lift(bm::Vec2f p) { return {p.x, p.y, 0.0f}; }
-long long RingKey(int radius, long sector) { return static_cast<long long>(radius) * 1000000 + sector; }
+HintPoint Lift(bm::Vec2f p) {
+  return {p.x, p.y, 0.0f};
+}
+long long RingKey(int radius, long sector) {
+  return static_cast<long long>(radius) * 1000000 + sector;
+}
 
 }  // namespace
 
@@ -81,7 +85,7 @@ bool MazeHintView::MatchesRing(size_t i, const HintPoint& p) const {
 int MazeHintView::TakeRingCell(const HintPoint& p) {
   // The sector the point lies in, and how far inside it.
   const float unit = cells_.empty() || cells_[0]->radiusUnit <= 0.0f ? MazeGeometry::kRadiusUnit
-                                                                      : cells_[0]->radiusUnit;
+                                                                     : cells_[0]->radiusUnit;
   const float dist = std::hypot(p.x, p.y) / unit;
   const int ringIdx = static_cast<int>(std::floor(dist));
   const float depth = dist - static_cast<float>(ringIdx);

@@ -27,8 +27,9 @@ class MazeHintView : public HintBoardView {
   bool IsBranchRing(int radius) const override { return maze_.IsBranchRing(radius); }
 
   CellScript* CellOf(int cell) const {
-    return cell < 0 || static_cast<size_t>(cell) >= cells_.size() ? nullptr
-                                                                   : cells_[static_cast<size_t>(cell)];
+    return cell < 0 || static_cast<size_t>(cell) >= cells_.size()
+               ? nullptr
+               : cells_[static_cast<size_t>(cell)];
   }
   int IndexOf(const CellScript* cell) const;
 

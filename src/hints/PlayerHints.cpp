@@ -38,7 +38,7 @@ CellScript* PlayerHints::TargetCell() const {
   const auto& cells = player->maze->allCellScripts.empty() ? player->maze->boardCells
                                                            : player->maze->allCellScripts;
   return best < 0 || static_cast<size_t>(best) >= cells.size() ? nullptr
-                                                                : cells[static_cast<size_t>(best)];
+                                                               : cells[static_cast<size_t>(best)];
 }
 
 void PlayerHints::OnInit(Player& p) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-
 float RouteGraph::RingWidth(int radius) {
   if (radius > 21) return 2.8125f;
   if (radius > 11) return 5.625f;
@@ -39,8 +38,12 @@ int RouteGraph::Lookup(std::int64_t key) const {
   return keyCells_[static_cast<size_t>(it - keys_.begin())];
 }
 
-int RouteGraph::GridCell(int x, int y) const { return Lookup(GridKey(x, y)); }
-int RouteGraph::RingCell(int radius, float angle) const { return Lookup(RingKey(radius, angle)); }
+int RouteGraph::GridCell(int x, int y) const {
+  return Lookup(GridKey(x, y));
+}
+int RouteGraph::RingCell(int radius, float angle) const {
+  return Lookup(RingKey(radius, angle));
+}
 
 void RouteGraph::AddMovesOf(RouteBoardKind kind, int c, int rows, std::vector<int>& out) const {
   const RouteCell& cell = cells_[static_cast<size_t>(c)];
@@ -87,7 +90,8 @@ void RouteGraph::AddMovesOf(RouteBoardKind kind, int c, int rows, std::vector<in
       // Inwards, never into the closed centre ring.
       if (r > 2 && open(kWallB)) {
         float inner = a;
-        if (IsBranchRing(r - 1, rows) && static_cast<long>(std::floor(a / u)) % 2 != 0) inner = a - u;
+        if (IsBranchRing(r - 1, rows) && static_cast<long>(std::floor(a / u)) % 2 != 0)
+          inner = a - u;
         add(true, RingCell(r - 1, inner));
       }
       break;
@@ -169,4 +173,3 @@ std::vector<HintPoint> RouteGraph::FindRoutePoints(int from, int to) const {
   for (int c : FindRoute(from, to)) points.push_back(cells_[static_cast<size_t>(c)].point);
   return points;
 }
-

@@ -7,7 +7,6 @@
 
 #include "hints/HintPoint.h"
 
-
 enum class RouteBoardKind { Grid, Hex, Circular };
 
 // Wall bits of RouteCell::open.
@@ -24,10 +23,10 @@ enum RouteWall : std::uint8_t {
 
 // What the search needs to know about one cell.
 struct RouteCell {
-  int x = 0;  // column (rectangular, from 1) or place in row (hexagonal, from 0)
-  int y = 0;  // row (rectangular from 1, hexagonal from 0)
-  int radius = 0;        // circular ring, from 1
-  float angle = 0.0f;    // circular sector start, degrees clockwise from up
+  int x = 0;           // column (rectangular, from 1) or place in row (hexagonal, from 0)
+  int y = 0;           // row (rectangular from 1, hexagonal from 0)
+  int radius = 0;      // circular ring, from 1
+  float angle = 0.0f;  // circular sector start, degrees clockwise from up
   float thetaUnit = 0.0f;
   bool preCollapseWallT = false;
   std::uint8_t open = 0;  // RouteWall bits of the open walls
@@ -76,4 +75,3 @@ class RouteGraph {
   int Lookup(std::int64_t key) const;
   void AddMovesOf(RouteBoardKind kind, int c, int rows, std::vector<int>& out) const;
 };
-

@@ -19,8 +19,8 @@ bool RouteSeeker::SearchPath() {
   CellScript* from = fromCell ? fromCell() : nullptr;
   CellScript* to = toCell ? toCell() : nullptr;
   if (!from || !to) return false;
-  const auto points = graph_.FindRoutePoints(MazeRoutes::IndexOf(*maze, from),
-                                             MazeRoutes::IndexOf(*maze, to));
+  const auto points =
+      graph_.FindRoutePoints(MazeRoutes::IndexOf(*maze, from), MazeRoutes::IndexOf(*maze, to));
   if (points.empty()) return false;
   ++searches_;
   const Path path = MazeRoutes::ToNodes(points);

@@ -24,12 +24,14 @@ using engine::Vec2;
 
 namespace {
 
-std::string named(const std::string& name, bool splash) { return splash ? "Splash_" + name : name; }
+std::string named(const std::string& name, bool splash) {
+  return splash ? "Splash_" + name : name;
+}
 
 // A button face with an icon and a caption; on the splash a plain look-alike.
-GameObject* captionButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, engine::Color face,
-                          const std::string& icon, const std::string& text, engine::Color ink, bool splash,
-                          engine::ui::Button** out) {
+GameObject* captionButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                          engine::Color face, const std::string& icon, const std::string& text,
+                          engine::Color ink, bool splash, engine::ui::Button** out) {
   auto* rt = centred(named(name, splash), parent, pos, size);
   GameObject* go = rt->gameObject();
   const float corner = size.y / 2;
@@ -88,10 +90,10 @@ TitleParts BuildTitle(GameObject* parent, bool splash) {
   parts.trophyText = label(text->gameObject(), "", kBody, kLavender);
   if (splash) parts.trophyText->opacity = 0;
 
-  captionButton(p, "startButton", {0, -800 + dy}, {920, 250}, kGold, "play", Text("PLAY"), kInk, splash,
-                &parts.startButton);
-  captionButton(p, "trophyButton", {0, -1110 + dy}, {920, 210}, kPanelLight, "trophy_icon", Text("TROPHIES"),
-                kLavender, splash, &parts.trophyButton);
+  captionButton(p, "startButton", {0, -800 + dy}, {920, 250}, kGold, "play", Text("PLAY"), kInk,
+                splash, &parts.startButton);
+  captionButton(p, "trophyButton", {0, -1110 + dy}, {920, 210}, kPanelLight, "trophy_icon",
+                Text("TROPHIES"), kLavender, splash, &parts.trophyButton);
   return parts;
 }
 
@@ -104,24 +106,31 @@ BarParts BuildBar(GameObject* parent, bool splash) {
   parts.background->raycastTarget = false;
   if (splash) parts.background->setEnabled(false);
 
-  auto* back = node(named("backButton", splash), parts.bar, {0, 0.5f}, {0, 0.5f}, {40, 0}, {190, 190});
-  if (!splash) parts.backButton = button(back->gameObject(), kTrack, 95);
-  else panel(back->gameObject(), kTrack, 95)->color.a = 0;
+  auto* back =
+      node(named("backButton", splash), parts.bar, {0, 0.5f}, {0, 0.5f}, {40, 0}, {190, 190});
+  if (!splash)
+    parts.backButton = button(back->gameObject(), kTrack, 95);
+  else
+    panel(back->gameObject(), kTrack, 95)->color.a = 0;
   auto* backIcon = fill(named("backIcon", splash), back->gameObject(), 30, 30, 30, 30);
   picture(backIcon->gameObject(), "back")->color.a = splash ? 0.0f : 1.0f;
 
   auto* pill = node(named("coins", splash), parts.bar, {0, 0.5f}, {0, 0.5f}, {270, 0}, {440, 160});
   panel(pill->gameObject(), kNightDeep, 80)->color.a = splash ? 0.0f : 0.85f;
-  auto* coinIcon = node(named("coinIcon", splash), pill->gameObject(), {0, 0.5f}, {0, 0.5f}, {20, 0}, {120, 120});
+  auto* coinIcon = node(named("coinIcon", splash), pill->gameObject(), {0, 0.5f}, {0, 0.5f},
+                        {20, 0}, {120, 120});
   picture(coinIcon->gameObject(), "coin")->color.a = splash ? 0.0f : 1.0f;
   auto* coinText = fill(named("coinText", splash), pill->gameObject(), 150, 0, 30, 0);
   parts.coinText = label(coinText->gameObject(), "0", kBody, kGold);
   parts.coinText->setAlignment(engine::ui::TextAnchor::MiddleRight);
   if (splash) parts.coinText->opacity = 0;
 
-  auto* gear = node(named("settingsButton", splash), parts.bar, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {190, 190});
-  if (!splash) parts.settingsButton = button(gear->gameObject(), kTrack, 95);
-  else panel(gear->gameObject(), kTrack, 95)->color.a = 0;
+  auto* gear =
+      node(named("settingsButton", splash), parts.bar, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {190, 190});
+  if (!splash)
+    parts.settingsButton = button(gear->gameObject(), kTrack, 95);
+  else
+    panel(gear->gameObject(), kTrack, 95)->color.a = 0;
   auto* gearIcon = fill(named("gearIcon", splash), gear->gameObject(), 30, 30, 30, 30);
   picture(gearIcon->gameObject(), "gear")->color.a = splash ? 0.0f : 1.0f;
   return parts;
@@ -196,8 +205,10 @@ void Build(engine::Scene&) {
   lvc->bottomAdCanvas = strip;
   lvc->bottomStrip = stripRt->gameObject();
   lvc->trophyViewController = MenuScreens::BuildTrophyViewController(*trophy->gameObject());
-  lvc->mazeTypeSelectViewController = MenuScreens::BuildMazeTypeSelectViewController(*mazeType->gameObject());
-  lvc->stageSelectViewController = MenuScreens::BuildStageSelectViewController(*stage->gameObject());
+  lvc->mazeTypeSelectViewController =
+      MenuScreens::BuildMazeTypeSelectViewController(*mazeType->gameObject());
+  lvc->stageSelectViewController =
+      MenuScreens::BuildStageSelectViewController(*stage->gameObject());
   lvc->settingsCanvas = MenuScreens::BuildSettingsCanvas(*settings->gameObject());
   lvc->settingsObject = settings->gameObject();
   lvc->rateAlert = MenuScreens::BuildRateAlert(*rate->gameObject());
@@ -206,7 +217,8 @@ void Build(engine::Scene&) {
 }
 
 void Register(engine::SceneManager& scenes) {
-  if (!scenes.hasBuilder(kSetName)) scenes.registerScene(kSetName, [](engine::Scene& s) { Build(s); });
+  if (!scenes.hasBuilder(kSetName))
+    scenes.registerScene(kSetName, [](engine::Scene& s) { Build(s); });
 }
 
 }  // namespace LaunchScreen

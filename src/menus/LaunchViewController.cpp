@@ -22,13 +22,18 @@ using pEventBus::ScreenEvent;
 using Mode = ScreenEvent::Mode;
 using Scene = GameHelper::GameScene;
 
-LaunchViewController::BackKeyAction LaunchViewController::BackKeyActionFor(Scene scene, bool endLayerShown) {
+LaunchViewController::BackKeyAction LaunchViewController::BackKeyActionFor(Scene scene,
+                                                                           bool endLayerShown) {
   switch (scene) {
-    case Scene::Launch: return endLayerShown ? BackKeyAction::CloseEndLayer : BackKeyAction::OpenEndLayer;
+    case Scene::Launch:
+      return endLayerShown ? BackKeyAction::CloseEndLayer : BackKeyAction::OpenEndLayer;
     case Scene::Trophy:
-    case Scene::MazeTypeSelect: return BackKeyAction::RaiseLaunch;
-    case Scene::StageSelect: return BackKeyAction::RaiseMazeTypeSelect;
-    default: return BackKeyAction::LeaveLevel;  // the three game screens
+    case Scene::MazeTypeSelect:
+      return BackKeyAction::RaiseLaunch;
+    case Scene::StageSelect:
+      return BackKeyAction::RaiseMazeTypeSelect;
+    default:
+      return BackKeyAction::LeaveLevel;  // the three game screens
   }
 }
 
@@ -62,7 +67,8 @@ void LaunchViewController::requestAds() {
 
 void LaunchViewController::fitBottomStrip() {
   if (!bottomStrip) return;
-  if (auto* rt = bottomStrip->getComponent<engine::RectTransform>()) rt->sizeDelta.y = GameHelper::GetBannerHeight();
+  if (auto* rt = bottomStrip->getComponent<engine::RectTransform>())
+    rt->sizeDelta.y = GameHelper::GetBannerHeight();
 }
 
 void LaunchViewController::draw(engine::Canvas* c, bool on) {
@@ -109,7 +115,8 @@ void LaunchViewController::start() {
   GameHelper::rateAlert = rateAlert;
   UpdateTrophyLabel();
   showCoins();
-  if (startButton) startButton->onClick = [] { EventBus<ScreenEvent>::Raise({Mode::MazeTypeSelect}); };
+  if (startButton)
+    startButton->onClick = [] { EventBus<ScreenEvent>::Raise({Mode::MazeTypeSelect}); };
   if (trophyButton) trophyButton->onClick = [] { EventBus<ScreenEvent>::Raise({Mode::Trophy}); };
   after(kGameLoadDelay, [] {
     engine::SceneManager& scenes = engine::Engine::instance().scenes();

@@ -27,10 +27,17 @@ class IStageScreen;
 class ISettingsScreen;
 class GameEndLayer;
 
-class LaunchViewController : public engine::Component, public pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
+class LaunchViewController : public engine::Component,
+                             public pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
  public:
   // What the back key does on each screen.
-  enum class BackKeyAction { OpenEndLayer, CloseEndLayer, RaiseLaunch, RaiseMazeTypeSelect, LeaveLevel };
+  enum class BackKeyAction {
+    OpenEndLayer,
+    CloseEndLayer,
+    RaiseLaunch,
+    RaiseMazeTypeSelect,
+    LeaveLevel
+  };
   static BackKeyAction BackKeyActionFor(GameHelper::GameScene scene, bool endLayerShown);
   // "LEVEL (n/600)" in the device's language.
   static std::string TrophyLabelText();

@@ -26,7 +26,8 @@ float L(float ratio, float a, float b) {
 
 std::string MazeTypeSelectViewController::PercentText(int completed, int total) {
   // A kind without levels shows no progress rather than a division by zero.
-  const float percent = total > 0 ? static_cast<float>(completed) / static_cast<float>(total) * 100.0f : 0.0f;
+  const float percent =
+      total > 0 ? static_cast<float>(completed) / static_cast<float>(total) * 100.0f : 0.0f;
   // One decimal, halves rounded away from zero ("0.0" formatting).
   const double shown = std::round(static_cast<double>(percent) * 10.0) / 10.0;
   char buf[32];
@@ -38,7 +39,9 @@ float MazeTypeSelectViewController::Fraction(int completed, int total) {
   return total > 0 ? static_cast<float>(completed) / static_cast<float>(total) : 0.0f;
 }
 
-void MazeTypeSelectViewController::awake() { ApplyScreenLayout(StageSelectViewController::ScreenRatio()); }
+void MazeTypeSelectViewController::awake() {
+  ApplyScreenLayout(StageSelectViewController::ScreenRatio());
+}
 
 void MazeTypeSelectViewController::update(float) {
   const float r = StageSelectViewController::ScreenRatio();
@@ -78,7 +81,8 @@ void MazeTypeSelectViewController::RefreshState() {
     if (engine::GameObject* text = button->find("progressText"))
       if (auto* l = text->getComponent<engine::ui::Label>()) l->setText(PercentText(c, t));
     if (engine::GameObject* count = button->find("countText"))
-      if (auto* l = count->getComponent<engine::ui::Label>()) l->setText(std::to_string(c) + " / " + std::to_string(t));
+      if (auto* l = count->getComponent<engine::ui::Label>())
+        l->setText(std::to_string(c) + " / " + std::to_string(t));
     if (engine::GameObject* bar = button->find("progress"))
       if (auto* img = bar->getComponent<engine::ui::Image>()) img->fillAmount = Fraction(c, t);
   }

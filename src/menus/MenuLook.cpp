@@ -15,8 +15,10 @@ const std::string& Text(const std::string& key) {
       {"TROPHIES", {{"ko_KR", "트로피"}, {"en_US", "TROPHIES"}, {"ja_JP", "トロフィー"}}},
       {"MAZE TYPES", {{"ko_KR", "미로 종류"}, {"en_US", "MAZE TYPES"}, {"ja_JP", "迷路の種類"}}},
       {"SETTINGS", {{"ko_KR", "설정"}, {"en_US", "SETTINGS"}, {"ja_JP", "設定"}}},
-      {"Do you want to quit?", {{"ko_KR", "게임을 종료할까요?"}, {"en_US", "Do you want to quit?"},
-                                 {"ja_JP", "ゲームを終了しますか？"}}},
+      {"Do you want to quit?",
+       {{"ko_KR", "게임을 종료할까요?"},
+        {"en_US", "Do you want to quit?"},
+        {"ja_JP", "ゲームを終了しますか？"}}},
       {"QUIT", {{"ko_KR", "종료"}, {"en_US", "QUIT"}, {"ja_JP", "終了"}}},
       {"RATE", {{"ko_KR", "평가하기"}, {"en_US", "RATE"}, {"ja_JP", "評価する"}}},
       {"CLOSE", {{"ko_KR", "닫기"}, {"en_US", "CLOSE"}, {"ja_JP", "閉じる"}}},
@@ -29,7 +31,9 @@ const std::string& Text(const std::string& key) {
   return t->second;
 }
 
-std::string picturePath(const std::string& name) { return Look::picturePath("menus", name); }
+std::string picturePath(const std::string& name) {
+  return Look::picturePath("menus", name);
+}
 
 engine::ui::Image* picture(engine::GameObject* go, const std::string& name, engine::Color tint) {
   return Look::image(go, picturePath(name), tint);

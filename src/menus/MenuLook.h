@@ -8,9 +8,11 @@
 
 namespace MenuLook {
 
-using Look::kNight, Look::kPanel, Look::kPanelLight, Look::kTrack, Look::kLavender, Look::kPaleBlue, Look::kGold;
+using Look::canvasRoot, Look::node, Look::centred, Look::fill, Look::panel, Look::label,
+    Look::button;
+using Look::kNight, Look::kPanel, Look::kPanelLight, Look::kTrack, Look::kLavender, Look::kPaleBlue,
+    Look::kGold;
 using Look::kTitle, Look::kHeading, Look::kBody, Look::kCaption, Look::kCorner;
-using Look::canvasRoot, Look::node, Look::centred, Look::fill, Look::panel, Look::label, Look::button;
 // The menus' night is a shade deeper than the game screen's, their deep gold
 // warmer, and dark ink goes on gold.
 inline const engine::Color kNightDeep = engine::Color::rgb255(22, 16, 44);
@@ -35,7 +37,8 @@ inline constexpr float kNavBarHeight = 260;
 const std::string& Text(const std::string& key);
 
 // assets/menus/NAME.svg, filling the object (aspect kept).
-engine::ui::Image* picture(engine::GameObject* go, const std::string& name, engine::Color tint = {1, 1, 1, 1});
+engine::ui::Image* picture(engine::GameObject* go, const std::string& name,
+                           engine::Color tint = {1, 1, 1, 1});
 std::string picturePath(const std::string& name);
 
 // Opacity of an interface graphic (image or label), 0..1.

@@ -5,7 +5,9 @@
 
 namespace {
 
-SoundController* sound() { return dynamic_cast<SoundController*>(GameHelper::soundController); }
+SoundController* sound() {
+  return dynamic_cast<SoundController*>(GameHelper::soundController);
+}
 
 }  // namespace
 

@@ -18,9 +18,12 @@ NavigationBar::BackAction NavigationBar::BackActionFor(Scene scene) {
   if (scene == Scene::GridGame || scene == Scene::HexGame || scene == Scene::CircularGame)
     return BackAction::OpenPauseLayer;
   switch (scene) {
-    case Scene::Launch: return BackAction::OpenEndLayer;
-    case Scene::StageSelect: return BackAction::RaiseMazeTypeSelect;
-    default: return BackAction::RaiseLaunch;  // trophies, maze types
+    case Scene::Launch:
+      return BackAction::OpenEndLayer;
+    case Scene::StageSelect:
+      return BackAction::RaiseMazeTypeSelect;
+    default:
+      return BackAction::RaiseLaunch;  // trophies, maze types
   }
 }
 

@@ -18,10 +18,13 @@ constexpr float kClosedScale = 0.01f;
 constexpr float kBackdropAlpha = 0.62f;
 }  // namespace
 
-bool RateAlert::ShouldAsk(const std::optional<std::string>& isRated, std::int32_t completed, std::int32_t total) {
+bool RateAlert::ShouldAsk(const std::optional<std::string>& isRated, std::int32_t completed,
+                          std::int32_t total) {
   if (!isRated) return false;
   // Halves go to the even neighbour (the default rounding mode).
-  const auto share = [total](double f) { return static_cast<std::int32_t>(std::nearbyint(total * f)); };
+  const auto share = [total](double f) {
+    return static_cast<std::int32_t>(std::nearbyint(total * f));
+  };
   if (*isRated == "no") return completed == 10;
   if (*isRated == "later_0") return completed == share(0.05);
   if (*isRated == "later_1") return completed == share(0.15);
@@ -35,10 +38,13 @@ std::string RateAlert::AfterCancel(const std::optional<std::string>& isRated) {
 }
 
 bool RateAlert::CheckCondition() const {
-  return ShouldAsk(GameHelper::gameData().IsRated, GameHelper::CompletedGames(), GameHelper::TotalGames());
+  return ShouldAsk(GameHelper::gameData().IsRated, GameHelper::CompletedGames(),
+                   GameHelper::TotalGames());
 }
 
-engine::Canvas* RateAlert::canvas() const { return getComponent<engine::Canvas>(); }
+engine::Canvas* RateAlert::canvas() const {
+  return getComponent<engine::Canvas>();
+}
 
 void RateAlert::awake() {
   if (panel) panel->transform().setLocalScale({kClosedScale, kClosedScale, 1});
@@ -62,7 +68,9 @@ void RateAlert::Open() {
   if (stageSelectCanvas) stageSelectCanvas->setEnabled(false);
   gameObject()->setActive(true);
   if (auto* c = canvas()) c->setEnabled(true);
-  if (backdrop) fade_ = engine::Tween::fade(this, backdrop->color, kBackdropAlpha, 0.2f).ease(engine::Ease::OutQuad);
+  if (backdrop)
+    fade_ = engine::Tween::fade(this, backdrop->color, kBackdropAlpha, 0.2f)
+                .ease(engine::Ease::OutQuad);
   if (panel)
     scale_ = engine::Tween::scaleTo(panel, {1, 1, 1}, 0.2f)
                  .delay(0.2f)
@@ -106,7 +114,8 @@ void RateAlert::Dismiss() {
     gameObject()->setActive(false);
     state_ = State::Closed;
   };
-  if (backdrop) fade_ = engine::Tween::fade(this, backdrop->color, 0.0f, 0.2f).ease(engine::Ease::OutCubic);
+  if (backdrop)
+    fade_ = engine::Tween::fade(this, backdrop->color, 0.0f, 0.2f).ease(engine::Ease::OutCubic);
   if (panel)
     scale_ = engine::Tween::scaleTo(panel, {kClosedScale, kClosedScale, 1}, 0.2f)
                  .ease(engine::Ease::OutCubic)
@@ -128,7 +137,8 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
     canvas = root.addComponent<engine::Canvas>();
     canvas->sortingOrder = 45;
   }
-  if (root.getComponent<engine::RectTransform>() == nullptr) root.addComponent<engine::RectTransform>();
+  if (root.getComponent<engine::RectTransform>() == nullptr)
+    root.addComponent<engine::RectTransform>();
   auto* c = root.addComponent<RateAlert>();
 
   // A backdrop that takes every tap while the pop-up is up.
@@ -148,8 +158,8 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
   const float starSize[5] = {130, 170, 230, 170, 130};
   const float starY[5] = {470, 510, 540, 510, 470};
   for (int i = 0; i < 5; ++i) {
-    auto* s = node("star_" + std::to_string(i), p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {starX[i], starY[i]},
-                   {starSize[i], starSize[i]});
+    auto* s = node("star_" + std::to_string(i), p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                   {starX[i], starY[i]}, {starSize[i], starSize[i]});
     auto* img = s->gameObject()->addComponent<engine::ui::Image>();
     img->setPicture(SettingsLook::picturePath("star_prompt"));
     img->preserveAspect = true;
@@ -159,7 +169,8 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
   label(title->gameObject(), Text("Enjoying Trail Maze?"), kHeading - 15, kLavender);
   auto* body = node("message", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {1080, 110});
   label(body->gameObject(), Text("A rating helps other players"), kCaption + 5, kPaleBlue);
-  auto* body2 = node("message2", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1080, 110});
+  auto* body2 =
+      node("message2", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1080, 110});
   label(body2->gameObject(), Text("find the game."), kCaption + 5, kPaleBlue);
 
   auto* ok = node("okButton", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {820, 200});
@@ -167,7 +178,8 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
   auto* okCap = fill("caption", ok->gameObject());
   label(okCap->gameObject(), Text("RATE NOW"), kBody + 10, ink);
 
-  auto* cancel = node("cancelButton", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -500}, {820, 180});
+  auto* cancel =
+      node("cancelButton", p->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -500}, {820, 180});
   c->cancelButton = button(cancel->gameObject(), kPanelLight, 90);
   auto* cancelCap = fill("caption", cancel->gameObject());
   label(cancelCap->gameObject(), Text("NOT NOW"), kBody, kLavender);
@@ -177,4 +189,6 @@ RateAlert* RateAlert::Build(engine::GameObject& root) {
   return c;
 }
 
-IRateAlert* MenuScreens::BuildRateAlert(engine::GameObject& root) { return RateAlert::Build(root); }
+IRateAlert* MenuScreens::BuildRateAlert(engine::GameObject& root) {
+  return RateAlert::Build(root);
+}

@@ -53,7 +53,8 @@ class RateAlert : public engine::Component, public IRateAlert {
 
   // Whether the prompt is due for this answer state with `completed` of
   // `total` levels cleared.
-  static bool ShouldAsk(const std::optional<std::string>& isRated, std::int32_t completed, std::int32_t total);
+  static bool ShouldAsk(const std::optional<std::string>& isRated, std::int32_t completed,
+                        std::int32_t total);
   // The state after "NOT NOW".
   static std::string AfterCancel(const std::optional<std::string>& isRated);
 

@@ -35,12 +35,14 @@ using pEventBus::SettingsEvent;
 namespace {
 
 constexpr float kBackdropAlpha = 0.39215687f;  // 100 / 255
-constexpr float kMarginY = 120;                 // above and below the panel
-constexpr float kOverhang = 80;                 // panel width hidden past the right edge
-constexpr float kLeftGap = 200;                 // screen left of the open panel (with targetX 100)
-constexpr float kColumn = 1160;                 // width of the panel's content
+constexpr float kMarginY = 120;                // above and below the panel
+constexpr float kOverhang = 80;                // panel width hidden past the right edge
+constexpr float kLeftGap = 200;                // screen left of the open panel (with targetX 100)
+constexpr float kColumn = 1160;                // width of the panel's content
 
-int choiceOf(std::int32_t v) { return v == 0 ? 0 : v == 1 ? 1 : 2; }
+int choiceOf(std::int32_t v) {
+  return v == 0 ? 0 : v == 1 ? 1 : 2;
+}
 
 float screenRatio() {
   int w = 0, h = 0;
@@ -48,16 +50,22 @@ float screenRatio() {
   return (w > 0 && h > 0) ? static_cast<float>(h) / static_cast<float>(w) : GameHelper::highRatio;
 }
 
-void raiseSetting(SettingsEvent::State s) { EventBus<SettingsEvent>::Raise({s}); }
+void raiseSetting(SettingsEvent::State s) {
+  EventBus<SettingsEvent>::Raise({s});
+}
 
 }  // namespace
 
 std::int32_t SettingsCanvas::InitXFor(float r) {
-  const float x = (r - GameHelper::lowRatio) * (-200.0f / (GameHelper::highRatio - GameHelper::lowRatio)) + 1500.0f;
+  const float x =
+      (r - GameHelper::lowRatio) * (-200.0f / (GameHelper::highRatio - GameHelper::lowRatio)) +
+      1500.0f;
   return static_cast<std::int32_t>(std::trunc(x));
 }
 
-engine::Canvas* SettingsCanvas::canvas() const { return getComponent<engine::Canvas>(); }
+engine::Canvas* SettingsCanvas::canvas() const {
+  return getComponent<engine::Canvas>();
+}
 
 void SettingsCanvas::setDrawn(bool on) {
   if (auto* c = canvas()) c->setEnabled(on);
@@ -159,11 +167,13 @@ void SettingsCanvas::Opened() {
   InitUI();
   if (dimmedAreaButton)
     if (auto* img = dimmedAreaButton->getComponent<engine::ui::Image>())
-      fade_ = engine::Tween::fade(this, img->color, kBackdropAlpha, duration).ease(engine::Ease::InQuad);
+      fade_ = engine::Tween::fade(this, img->color, kBackdropAlpha, duration)
+                  .ease(engine::Ease::InQuad);
   if (panel)
     slide_ = engine::Tween::to(
-                 this, [p = panel] { return p->anchoredPosition.x; }, [p = panel](float v) { p->anchoredPosition.x = v; },
-                 static_cast<float>(targetX), duration)
+                 this, [p = panel] { return p->anchoredPosition.x; },
+                 [p = panel](float v) { p->anchoredPosition.x = v; }, static_cast<float>(targetX),
+                 duration)
                  .ease(engine::Ease::OutExpo)
                  .onComplete([this] {
                    if (state_ == State::Opening) state_ = State::Open;
@@ -190,13 +200,16 @@ void SettingsCanvas::Dismiss() {
     state_ = State::Closed;
   };
   if (auto* img = dimmedAreaButton ? dimmedAreaButton->getComponent<engine::ui::Image>() : nullptr)
-    fade_ = engine::Tween::fade(this, img->color, 0.0f, duration / 2.0f).ease(engine::Ease::OutQuad).onComplete(finish);
+    fade_ = engine::Tween::fade(this, img->color, 0.0f, duration / 2.0f)
+                .ease(engine::Ease::OutQuad)
+                .onComplete(finish);
   else
     fade_ = engine::Tween::value(this, 0, 1, duration / 2.0f, [](float) {}).onComplete(finish);
   if (panel)
     slide_ = engine::Tween::to(
-                 this, [p = panel] { return p->anchoredPosition.x; }, [p = panel](float v) { p->anchoredPosition.x = v; },
-                 static_cast<float>(initX), duration)
+                 this, [p = panel] { return p->anchoredPosition.x; },
+                 [p = panel](float v) { p->anchoredPosition.x = v; }, static_cast<float>(initX),
+                 duration)
                  .ease(engine::Ease::OutExpo);
   EventBus<GameEvent>::Raise({{}, GameEvent::State::DismissSettings});
 }
@@ -206,7 +219,8 @@ void SettingsCanvas::InitUI() {
   if (soundButton) soundButton->setIsClicked(s.Sound);
   if (bgmButton) bgmButton->setIsClicked(s.Bgm);
   if (RichButton* b = lineColorButton(choiceOf(s.LineColor)); b && lineColorCheckmark)
-    if (auto* rt = b->getComponent<RectTransform>()) lineColorCheckmark->anchoredPosition.x = rt->anchoredPosition.x;
+    if (auto* rt = b->getComponent<RectTransform>())
+      lineColorCheckmark->anchoredPosition.x = rt->anchoredPosition.x;
   // Only the saved choice shows as selected, even when the save was changed
   // since the last opening.
   const int sound = choiceOf(s.EffectSound);
@@ -214,13 +228,15 @@ void SettingsCanvas::InitUI() {
     if (RichButton* b = effectSoundButton(i)) b->setIsClicked(i == sound);
   selectedEffectSoundButton = effectSoundButton(sound);
   if (RichButton* b = characterButton(choiceOf(s.Character)); b && characterCheckmark)
-    if (auto* rt = b->getComponent<RectTransform>()) characterCheckmark->anchoredPosition.y = rt->anchoredPosition.y;
+    if (auto* rt = b->getComponent<RectTransform>())
+      characterCheckmark->anchoredPosition.y = rt->anchoredPosition.y;
 }
 
 void SettingsCanvas::OnToggleLineColor(RichButton* button, int idx) {
   if (button == nullptr) return;
   if (lineColorCheckmark)
-    if (auto* rt = button->getComponent<RectTransform>()) lineColorCheckmark->anchoredPosition.x = rt->anchoredPosition.x;
+    if (auto* rt = button->getComponent<RectTransform>())
+      lineColorCheckmark->anchoredPosition.x = rt->anchoredPosition.x;
   GameHelper::gameData().Settings.LineColor = idx;
   if (button->image) GameHelper::lineColor = button->image->color;
   GameHelper::Save();
@@ -243,7 +259,8 @@ void SettingsCanvas::OnToggleEffectSound(RichButton* button, int idx) {
 void SettingsCanvas::OnToggleCharacter(RichButton* button, int idx) {
   if (button == nullptr) return;
   if (characterCheckmark)
-    if (auto* rt = button->getComponent<RectTransform>()) characterCheckmark->anchoredPosition.y = rt->anchoredPosition.y;
+    if (auto* rt = button->getComponent<RectTransform>())
+      characterCheckmark->anchoredPosition.y = rt->anchoredPosition.y;
   GameHelper::gameData().Settings.Character = idx;
   GameHelper::Save();
   raiseSetting(SettingsEvent::State::CharacterChange);
@@ -260,7 +277,9 @@ engine::Color SettingsCanvas::lineColorButtonColor(int index) const {
 // free canvas, which would put the game screen's bars over the panel. The
 // panel stays a free canvas above the screens' own (order 40) and only
 // remembers whose screen it is over.
-void SettingsCanvas::SetCamera(engine::Camera* camera) { camera_ = camera; }
+void SettingsCanvas::SetCamera(engine::Camera* camera) {
+  camera_ = camera;
+}
 
 // ------------------------------------------------------------------ building
 
@@ -277,16 +296,17 @@ RectTransform* at(const std::string& name, GameObject* parent, float x, float yF
   return node(name, parent, {0.5f, 1}, {0.5f, 0.5f}, {x, -yFromTop}, size);
 }
 
-engine::ui::Label* caption(GameObject* parent, const std::string& name, const std::string& text, float x, float y,
-                           Vec2 size, float fontSize, Color c, engine::ui::TextAnchor align) {
+engine::ui::Label* caption(GameObject* parent, const std::string& name, const std::string& text,
+                           float x, float y, Vec2 size, float fontSize, Color c,
+                           engine::ui::TextAnchor align) {
   auto* rt = at(name, parent, x, y, size);
   auto* l = label(rt->gameObject(), text, fontSize, c);
   l->setAlignment(align);
   return l;
 }
 
-engine::ui::Image* icon(GameObject* parent, const std::string& name, const std::string& picture, Vec2 pos,
-                        float size, Color tint, Vec2 anchor = {0.5f, 0.5f}) {
+engine::ui::Image* icon(GameObject* parent, const std::string& name, const std::string& picture,
+                        Vec2 pos, float size, Color tint, Vec2 anchor = {0.5f, 0.5f}) {
   auto* rt = node(name, parent, anchor, {0.5f, 0.5f}, pos, {size, size});
   auto* img = rt->gameObject()->addComponent<engine::ui::Image>();
   img->setPicture(SettingsLook::picturePath(picture));
@@ -296,7 +316,8 @@ engine::ui::Image* icon(GameObject* parent, const std::string& name, const std::
   return img;
 }
 
-RichButton* richButton(GameObject* go, const std::string& selected, const std::string& unselected, Color tint) {
+RichButton* richButton(GameObject* go, const std::string& selected, const std::string& unselected,
+                       Color tint) {
   auto* img = go->addComponent<engine::ui::Image>();
   img->preserveAspect = true;
   img->color = tint;
@@ -365,10 +386,11 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   GameUi::panel(edge->gameObject(), kPanelLight, 7)->raycastTarget = false;
 
   // The content column: centred in the part of the panel that shows.
-  auto* column = node("content", p->gameObject(), {0.5f, 1}, {0.5f, 1}, {-kOverhang / 2, -90}, {kColumn, 2600});
+  auto* column = node("content", p->gameObject(), {0.5f, 1}, {0.5f, 1}, {-kOverhang / 2, -90},
+                      {kColumn, 2600});
 
-  caption(column->gameObject(), "title", Text("SETTINGS"), -120, 110, {kColumn - 240, 200}, kTitle, kLavender,
-          engine::ui::TextAnchor::MiddleLeft);
+  caption(column->gameObject(), "title", Text("SETTINGS"), -120, 110, {kColumn - 240, 200}, kTitle,
+          kLavender, engine::ui::TextAnchor::MiddleLeft);
   auto* close = at("settingsButton", column->gameObject(), kColumn / 2 - 100, 110, {190, 190});
   c->settingsButton = button(close->gameObject(), kPanelLight, 95);
   icon(close->gameObject(), "icon", "close", {0, 0}, 120, kLavender);
@@ -381,7 +403,8 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   const float swatchX[3] = {-360, 0, 360};
   RichButton** colorButtons[3] = {&c->lineColorButton0, &c->lineColorButton1, &c->lineColorButton2};
   for (int i = 0; i < 3; ++i) {
-    auto* b = at("lineColorButton" + std::to_string(i), column->gameObject(), swatchX[i], 1000, {230, 230});
+    auto* b = at("lineColorButton" + std::to_string(i), column->gameObject(), swatchX[i], 1000,
+                 {230, 230});
     // A plain round face: its colour is the trail colour.
     RichButton* rb = richButton(b->gameObject(), "", "", SettingsLook::kLineColors[i].color);
     rb->image->preserveAspect = false;
@@ -398,14 +421,18 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
 
   // Step sounds: three pills with an icon and a caption; the chosen one is lit.
   sectionTitle(column->gameObject(), "effectSoundTitle", Text("STEP SOUND"), 1200);
-  RichButton** soundButtons[3] = {&c->effectSoundButton0, &c->effectSoundButton1, &c->effectSoundButton2};
+  RichButton** soundButtons[3] = {&c->effectSoundButton0, &c->effectSoundButton1,
+                                  &c->effectSoundButton2};
   for (int i = 0; i < 3; ++i) {
-    auto* b = at("effectSoundButton" + std::to_string(i), column->gameObject(), swatchX[i] * 1.06f, 1370, {345, 170});
+    auto* b = at("effectSoundButton" + std::to_string(i), column->gameObject(), swatchX[i] * 1.06f,
+                 1370, {345, 170});
     RichButton* rb = richButton(b->gameObject(), "choice_on", "choice_off", {1, 1, 1, 1});
     rb->image->preserveAspect = false;
-    auto* ic = icon(b->gameObject(), "icon", SettingsLook::kEffectSounds[i].icon, {-95, 0}, 90, kLavender);
+    auto* ic =
+        icon(b->gameObject(), "icon", SettingsLook::kEffectSounds[i].icon, {-95, 0}, 90, kLavender);
     auto* capRt = node("caption", b->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0}, {220, 150});
-    auto* cap = label(capRt->gameObject(), Text(SettingsLook::kEffectSounds[i].caption), kCaption, kLavender);
+    auto* cap = label(capRt->gameObject(), Text(SettingsLook::kEffectSounds[i].caption), kCaption,
+                      kLavender);
     rb->onShown = [ic, cap](bool on) {
       ic->color = on ? kGold : kLavender;
       cap->color = on ? kGold : kLavender;
@@ -419,7 +446,8 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   RichButton** charButtons[3] = {&c->characterButton0, &c->characterButton1, &c->characterButton2};
   const float rowY[3] = {1740, 1950, 2160};
   for (int i = 0; i < 3; ++i) {
-    auto* b = at("characterButton" + std::to_string(i), column->gameObject(), 90, rowY[i], {kColumn - 180, 190});
+    auto* b = at("characterButton" + std::to_string(i), column->gameObject(), 90, rowY[i],
+                 {kColumn - 180, 190});
     auto* face = b->gameObject()->addComponent<engine::ui::Image>();
     face->color = kPanelLight;
     face->cornerRadius = 95;
@@ -438,11 +466,13 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
     IResourceController* res = GameHelper::resourceController;
     pic("token", res ? res->playerCharacter(i) : TokenFactory::TokenPicture(i), -180);
     auto* dots = node("path", b->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 16});
-    GameUi::panel(dots->gameObject(), Color{kPaleBlue.r, kPaleBlue.g, kPaleBlue.b, 0.6f}, 8)->raycastTarget = false;
+    GameUi::panel(dots->gameObject(), Color{kPaleBlue.r, kPaleBlue.g, kPaleBlue.b, 0.6f}, 8)
+        ->raycastTarget = false;
     pic("target", res ? res->targetCharacter(i) : TokenFactory::TargetPicture(i), 180);
     *charButtons[i] = rb;
   }
-  auto* check = at("characterCheckmark", column->gameObject(), -kColumn / 2 + 60, rowY[0], {120, 120});
+  auto* check =
+      at("characterCheckmark", column->gameObject(), -kColumn / 2 + 60, rowY[0], {120, 120});
   auto* checkImage = check->gameObject()->addComponent<engine::ui::Image>();
   checkImage->setPicture(SettingsLook::picturePath("check"));
   checkImage->preserveAspect = true;
@@ -453,11 +483,13 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   auto* how = at("howToPlayButton", column->gameObject(), 0, 2440, {820, 190});
   c->howToPlayButton = button(how->gameObject(), kGold, 95);
   icon(how->gameObject(), "icon", "question", {-300, 0}, 110, kInk);
-  auto* howCap = node("caption", how->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {620, 170});
+  auto* howCap =
+      node("caption", how->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {620, 170});
   label(howCap->gameObject(), Text("HOW TO PLAY"), kBody, kInk);
 
   // The game's name and version at the foot of the panel.
-  auto* foot = node("version", p->gameObject(), {0.5f, 0}, {0.5f, 0}, {-kOverhang / 2, 70}, {kColumn, 90});
+  auto* foot =
+      node("version", p->gameObject(), {0.5f, 0}, {0.5f, 0}, {-kOverhang / 2, 70}, {kColumn, 90});
   label(foot->gameObject(), std::string("Trail Maze ") + TM_VERSION, kCaption - 10,
         Color{kLavender.r, kLavender.g, kLavender.b, 0.45f});
 
@@ -465,4 +497,6 @@ SettingsCanvas* SettingsCanvas::Build(GameObject& root) {
   return c;
 }
 
-ISettingsScreen* MenuScreens::BuildSettingsCanvas(GameObject& root) { return SettingsCanvas::Build(root); }
+ISettingsScreen* MenuScreens::BuildSettingsCanvas(GameObject& root) {
+  return SettingsCanvas::Build(root);
+}

@@ -17,10 +17,10 @@
 // "bgmButton", "lineColorButton0..2", "lineColorCheckmark",
 // "effectSoundButton0..2", "characterButton0..2", "characterCheckmark",
 // "howToPlayButton".
-#include "menus/MenuScreens.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
+#include "menus/MenuScreens.h"
 
 namespace engine {
 class Camera;

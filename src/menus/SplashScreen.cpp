@@ -17,7 +17,9 @@
 #include "menus/MenuLook.h"
 #include "menus/MenuSound.h"
 
-float SplashScreen::SequenceLength() { return kStartDelay + 0.75f + 0.35f + 0.9f; }
+float SplashScreen::SequenceLength() {
+  return kStartDelay + 0.75f + 0.35f + 0.9f;
+}
 
 void SplashScreen::UpdateTrophyLabel() {
   if (trophyText) trophyText->setText(LaunchViewController::TrophyLabelText());
@@ -34,8 +36,8 @@ void SplashScreen::awake() {
     trophyImage->setEnabled(!trophy.empty());
     if (!trophy.empty()) trophyImage->setPicture(trophy);
   }
-  for (engine::GameObject* go : {adController, resourceController, soundController, sunShines, confetti0, confetti1,
-                                 confetti2, confettiController})
+  for (engine::GameObject* go : {adController, resourceController, soundController, sunShines,
+                                 confetti0, confetti1, confetti2, confettiController})
     if (go) go->keepAlive();
   UpdateTrophyLabel();
   if (coinText) coinText->setText(std::to_string(GameHelper::gameData().Coin));
@@ -83,14 +85,16 @@ void SplashScreen::moveLogo() {
   playSound(moveClip, 1.0f);
   bool waiting = false;
   if (maskBg) {
-    engine::Tween::fade(this, maskBg->color, 1.0f, moveDuration).ease(ease).onComplete([this] { appearUi(); });
+    engine::Tween::fade(this, maskBg->color, 1.0f, moveDuration).ease(ease).onComplete([this] {
+      appearUi();
+    });
     waiting = true;
   }
   if (logo) {
     if (auto* rt = logo->getComponent<engine::RectTransform>()) {
       engine::Tween::to(
-          logo, [rt] { return rt->anchoredPosition.y; }, [rt](float y) { rt->anchoredPosition.y = y; },
-          LaunchScreen::kLogoY, moveDuration)
+          logo, [rt] { return rt->anchoredPosition.y; },
+          [rt](float y) { rt->anchoredPosition.y = y; }, LaunchScreen::kLogoY, moveDuration)
           .ease(moveEase);
     }
   }
@@ -108,7 +112,8 @@ void SplashScreen::appearUi() {
     for (engine::Renderable* r : parts) {
       engine::GameObject* go = r->gameObject();
       if (go->name().rfind("Splash", 0) != 0) continue;
-      if (!go->getComponent<engine::ui::Image>() && !go->getComponent<engine::ui::Label>()) continue;
+      if (!go->getComponent<engine::ui::Image>() && !go->getComponent<engine::ui::Label>())
+        continue;
       graphics.push_back(go);
     }
   });

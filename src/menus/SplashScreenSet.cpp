@@ -92,7 +92,8 @@ void Build(engine::Scene&) {
   ConfettiController* confetti = ensureConfetti();
   splash->confettiController = confetti->gameObject();
   engine::GameObject* pieces[3] = {nullptr, nullptr, nullptr};
-  for (std::size_t i = 0; i < 3 && i < confetti->confetti.size(); ++i) pieces[i] = confetti->confetti[i]->gameObject();
+  for (std::size_t i = 0; i < 3 && i < confetti->confetti.size(); ++i)
+    pieces[i] = confetti->confetti[i]->gameObject();
   splash->confetti0 = pieces[0];
   splash->confetti1 = pieces[1];
   splash->confetti2 = pieces[2];

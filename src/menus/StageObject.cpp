@@ -26,8 +26,12 @@ void StageObject::awake() {
 void StageObject::setStageState(StageState state) {
   _stageState = state;
   const bool grid = stageType == "grid", hex = stageType == "hex";
-  const std::string& lockFrame = grid ? rectLockBorderImage : hex ? hexLockBorderImage : circularLockBorderImage;
-  const std::string& plainFrame = grid ? rectBorderImage : hex ? hexBorderImage : circularBorderImage;
+  const std::string& lockFrame = grid  ? rectLockBorderImage
+                                 : hex ? hexLockBorderImage
+                                       : circularLockBorderImage;
+  const std::string& plainFrame = grid  ? rectBorderImage
+                                  : hex ? hexBorderImage
+                                        : circularBorderImage;
   const bool completed = state == StageState::Completed;
   if (auto* frame = borderImage.get()) {
     const std::string& want = completed ? plainFrame : lockFrame;
@@ -36,7 +40,8 @@ void StageObject::setStageState(StageState state) {
   Show(lockImage, state == StageState::Lock);
   Show(stageText, state != StageState::Lock);
   if (auto* t = stageText.get()) {
-    t->setAlignment(completed ? engine::ui::TextAnchor::MiddleCenter : engine::ui::TextAnchor::LowerCenter);
+    t->setAlignment(completed ? engine::ui::TextAnchor::MiddleCenter
+                              : engine::ui::TextAnchor::LowerCenter);
     t->color = state == StageState::Ready ? readyTextColor : textColor;
   }
   for (auto* s : {&_star_0, &_star_1, &_star_2}) Show(*s, completed);

@@ -80,7 +80,8 @@ void StageSelectViewController::ApplyScreenLayout(float r) {
   appliedRatio_ = r;
   if (auto* t = title.get()) t->anchoredPosition.y = L(r, -700, -440);
   if (auto* grid = contentLayout.get()) {
-    engine::GameObject* viewGo = grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
+    engine::GameObject* viewGo =
+        grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
     if (auto* view = viewGo ? viewGo->getComponent<engine::RectTransform>() : nullptr)
       view->setOffsetMax({view->offsetMax().x, -L(r, 800, 560)});
   }
@@ -106,7 +107,8 @@ void StageSelectViewController::Refresh() {
     if (auto* bg = background.get()) {
       const std::string path = SelectLook::PicturePath(k.picture);
       if (bg->picture() != path) bg->setPicture(path);
-      if (auto* rt = bg->gameObject()->getComponent<engine::RectTransform>()) rt->sizeDelta = k.pictureSize;
+      if (auto* rt = bg->gameObject()->getComponent<engine::RectTransform>())
+        rt->sizeDelta = k.pictureSize;
     }
   }
   if (!grid) return;
@@ -147,7 +149,8 @@ void StageSelectViewController::Refresh() {
   }
 
   // The list comes in with a short fade rather than at once.
-  engine::GameObject* viewGo = grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
+  engine::GameObject* viewGo =
+      grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
   if (auto* group = viewGo ? viewGo->getComponent<engine::CanvasGroup>() : nullptr) {
     fade_.kill();
     group->alpha = 0.35f;
@@ -164,7 +167,10 @@ void StageSelectViewController::Refresh() {
 void StageSelectViewController::Dismiss() {
   engine::ui::GridLayoutGroup* grid = contentLayout.get();
   if (!grid) return;
-  if (auto* rt = grid->gameObject()->getComponent<engine::RectTransform>()) rt->anchoredPosition.y = 0;
-  engine::GameObject* viewGo = grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
-  if (auto* view = viewGo ? viewGo->getComponent<engine::ui::ScrollView>() : nullptr) view->stopMovement();
+  if (auto* rt = grid->gameObject()->getComponent<engine::RectTransform>())
+    rt->anchoredPosition.y = 0;
+  engine::GameObject* viewGo =
+      grid->gameObject()->parent() ? grid->gameObject()->parent()->parent() : nullptr;
+  if (auto* view = viewGo ? viewGo->getComponent<engine::ui::ScrollView>() : nullptr)
+    view->stopMovement();
 }

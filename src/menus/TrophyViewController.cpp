@@ -20,7 +20,9 @@ float L(float ratio, float a, float b) {
 }
 }  // namespace
 
-void TrophyViewController::awake() { ApplyScreenLayout(StageSelectViewController::ScreenRatio()); }
+void TrophyViewController::awake() {
+  ApplyScreenLayout(StageSelectViewController::ScreenRatio());
+}
 
 void TrophyViewController::update(float) {
   const float r = StageSelectViewController::ScreenRatio();
@@ -31,7 +33,8 @@ void TrophyViewController::ApplyScreenLayout(float r) {
   appliedRatio_ = r;
   if (auto* rb = ribon.get()) rb->anchoredPosition.y = L(r, -800, -420);
   if (auto* pages = swipe.get())
-    if (auto* rt = pages->gameObject()->getComponent<engine::RectTransform>()) rt->anchoredPosition.y = L(r, -120, 0);
+    if (auto* rt = pages->gameObject()->getComponent<engine::RectTransform>())
+      rt->anchoredPosition.y = L(r, -120, 0);
 }
 
 void TrophyViewController::start() {
@@ -51,10 +54,12 @@ void TrophyViewController::start() {
 
 void TrophyViewController::SetButton(bool previous, bool enabled) {
   auto* pages = swipe.get();
-  engine::ui::Button* b = pages ? (previous ? pages->previousButton.get() : pages->nextButton.get()) : nullptr;
+  engine::ui::Button* b =
+      pages ? (previous ? pages->previousButton.get() : pages->nextButton.get()) : nullptr;
   if (!b) return;
   b->setInteractable(enabled);
-  engine::ui::Image* face = b->targetGraphic ? b->targetGraphic.get() : b->gameObject()->getComponent<engine::ui::Image>();
+  engine::ui::Image* face = b->targetGraphic ? b->targetGraphic.get()
+                                             : b->gameObject()->getComponent<engine::ui::Image>();
   if (face) face->color = enabled ? buttonEnabledColor : buttonDisabledColor;
 }
 
@@ -72,7 +77,8 @@ void TrophyViewController::RefreshButton(int idx) {
 }
 
 void TrophyViewController::RefreshTrophy(float process) {
-  const int earned = static_cast<int>(std::floor(static_cast<float>(trophyImages.size()) * process));
+  const int earned =
+      static_cast<int>(std::floor(static_cast<float>(trophyImages.size()) * process));
   for (int i = 0; i < earned && i < static_cast<int>(trophyImages.size()); ++i)
     if (auto* img = trophyImages[static_cast<std::size_t>(i)].get()) img->color = {1, 1, 1, 1};
 }

@@ -25,8 +25,6 @@
 #include "hints/HintLine.h"
 #include "hints/MazeHintView.h"
 #include "hints/RouteSeeker.h"
-#include "player/Player.h"
-#include "player/SwipeManager.h"
 #include "play/GameNavBar.h"
 #include "play/GameSceneController.h"
 #include "play/GameTexts.h"
@@ -37,6 +35,8 @@
 #include "play/layers/GameClearLayer.h"
 #include "play/layers/HowToPlayLayer.h"
 #include "play/layers/RewardLayer.h"
+#include "player/Player.h"
+#include "player/SwipeManager.h"
 
 using pEventBus::AdEvent;
 using pEventBus::EventBus;
@@ -47,9 +47,13 @@ namespace {
 
 constexpr engine::Vec3 kCameraHome{0, 0, -10};
 
-MazeKind KindOf(MazeType t) { return static_cast<MazeKind>(static_cast<int>(t)); }
+MazeKind KindOf(MazeType t) {
+  return static_cast<MazeKind>(static_cast<int>(t));
+}
 
-SoundController* Sound() { return dynamic_cast<SoundController*>(GameHelper::soundController); }
+SoundController* Sound() {
+  return dynamic_cast<SoundController*>(GameHelper::soundController);
+}
 
 void SetBody(Player* p, bool shown) {
   if (!p || !p->body) return;
@@ -68,22 +72,30 @@ void SetTargetShown(engine::GameObject* target, bool shown) {
 
 GameController::MazeType GameController::CurrentType() {
   switch (GameHelper::currentScene) {
-    case GameHelper::GameScene::GridGame: return MazeType::Grid;
-    case GameHelper::GameScene::HexGame: return MazeType::Hex;
-    default: return MazeType::Circular;
+    case GameHelper::GameScene::GridGame:
+      return MazeType::Grid;
+    case GameHelper::GameScene::HexGame:
+      return MazeType::Hex;
+    default:
+      return MazeType::Circular;
   }
 }
 
 engine::GameObject* GameController::PlayerObjectOf(MazeType type) const {
   switch (type) {
-    case MazeType::Grid: return gridPlayer;
-    case MazeType::Hex: return hexPlayer;
-    case MazeType::Circular: return circularPlayer;
+    case MazeType::Grid:
+      return gridPlayer;
+    case MazeType::Hex:
+      return hexPlayer;
+    case MazeType::Circular:
+      return circularPlayer;
   }
   return nullptr;
 }
 
-Player* GameController::CurrentPlayer() const { return player ? player->getComponent<Player>() : nullptr; }
+Player* GameController::CurrentPlayer() const {
+  return player ? player->getComponent<Player>() : nullptr;
+}
 
 void GameController::awake() {
   if (howToPlayLayer) howToPlayLayer->Refresh();
@@ -155,7 +167,9 @@ void GameController::UpdateStageText() {
   if (stageText) stageText->setText(GameTexts::Get("LEVEL") + " " + std::to_string(gameIdx + 1));
 }
 
-void GameController::SaveGame() { GameHelper::Save(); }
+void GameController::SaveGame() {
+  GameHelper::Save();
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -176,7 +190,8 @@ void GameController::Init() {
   gameIdx = GameHelper::currentGameIdx;
   if (loadingText) loadingText->gameObject()->setActive(true);
   if (gameSceneController && gameSceneController->mazeSVG)
-    if (auto* s = gameSceneController->mazeSVG->getComponent<engine::SpriteRenderer>()) s->clearPicture();
+    if (auto* s = gameSceneController->mazeSVG->getComponent<engine::SpriteRenderer>())
+      s->clearPicture();
   UpdateStageText();
   after(0.01f, [this] { setMaze_ = startRoutine(SetMaze()); });
 }
@@ -187,7 +202,8 @@ engine::Routine GameController::SetMaze() {
   const MazeType type = CurrentType();
   const MazeKind kind = KindOf(type);
   targetSec = LevelRules::TargetSec(kind, gameIdx);
-  engine::log::line("gameIdx: " + std::to_string(gameIdx) + " targetSec: " + std::to_string(targetSec));
+  engine::log::line("gameIdx: " + std::to_string(gameIdx) +
+                    " targetSec: " + std::to_string(targetSec));
   if (mainCamera) mainCamera->transform().setLocalPosition(kCameraHome);
 
   if (hintLine) hintLine->SetLooksFor(static_cast<HintBoardKind>(static_cast<int>(type)));
@@ -198,14 +214,17 @@ engine::Routine GameController::SetMaze() {
     SetBody(p, false);
   }
   if (target)
-    target->transform().setLocalScale(type == MazeType::Circular ? engine::Vec3{0.3f, 0.3f, 1} : engine::Vec3{1, 1, 1});
+    target->transform().setLocalScale(type == MazeType::Circular ? engine::Vec3{0.3f, 0.3f, 1}
+                                                                 : engine::Vec3{1, 1, 1});
 
   if (!GameHelper::LoadLevel(kind, gameIdx)) {
     LevelFailed(GameHelper::LevelError());
     co_return;
   }
   const engine::Screen& screen = engine::Engine::instance().screen();
-  const float ratio = screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width) : 2.0f;
+  const float ratio = screen.width > 0
+                          ? static_cast<float>(screen.height) / static_cast<float>(screen.width)
+                          : 2.0f;
   const float factor = LevelRules::CameraSizeFactor(kind, ratio);
 
   bool built = false;
@@ -241,8 +260,10 @@ engine::Routine GameController::SetMaze() {
     }
   }
   if (!built || !boardReady_) {
-    if (built) LevelFailed("the start or the target is not on the board");
-    else LevelFailed("no board builder");
+    if (built)
+      LevelFailed("the start or the target is not on the board");
+    else
+      LevelFailed("no board builder");
     co_return;
   }
 
@@ -258,9 +279,15 @@ engine::Routine GameController::SetMaze() {
 void GameController::BoardReady(MazeType type) {
   Maze* m = nullptr;
   switch (type) {
-    case MazeType::Grid: m = generator ? generator->maze() : nullptr; break;
-    case MazeType::Hex: m = hexGenerator ? hexGenerator->maze() : nullptr; break;
-    case MazeType::Circular: m = circularMazeGenerator ? circularMazeGenerator->maze() : nullptr; break;
+    case MazeType::Grid:
+      m = generator ? generator->maze() : nullptr;
+      break;
+    case MazeType::Hex:
+      m = hexGenerator ? hexGenerator->maze() : nullptr;
+      break;
+    case MazeType::Circular:
+      m = circularMazeGenerator ? circularMazeGenerator->maze() : nullptr;
+      break;
   }
   Player* p = CurrentPlayer();
   if (!m || !p) return;
@@ -313,7 +340,8 @@ void GameController::BoardReady(MazeType type) {
   SetTargetShown(target, true);
   boardReady_ = true;
   after(0.01f, [this] { InitGame(); });
-  if (gestureController && mainCamera) gestureController->setDefaultCameraSize(mainCamera->orthographicSize);
+  if (gestureController && mainCamera)
+    gestureController->setDefaultCameraSize(mainCamera->orthographicSize);
 }
 
 void GameController::InitGame() {
@@ -346,10 +374,12 @@ void GameController::RefreshMaze() {
   if (type == MazeType::Circular) {
     const auto& level = GameHelper::circularMazeData()->Levels.at(0);
     startAt = Maze::GetCellCenter(*p->firstCell);
-    if (CellScript* g = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle)) goalAt = Maze::GetCellCenter(*g);
+    if (CellScript* g = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle))
+      goalAt = Maze::GetCellCenter(*g);
   } else {
     const auto& level = GameHelper::mazeData()->Levels.at(0);
-    if (CellScript* g = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y))) goalAt = g->position;
+    if (CellScript* g = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y)))
+      goalAt = g->position;
     if (type == MazeType::Hex) p->mazeSize = level.Size.X;
   }
   player->transform().setPosition({startAt.x, startAt.y, 0});
@@ -388,10 +418,11 @@ void GameController::MoveCenter() {
   cameraSize_.kill();
   cameraMove_.kill();
   cameraSize_ = engine::Tween::to(
-                    this, [cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; }, size,
-                    0.75f)
+                    this, [cam] { return cam->orthographicSize; },
+                    [cam](float v) { cam->orthographicSize = v; }, size, 0.75f)
                     .ease(engine::Ease::OutCubic);
-  cameraMove_ = engine::Tween::moveTo(cam->gameObject(), kCameraHome, 0.75f).ease(engine::Ease::OutCubic);
+  cameraMove_ =
+      engine::Tween::moveTo(cam->gameObject(), kCameraHome, 0.75f).ease(engine::Ease::OutCubic);
   gestureController->lastCameraSize = size;
   if (minimapCamera) minimapCamera->gameObject()->setActive(false);
 }
@@ -413,7 +444,8 @@ void GameController::OnHintButton() {
     hintAtToken();
     data.Coin -= LevelRules::kHintPrice;
     SaveGame();
-    if (navBar) navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
+    if (navBar)
+      navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
     return;
   }
   (void)p;
@@ -480,27 +512,33 @@ engine::Routine GameController::PlayWarningSound() {
 // ---------------------------------------------------------------- pausing
 
 void GameController::SetPaused(unsigned reason, bool on) {
-  if (on) pauseReasons_ |= reason;
-  else pauseReasons_ &= ~reason;
+  if (on)
+    pauseReasons_ |= reason;
+  else
+    pauseReasons_ &= ~reason;
   ApplyPause();
 }
 
 void GameController::ApplyPause() {
-  if (pauseReasons_ == 0) countDownTimer.resume();
-  else countDownTimer.pause();
+  if (pauseReasons_ == 0)
+    countDownTimer.resume();
+  else
+    countDownTimer.pause();
   // The token rests while a layer is up or the level is cleared.
   const bool rest = (pauseReasons_ & (kLayerReasons | kCleared)) != 0;
   Player* p = CurrentPlayer();
   if (!p || rest == tokenPaused_) return;
   tokenPaused_ = rest;
-  if (rest) p->PauseAnimation();
-  else if (boardReady_) p->ResumeAnimation();
+  if (rest)
+    p->PauseAnimation();
+  else if (boardReady_)
+    p->ResumeAnimation();
 }
 
 bool GameController::isPlayable() const {
   const Player* p = CurrentPlayer();
-  return boardReady_ && pauseReasons_ == 0 && p && p->isInit && p->isActiveAndEnabled() && !p->isPaused &&
-         countDownTimer.isAlive() && !countDownTimer.isPaused();
+  return boardReady_ && pauseReasons_ == 0 && p && p->isInit && p->isActiveAndEnabled() &&
+         !p->isPaused && countDownTimer.isAlive() && !countDownTimer.isPaused();
 }
 
 // ---------------------------------------------------------------- events
@@ -508,14 +546,30 @@ bool GameController::isPlayable() const {
 void GameController::OnEvent(const GameEvent& e) {
   using S = GameEvent::State;
   switch (e.state) {
-    case S::Clear: Clear(); break;
-    case S::GoToNext: GoToNext(); break;
-    case S::ShowSettings: SetPaused(kSettings, true); break;
-    case S::DismissSettings: SetPaused(kSettings, false); break;
-    case S::ShowRewardLayer: SetPaused(kReward, true); break;
-    case S::DismissRewardLayer: SetPaused(kReward, false); break;
-    case S::PauseGame: SetPaused(kPauseLayer, true); break;
-    case S::ResumeGame: SetPaused(kPauseLayer, false); break;
+    case S::Clear:
+      Clear();
+      break;
+    case S::GoToNext:
+      GoToNext();
+      break;
+    case S::ShowSettings:
+      SetPaused(kSettings, true);
+      break;
+    case S::DismissSettings:
+      SetPaused(kSettings, false);
+      break;
+    case S::ShowRewardLayer:
+      SetPaused(kReward, true);
+      break;
+    case S::DismissRewardLayer:
+      SetPaused(kReward, false);
+      break;
+    case S::PauseGame:
+      SetPaused(kPauseLayer, true);
+      break;
+    case S::ResumeGame:
+      SetPaused(kPauseLayer, false);
+      break;
     case S::ShowHowToPlayLayer:
       isShowingHowToPlay = true;
       SetPaused(kHowToPlay, true);
@@ -531,7 +585,8 @@ void GameController::OnEvent(const GameEvent& e) {
         RestartNow();
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -549,7 +604,9 @@ void GameController::OnEvent(const AdEvent& e) {
       auto& data = GameHelper::gameData();
       data.Coin += LevelRules::kRewardCoins;
       SaveGame();
-      if (navBar) navBar->CountTo(navBar->shownCoins() + LevelRules::kRewardCoins, LevelRules::kCoinCountSeconds, 0.2f);
+      if (navBar)
+        navBar->CountTo(navBar->shownCoins() + LevelRules::kRewardCoins,
+                        LevelRules::kCoinCountSeconds, 0.2f);
       [[fallthrough]];
     }
     case AdEvent::Type::RewardSkipped:
@@ -573,7 +630,8 @@ void GameController::OnEvent(const SettingsEvent& e) {
       break;
     case SettingsEvent::State::EffectSoundChange:
       if (player)
-        if (auto* s = player->getComponent<engine::SoundSource>()) s->clip = GameHelper::GetEffectSound();
+        if (auto* s = player->getComponent<engine::SoundSource>())
+          s->clip = GameHelper::GetEffectSound();
       break;
     case SettingsEvent::State::CharacterChange: {
       const std::string body = GameHelper::GetPlayerCharacter();
@@ -581,13 +639,15 @@ void GameController::OnEvent(const SettingsEvent& e) {
       for (engine::GameObject* tok : {gridPlayer, hexPlayer, circularPlayer}) {
         Player* q = tok ? tok->getComponent<Player>() : nullptr;
         if (q && q->body && !body.empty())
-          if (auto* s = q->body->getComponent<engine::SpriteRenderer>()) s->setPicture(body, 256, 256);
+          if (auto* s = q->body->getComponent<engine::SpriteRenderer>())
+            s->setPicture(body, 256, 256);
       }
       if (target && !mark.empty())
         if (auto* s = target->getComponent<engine::SpriteRenderer>()) s->setPicture(mark, 256, 256);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   (void)p;
 }
@@ -622,7 +682,8 @@ void GameController::Clear() {
     stages[key] = record;
     const std::int32_t cleared = GameHelper::CompletedGames();
     if (cleared > 0 && cleared % LevelRules::kTrophyEvery == 0)
-      engine::Services::instance().showNotice(GameTexts::Get("Congratulation, You've got new trophy!"));
+      engine::Services::instance().showNotice(
+          GameTexts::Get("Congratulation, You've got new trophy!"));
   }
   lastCoins_ = coins;
 
@@ -632,7 +693,8 @@ void GameController::Clear() {
     cameraSize_.kill();
     cameraMove_.kill();
     cameraSize_ = engine::Tween::to(
-                      this, [cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; },
+                      this, [cam] { return cam->orthographicSize; },
+                      [cam](float v) { cam->orthographicSize = v; },
                       def > 0 ? def : cam->orthographicSize, duration)
                       .ease(engine::Ease::OutCubic);
     cameraMove_ = engine::Tween::moveTo(cam->gameObject(), kCameraHome, duration)

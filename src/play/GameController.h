@@ -55,12 +55,12 @@ class GameController : public engine::Component,
   // Why the clock stands still. It runs only while none applies; each layer
   // counts once however often its show or dismiss event arrives.
   enum PauseReason : unsigned {
-    kLoading = 1u << 0,    // from Init or GoToNext until InitGame
-    kCleared = 1u << 1,    // from the clear until the next InitGame
-    kSettings = 1u << 2,   // ShowSettings .. DismissSettings
-    kReward = 1u << 3,     // ShowRewardLayer .. DismissRewardLayer
-    kHowToPlay = 1u << 4,  // ShowHowToPlayLayer .. DismissHowToPlayLayer
-    kPauseLayer = 1u << 5, // PauseGame .. ResumeGame
+    kLoading = 1u << 0,     // from Init or GoToNext until InitGame
+    kCleared = 1u << 1,     // from the clear until the next InitGame
+    kSettings = 1u << 2,    // ShowSettings .. DismissSettings
+    kReward = 1u << 3,      // ShowRewardLayer .. DismissRewardLayer
+    kHowToPlay = 1u << 4,   // ShowHowToPlayLayer .. DismissHowToPlayLayer
+    kPauseLayer = 1u << 5,  // PauseGame .. ResumeGame
   };
   static constexpr unsigned kLayerReasons = kSettings | kReward | kHowToPlay | kPauseLayer;
 

@@ -8,12 +8,12 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "hints/HintLine.h"
 #include "hints/RouteSeeker.h"
-#include "player/Player.h"
-#include "player/SwipeManager.h"
 #include "play/gestures/GestureController.h"
 #include "play/layers/GamePauseLayer.h"
 #include "play/layers/HowToPlayLayer.h"
 #include "play/layers/RewardLayer.h"
+#include "player/Player.h"
+#include "player/SwipeManager.h"
 
 using pEventBus::EventBus;
 using pEventBus::ScreenEvent;
@@ -36,10 +36,17 @@ void GameSceneController::awake() {
 
 void GameSceneController::start() {
   switch (GameHelper::currentScene) {
-    case GameHelper::GameScene::GridGame: EnableScreen(Mode::StartGridGame); break;
-    case GameHelper::GameScene::HexGame: EnableScreen(Mode::StartHexGame); break;
-    case GameHelper::GameScene::CircularGame: EnableScreen(Mode::StartCircularGame); break;
-    default: break;
+    case GameHelper::GameScene::GridGame:
+      EnableScreen(Mode::StartGridGame);
+      break;
+    case GameHelper::GameScene::HexGame:
+      EnableScreen(Mode::StartHexGame);
+      break;
+    case GameHelper::GameScene::CircularGame:
+      EnableScreen(Mode::StartCircularGame);
+      break;
+    default:
+      break;
   }
   EventBus<>::Register(this);
 }
@@ -51,15 +58,22 @@ void GameSceneController::update(float) {
   if (!GameHelper::ClosePanelOnBackKey()) GameHelper::UnloadGameScene();
 }
 
-void GameSceneController::onDestroy() { EventBus<>::UnRegister(this); }
+void GameSceneController::onDestroy() {
+  EventBus<>::UnRegister(this);
+}
 
 void GameSceneController::OnEvent(const ScreenEvent& e) {
   switch (e.mode) {
-    case Mode::StageSelectFromMazeGame: DisableScreen(); break;
+    case Mode::StageSelectFromMazeGame:
+      DisableScreen();
+      break;
     case Mode::StartGridGame:
     case Mode::StartHexGame:
-    case Mode::StartCircularGame: EnableScreen(e.mode); break;
-    default: break;
+    case Mode::StartCircularGame:
+      EnableScreen(e.mode);
+      break;
+    default:
+      break;
   }
 }
 
@@ -87,11 +101,13 @@ void GameSceneController::EnableScreen(Mode mode) {
   }
   if (token) {
     if (gestureController)
-      if (auto* g = gestureController->getComponent<GestureController>()) g->player = token->getComponent<Player>();
+      if (auto* g = gestureController->getComponent<GestureController>())
+        g->player = token->getComponent<Player>();
     token->setActive(true);
     if (auto* s = token->getComponent<SwipeManager>()) s->setEnabled(true);
   }
-  for (engine::GameObject* go : {aStar, hintLine, canvas, gamePauseLayer, gameClearLayer, gestureController})
+  for (engine::GameObject* go :
+       {aStar, hintLine, canvas, gamePauseLayer, gameClearLayer, gestureController})
     SetObject(go, true);
   if (maze) maze->setActive(true);
   SetObject(mazeSVG, true);
@@ -130,7 +146,8 @@ void GameSceneController::DisableScreen() {
       if (auto* seeker = t->getComponent<RouteSeeker>()) seeker->maze = nullptr;
       if (auto* s = t->getComponent<SwipeManager>()) s->setEnabled(false);
       if (p && p->body)
-        if (auto* sprite = p->body->getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
+        if (auto* sprite = p->body->getComponent<engine::SpriteRenderer>())
+          sprite->setEnabled(false);
     }
   }
   if (aStar) {
@@ -164,7 +181,8 @@ void GameSceneController::RemoveMazeCell() {
   // The builders make a fresh board root next time.
   for (engine::GameObject* go : {gridMazeGenerator, hexMazeGenerator, circularMazeGenerator})
     if (go)
-      if (auto* b = go->getComponent<BoardBuilder>(); b && b->mazeParent == maze) b->mazeParent = nullptr;
+      if (auto* b = go->getComponent<BoardBuilder>(); b && b->mazeParent == maze)
+        b->mazeParent = nullptr;
   if (Maze::instance && Maze::instance->gameObject() == maze) Maze::instance = nullptr;
   maze->destroy();
   maze = nullptr;

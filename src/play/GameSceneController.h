@@ -14,7 +14,8 @@ class GamePauseLayer;
 class HowToPlayLayer;
 class RewardLayer;
 
-class GameSceneController : public engine::Component, public pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
+class GameSceneController : public engine::Component,
+                            public pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
  public:
   using Mode = pEventBus::ScreenEvent::Mode;
 

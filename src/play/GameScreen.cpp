@@ -22,9 +22,6 @@
 #include "foundation/ScreenEvent.h"
 #include "hints/HintLine.h"
 #include "hints/PlayerHints.h"
-#include "player/Player.h"
-#include "player/SwipeManager.h"
-#include "player/TokenFactory.h"
 #include "play/GameController.h"
 #include "play/GameNavBar.h"
 #include "play/GameSceneController.h"
@@ -40,6 +37,9 @@
 #include "play/layers/Layers.h"
 #include "play/layers/RewardLayer.h"
 #include "play/look/Look.h"
+#include "player/Player.h"
+#include "player/SwipeManager.h"
+#include "player/TokenFactory.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -54,7 +54,8 @@ engine::Camera* MakeCamera(const char* name, float depth, std::uint32_t mask, bo
   auto* cam = go->addComponent<engine::Camera>();
   cam->depth = depth;
   cam->cullingMask = mask;
-  cam->clearFlags = clear ? engine::Camera::ClearFlags::SolidColor : engine::Camera::ClearFlags::Nothing;
+  cam->clearFlags =
+      clear ? engine::Camera::ClearFlags::SolidColor : engine::Camera::ClearFlags::Nothing;
   cam->backgroundColor = GameUi::kNightDeep;
   return cam;
 }
@@ -66,12 +67,14 @@ GameObject* MakeBackground() {
   bg->layer = kBgLayer;
   auto* shape = bg->addComponent<engine::ShapeRenderer>();
   engine::Mesh& m = shape->editMesh();
-  const engine::Color top = engine::Color::rgb255(46, 34, 82), low = engine::Color::rgb255(24, 17, 44);
+  const engine::Color top = engine::Color::rgb255(46, 34, 82),
+                      low = engine::Color::rgb255(24, 17, 44);
   const int bands = 24;
   const float h = 24.0f, w = 14.0f;
   for (int i = 0; i < bands; ++i) {
     const float t = static_cast<float>(i) / bands;
-    engine::Color c{low.r + (top.r - low.r) * t, low.g + (top.g - low.g) * t, low.b + (top.b - low.b) * t, 1};
+    engine::Color c{low.r + (top.r - low.r) * t, low.g + (top.g - low.g) * t,
+                    low.b + (top.b - low.b) * t, 1};
     engine::shapes::addRect(m, -w, -h / 2 + h * t, 2 * w, h / bands + 0.01f, c);
   }
   engine::shapes::addCircle(m, {-3.2f, 6.5f}, 3.6f, {0.55f, 0.45f, 0.85f, 0.06f}, 48);
@@ -81,7 +84,8 @@ GameObject* MakeBackground() {
     const float x = -6.5f + static_cast<float>((i * 37) % 131) / 131.0f * 13.0f;
     const float y = -11.0f + static_cast<float>((i * 71) % 157) / 157.0f * 22.0f;
     const float r = 0.018f + 0.014f * static_cast<float>(i % 3);
-    engine::shapes::addCircle(m, {x, y}, r, {0.87f, 0.8f, 0.98f, 0.18f + 0.1f * static_cast<float>(i % 4)}, 10);
+    engine::shapes::addCircle(m, {x, y}, r,
+                              {0.87f, 0.8f, 0.98f, 0.18f + 0.1f * static_cast<float>(i % 4)}, 10);
   }
   return bg;
 }
@@ -90,11 +94,12 @@ GameObject* MakeCanvas(const char* name, int order) {
   return Look::canvasRoot(name, order)->gameObject();
 }
 
-engine::ui::Button* IconButton(GameObject* parent, const char* name, const char* icon, Vec2 anchor, Vec2 pivot, Vec2 pos,
-                               float size, engine::Color face) {
+engine::ui::Button* IconButton(GameObject* parent, const char* name, const char* icon, Vec2 anchor,
+                               Vec2 pivot, Vec2 pos, float size, engine::Color face) {
   auto* rt = GameUi::node(name, parent, anchor, pivot, pos, {size, size});
   auto* b = GameUi::button(rt->gameObject(), face, size / 2);
-  auto* ic = GameUi::node("Icon", rt->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f});
+  auto* ic = GameUi::node("Icon", rt->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                          {size * 0.5f, size * 0.5f});
   GameUi::picture(ic->gameObject(), icon, GameUi::kLavender);
   return b;
 }
@@ -107,14 +112,18 @@ GameNavBar* MakeNavBar() {
   back->setAnchors({0, 1}, {1, 1});
   back->sizeDelta = {-80, 220};
   bar->background = GameUi::panel(back->gameObject(), GameUi::kNightDeep, 110);
-  bar->backButton = IconButton(back->gameObject(), "backButton", "back", {0, 0.5f}, {0, 0.5f}, {20, 0}, 180, GameUi::kPanel);
-  bar->settingsButton =
-      IconButton(back->gameObject(), "settingsButton", "gear", {1, 0.5f}, {1, 0.5f}, {-20, 0}, 180, GameUi::kPanel);
-  auto* pill = GameUi::node("Coins", back->gameObject(), {1, 0.5f}, {1, 0.5f}, {-230, 0}, {400, 160});
+  bar->backButton = IconButton(back->gameObject(), "backButton", "back", {0, 0.5f}, {0, 0.5f},
+                               {20, 0}, 180, GameUi::kPanel);
+  bar->settingsButton = IconButton(back->gameObject(), "settingsButton", "gear", {1, 0.5f},
+                                   {1, 0.5f}, {-20, 0}, 180, GameUi::kPanel);
+  auto* pill =
+      GameUi::node("Coins", back->gameObject(), {1, 0.5f}, {1, 0.5f}, {-230, 0}, {400, 160});
   GameUi::panel(pill->gameObject(), GameUi::kPanel, 80);
-  auto* icon = GameUi::node("CoinIcon", pill->gameObject(), {0, 0.5f}, {0, 0.5f}, {18, 0}, {124, 124});
+  auto* icon =
+      GameUi::node("CoinIcon", pill->gameObject(), {0, 0.5f}, {0, 0.5f}, {18, 0}, {124, 124});
   GameUi::picture(icon->gameObject(), "coin");
-  auto* text = GameUi::node("coinText", pill->gameObject(), {1, 0.5f}, {1, 0.5f}, {-40, 0}, {230, 130});
+  auto* text =
+      GameUi::node("coinText", pill->gameObject(), {1, 0.5f}, {1, 0.5f}, {-40, 0}, {230, 130});
   bar->coinText = GameUi::label(text->gameObject(), "0", 88, GameUi::kGold);
   bar->coinText->setAlignment(engine::ui::TextAnchor::MiddleRight);
   return bar;
@@ -167,8 +176,8 @@ Hud MakeHud() {
   h.progressBar->raycastTarget = false;
   const float at[3] = {0.03f, 0.333f, 0.667f};
   for (int i = 0; i < 3; ++i) {
-    auto* star = GameUi::node("star_" + std::to_string(i), track->gameObject(), {at[i], 0.5f}, {0.5f, 0.5f}, {0, 0},
-                              {150, 150});
+    auto* star = GameUi::node("star_" + std::to_string(i), track->gameObject(), {at[i], 0.5f},
+                              {0.5f, 0.5f}, {0, 0}, {150, 150});
     h.stars[i] = GameUi::picture(star->gameObject(), "star", GameUi::kGold);
   }
   auto* clock = GameUi::node("timerText", c, {1, 1}, {1, 0.5f}, {-70, -530}, {280, 120});
@@ -176,7 +185,8 @@ Hud MakeHud() {
   h.timerText->setAlignment(engine::ui::TextAnchor::MiddleRight);
 
   auto* loading = GameUi::node("loadingText", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 140});
-  h.loadingText = GameUi::label(loading->gameObject(), GameTexts::Get("Loading..."), GameUi::kBody, GameUi::kPaleBlue);
+  h.loadingText = GameUi::label(loading->gameObject(), GameTexts::Get("Loading..."), GameUi::kBody,
+                                GameUi::kPaleBlue);
 
   // The bottom bar: the strip behind the banner, and above it the hint and
   // move-center buttons.
@@ -186,21 +196,27 @@ Hud MakeHud() {
   h.bottomImage->sizeDelta = {0, 160};
   GameUi::panel(h.bottomImage->gameObject(), GameUi::kNightDeep, 0)->raycastTarget = false;
 
-  auto* hint = GameUi::node("hintButton", h.bottom, {0.5f, 0}, {0.5f, 1}, {-150, 160 + 200 + 10}, {680, 200});
+  auto* hint = GameUi::node("hintButton", h.bottom, {0.5f, 0}, {0.5f, 1}, {-150, 160 + 200 + 10},
+                            {680, 200});
   h.hintButton = GameUi::button(hint->gameObject(), GameUi::kPanel, 100);
   auto* bulb = GameUi::node("Icon", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {36, 0}, {130, 130});
   GameUi::picture(bulb->gameObject(), "bulb", GameUi::kHintGold);
   auto* word = GameUi::node("Text", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {176, 0}, {220, 120});
-  GameUi::label(word->gameObject(), "HINT", GameUi::kBody, GameUi::kLavender)->setAlignment(engine::ui::TextAnchor::MiddleLeft);
-  auto* price = GameUi::node("Price", hint->gameObject(), {1, 0.5f}, {1, 0.5f}, {-26, 0}, {236, 124});
+  GameUi::label(word->gameObject(), "HINT", GameUi::kBody, GameUi::kLavender)
+      ->setAlignment(engine::ui::TextAnchor::MiddleLeft);
+  auto* price =
+      GameUi::node("Price", hint->gameObject(), {1, 0.5f}, {1, 0.5f}, {-26, 0}, {236, 124});
   GameUi::panel(price->gameObject(), GameUi::kNightDeep, 55)->raycastTarget = false;
-  auto* coin = GameUi::node("CoinIcon", price->gameObject(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {84, 84});
+  auto* coin =
+      GameUi::node("CoinIcon", price->gameObject(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {84, 84});
   GameUi::picture(coin->gameObject(), "coin");
-  auto* cost = GameUi::node("PriceText", price->gameObject(), {1, 0.5f}, {1, 0.5f}, {-24, 0}, {110, 100});
-  GameUi::label(cost->gameObject(), std::to_string(LevelRules::kHintPrice), 58, GameUi::kGold)->setAlignment(engine::ui::TextAnchor::MiddleRight);
+  auto* cost =
+      GameUi::node("PriceText", price->gameObject(), {1, 0.5f}, {1, 0.5f}, {-24, 0}, {110, 100});
+  GameUi::label(cost->gameObject(), std::to_string(LevelRules::kHintPrice), 58, GameUi::kGold)
+      ->setAlignment(engine::ui::TextAnchor::MiddleRight);
 
-  h.moveCenterButton = IconButton(h.bottom, "moveCenterButton", "center", {0.5f, 0}, {0.5f, 1}, {330, 160 + 200 + 10},
-                                  200, GameUi::kPanel);
+  h.moveCenterButton = IconButton(h.bottom, "moveCenterButton", "center", {0.5f, 0}, {0.5f, 1},
+                                  {330, 160 + 200 + 10}, 200, GameUi::kPanel);
   return h;
 }
 
@@ -232,7 +248,8 @@ GameObject* MakeToken(MazeType type, const char* name, HintLine* hintLine, GameO
 }  // namespace
 
 void Register(engine::SceneManager& scenes) {
-  if (!scenes.hasBuilder(kSetName)) scenes.registerScene(kSetName, [](engine::Scene& s) { Build(s); });
+  if (!scenes.hasBuilder(kSetName))
+    scenes.registerScene(kSetName, [](engine::Scene& s) { Build(s); });
 }
 
 void Build(engine::Scene&) {
@@ -258,7 +275,8 @@ void Build(engine::Scene&) {
   };
   auto* grid = makeBuilder("GridMazeGenerator", static_cast<GridMazeGenerator*>(nullptr));
   auto* hex = makeBuilder("HexMazeGenerator", static_cast<HexMazeGenerator*>(nullptr));
-  auto* circular = makeBuilder("CircularMazeGenerator", static_cast<CircularMazeGenerator*>(nullptr));
+  auto* circular =
+      makeBuilder("CircularMazeGenerator", static_cast<CircularMazeGenerator*>(nullptr));
   gsc->gridMazeGenerator = grid->gameObject();
   gsc->hexMazeGenerator = hex->gameObject();
   gsc->circularMazeGenerator = circular->gameObject();
@@ -345,11 +363,28 @@ void Build(engine::Scene&) {
     };
 
   // Nothing of the game screen shows until a game mode starts.
-  for (GameObject* go : {gsc->bgCamera->gameObject(), gsc->mainCamera->gameObject(), gsc->minimapCamera->gameObject(),
-                         gsc->infrontCamera->gameObject(), gsc->bg, gsc->navBar, gsc->gridMazeGenerator,
-                         gsc->hexMazeGenerator, gsc->circularMazeGenerator, gsc->aStar, gsc->gridPlayer, gsc->hexPlayer,
-                         gsc->circularPlayer, gsc->target, gsc->hintLine, gsc->canvas, gsc->bottom, gsc->gamePauseLayer,
-                         gsc->gameClearLayer, gsc->gameController, gsc->gestureController, gsc->mazeSVG})
+  for (GameObject* go : {gsc->bgCamera->gameObject(),
+                         gsc->mainCamera->gameObject(),
+                         gsc->minimapCamera->gameObject(),
+                         gsc->infrontCamera->gameObject(),
+                         gsc->bg,
+                         gsc->navBar,
+                         gsc->gridMazeGenerator,
+                         gsc->hexMazeGenerator,
+                         gsc->circularMazeGenerator,
+                         gsc->aStar,
+                         gsc->gridPlayer,
+                         gsc->hexPlayer,
+                         gsc->circularPlayer,
+                         gsc->target,
+                         gsc->hintLine,
+                         gsc->canvas,
+                         gsc->bottom,
+                         gsc->gamePauseLayer,
+                         gsc->gameClearLayer,
+                         gsc->gameController,
+                         gsc->gestureController,
+                         gsc->mazeSVG})
     go->setActive(false);
   for (GameObject* tok : {gsc->gridPlayer, gsc->hexPlayer, gsc->circularPlayer}) {
     tok->getComponent<Player>()->setEnabled(false);

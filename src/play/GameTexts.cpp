@@ -16,7 +16,8 @@ const std::map<std::string, Row>& Own() {
        {{"ko_KR", "이 레벨을 열 수 없습니다."},
         {"en_US", "This level could not be opened."},
         {"ja_JP", "このレベルを開けませんでした。"}}},
-      {"Loading...", {{"ko_KR", "불러오는 중..."}, {"en_US", "Loading..."}, {"ja_JP", "読み込み中..."}}},
+      {"Loading...",
+       {{"ko_KR", "불러오는 중..."}, {"en_US", "Loading..."}, {"ja_JP", "読み込み中..."}}},
   };
   return table;
 }

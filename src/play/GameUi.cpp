@@ -2,7 +2,9 @@
 
 namespace GameUi {
 
-std::string picturePath(const std::string& name) { return Look::picturePath("play", name); }
+std::string picturePath(const std::string& name) {
+  return Look::picturePath("play", name);
+}
 
 engine::ui::Image* picture(engine::GameObject* go, const std::string& name, engine::Color tint) {
   return Look::image(go, picturePath(name), tint);

@@ -46,10 +46,14 @@ std::int32_t ClearCoins(const GameDataType::CompletedStage* old, std::int32_t sc
   if (old == nullptr) return score > 0 ? 10 * score : 5;
   if (old->Score >= 3) {
     switch (score) {
-      case 3: return 5;
-      case 2: return 3;
-      case 1: return 2;
-      default: return 1;
+      case 3:
+        return 5;
+      case 2:
+        return 3;
+      case 1:
+        return 2;
+      default:
+        return 1;
     }
   }
   if (score > old->Score) return 10 * (score - old->Score);
@@ -57,7 +61,8 @@ std::int32_t ClearCoins(const GameDataType::CompletedStage* old, std::int32_t sc
   return 3;
 }
 
-bool ReplacesRecord(const GameDataType::CompletedStage& old, const GameDataType::CompletedStage& now) {
+bool ReplacesRecord(const GameDataType::CompletedStage& old,
+                    const GameDataType::CompletedStage& now) {
   return old.Time > now.Time;
 }
 

@@ -36,7 +36,8 @@ std::int32_t StarsAt(float fill);
 std::int32_t ClearCoins(const GameDataType::CompletedStage* old, std::int32_t score);
 
 // A repeat clear replaces the stored record only with a strictly shorter time.
-bool ReplacesRecord(const GameDataType::CompletedStage& old, const GameDataType::CompletedStage& now);
+bool ReplacesRecord(const GameDataType::CompletedStage& old,
+                    const GameDataType::CompletedStage& now);
 
 // Seconds the camera takes back to the fitted size after a clear: 1 at a
 // tenth of it, 0 at the fitted size, straight between.

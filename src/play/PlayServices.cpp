@@ -25,7 +25,9 @@ ResourceController* findResources() {
   return go ? go->getComponent<ResourceController>() : nullptr;
 }
 
-engine::AudioClipPtr clip(const char* name) { return engine::audio().loadClip(name); }
+engine::AudioClipPtr clip(const char* name) {
+  return engine::audio().loadClip(name);
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ void ResourceController::awake() {
   targetCharacter2 = TokenFactory::TargetPicture(2);
   trophyPictures.clear();
   for (int i = 1; i <= kTrophyCount; ++i)
-    trophyPictures.push_back(engine::Resources::pathOf("trophies/trophy_" + std::to_string(i), "svg"));
+    trophyPictures.push_back(
+        engine::Resources::pathOf("trophies/trophy_" + std::to_string(i), "svg"));
 }
 
 void ResourceController::onDestroy() {

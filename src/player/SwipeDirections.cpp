@@ -40,54 +40,54 @@ constexpr std::array<bm::Vec2f, kDegreeSwipeCount> kDegreeVectors = {{
 }};
 
 std::array<Entry, 32> MakeDegreeTable() {
-    std::array<Entry, 32> t{};
-    size_t n = 0;
-    for (int i = 0; i < kDegreeSwipeCount; ++i) {
-        Swipe s = DegreeSwipe(i);
-        if (s == Swipe::Degree_15) continue;
-        t[n++] = {s, kDegreeVectors[static_cast<size_t>(i)]};
-    }
-    return t;
+  std::array<Entry, 32> t{};
+  size_t n = 0;
+  for (int i = 0; i < kDegreeSwipeCount; ++i) {
+    Swipe s = DegreeSwipe(i);
+    if (s == Swipe::Degree_15) continue;
+    t[n++] = {s, kDegreeVectors[static_cast<size_t>(i)]};
+  }
+  return t;
 }
 
 }  // namespace
 
 const std::array<Entry, 8>& CardinalDirections() {
-    static const std::array<Entry, 8> t = {{
-        {Swipe::Up, {0, 1}},
-        {Swipe::Down, {0, -1}},
-        {Swipe::Right, {1, 0}},
-        {Swipe::Left, {-1, 0}},
-        {Swipe::UpRight, {1, 1}},
-        {Swipe::UpLeft, {-1, 1}},
-        {Swipe::DownRight, {1, -1}},
-        {Swipe::DownLeft, {-1, -1}},
-    }};
-    return t;
+  static const std::array<Entry, 8> t = {{
+      {Swipe::Up, {0, 1}},
+      {Swipe::Down, {0, -1}},
+      {Swipe::Right, {1, 0}},
+      {Swipe::Left, {-1, 0}},
+      {Swipe::UpRight, {1, 1}},
+      {Swipe::UpLeft, {-1, 1}},
+      {Swipe::DownRight, {1, -1}},
+      {Swipe::DownLeft, {-1, -1}},
+  }};
+  return t;
 }
 
 const std::array<Entry, 32>& CardinalDegreeDirections() {
-    static const std::array<Entry, 32> t = MakeDegreeTable();
-    return t;
+  static const std::array<Entry, 32> t = MakeDegreeTable();
+  return t;
 }
 
 bm::Vec2f DegreeVector(Swipe degree) {
-    if (!IsDegreeSwipe(degree)) return {};
-    return kDegreeVectors[static_cast<size_t>(DegreeIndex(degree))];
+  if (!IsDegreeSwipe(degree)) return {};
+  return kDegreeVectors[static_cast<size_t>(DegreeIndex(degree))];
 }
 
 Swipe Classify(bm::Vec2f swipe, SwipeMode mode, float dirAngle) {
-    float len = bm::Length(swipe);
-    bm::Vec2f unit = len > 0.00001f ? bm::Vec2f{swipe.x / len, swipe.y / len} : bm::Vec2f{};
-    float t = mode == SwipeMode::Four ? fourDirAngle : dirAngle;
-    if (mode == SwipeMode::Twelve) {
-        for (const auto& [key, v] : CardinalDegreeDirections())
-            if (bm::Dot(unit, v) > t) return key;
-    } else {
-        for (const auto& [key, v] : CardinalDirections())
-            if (bm::Dot(unit, v) > t) return key;
-    }
-    return Swipe::None;
+  float len = bm::Length(swipe);
+  bm::Vec2f unit = len > 0.00001f ? bm::Vec2f{swipe.x / len, swipe.y / len} : bm::Vec2f{};
+  float t = mode == SwipeMode::Four ? fourDirAngle : dirAngle;
+  if (mode == SwipeMode::Twelve) {
+    for (const auto& [key, v] : CardinalDegreeDirections())
+      if (bm::Dot(unit, v) > t) return key;
+  } else {
+    for (const auto& [key, v] : CardinalDirections())
+      if (bm::Dot(unit, v) > t) return key;
+  }
+  return Swipe::None;
 }
 
 }  // namespace SwipeDirections

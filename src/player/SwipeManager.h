@@ -6,16 +6,16 @@
 #include "player/SwipeDetector.h"
 
 class SwipeManager : public engine::Component {
-public:
-    SwipeSettings settings;
+ public:
+  SwipeSettings settings;
 
-    void awake() override { Activate(); }
-    void onEnable() override { Activate(); }
-    void update(float dt) override;
+  void awake() override { Activate(); }
+  void onEnable() override { Activate(); }
+  void update(float dt) override;
 
-    // The frame's input, as the detector reads it.
-    static SwipeInputFrame ReadInput();
+  // The frame's input, as the detector reads it.
+  static SwipeInputFrame ReadInput();
 
-private:
-    void Activate();
+ private:
+  void Activate();
 };

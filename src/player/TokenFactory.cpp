@@ -21,136 +21,147 @@ using engine::Vec2;
 
 // The highlight that sweeps across the body as the shine plays.
 class TokenShine : public engine::ShapeRenderer {
-public:
-    PlayerEffect* effect = nullptr;
-    float radius = 0.5f;
-    void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override {
-        if (!effect) return;
-        float t = effect->location;
-        engine::Mesh& m = editMesh();
-        m.clear();
-        float a = std::sin(t * 3.1415927f);  // strongest mid-sweep
-        if (a > 0.02f) {
-            float x = -radius + 2 * radius * t;
-            float half = std::sqrt(std::max(0.0f, radius * radius - x * x));
-            engine::shapes::addPolygon(m,
-                                       {{x - 0.09f * radius, -half * 0.8f},
-                                        {x + 0.09f * radius, -half * 0.8f},
-                                        {x + 0.16f * radius, half * 0.8f},
-                                        {x - 0.02f * radius, half * 0.8f}},
-                                       {1, 1, 1, 0.55f * a});
-        }
-        engine::ShapeRenderer::draw(ctx, toPixels);
+ public:
+  PlayerEffect* effect = nullptr;
+  float radius = 0.5f;
+  void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override {
+    if (!effect) return;
+    float t = effect->location;
+    engine::Mesh& m = editMesh();
+    m.clear();
+    float a = std::sin(t * 3.1415927f);  // strongest mid-sweep
+    if (a > 0.02f) {
+      float x = -radius + 2 * radius * t;
+      float half = std::sqrt(std::max(0.0f, radius * radius - x * x));
+      engine::shapes::addPolygon(m,
+                                 {{x - 0.09f * radius, -half * 0.8f},
+                                  {x + 0.09f * radius, -half * 0.8f},
+                                  {x + 0.16f * radius, half * 0.8f},
+                                  {x - 0.02f * radius, half * 0.8f}},
+                                 {1, 1, 1, 0.55f * a});
     }
+    engine::ShapeRenderer::draw(ctx, toPixels);
+  }
 };
 
 struct Look {
-    float body;       // body picture size in world units
-    float arrowDist;  // arrows from the token's centre, in container units
-    float container;  // scale of the arrow container
+  float body;       // body picture size in world units
+  float arrowDist;  // arrows from the token's centre, in container units
+  float container;  // scale of the arrow container
 };
 
 // Arrows are authored at scale 0.1 and pulse to 0.15.
 Look LookOf(MazeType t) {
-    switch (t) {
-        case MazeType::Grid: return {0.78f, 0.6f, 1.0f};
-        case MazeType::Hex: return {0.9f, 0.68f, 1.0f};
-        case MazeType::Circular: return {0.24f, 0.62f, 0.3f};
-    }
-    return {0.8f, 0.6f, 1.0f};
+  switch (t) {
+    case MazeType::Grid:
+      return {0.78f, 0.6f, 1.0f};
+    case MazeType::Hex:
+      return {0.9f, 0.68f, 1.0f};
+    case MazeType::Circular:
+      return {0.24f, 0.62f, 0.3f};
+  }
+  return {0.8f, 0.6f, 1.0f};
 }
 
 GameObject* Arrow(GameObject* container, const char* name, float deg, const Look& look) {
-    GameObject* a = GameObject::create(name, container);
-    Vec2 p = bm::PolarPoint(look.arrowDist, deg);
-    a->transform().setLocalPosition({p.x, p.y, 0});
-    a->transform().setLocalRotation(-deg);  // the arrow's tip points away from the centre
-    a->transform().setLocalScale(engine::Vec3{0.1f, 0.1f, 1});
-    auto* shape = a->addComponent<engine::ShapeRenderer>();
-    shape->sortingOrder = kTokenOrder - 1;
-    // A rounded chevron, about one unit across, pointing up.
-    engine::Mesh& m = shape->editMesh();
-    engine::shapes::addPolygon(m, {{0, 0.55f}, {0.6f, -0.2f}, {0.3f, -0.35f}, {0, 0.05f}, {-0.3f, -0.35f}, {-0.6f, -0.2f}},
-                               engine::Color::rgb255(253, 211, 101));
-    shape->opacity = 0.95f;
-    auto* arrow = a->addComponent<PlayerArrow>();
-    arrow->onShownChanged = [shape](bool on) { shape->setEnabled(on); };
-    return a;
+  GameObject* a = GameObject::create(name, container);
+  Vec2 p = bm::PolarPoint(look.arrowDist, deg);
+  a->transform().setLocalPosition({p.x, p.y, 0});
+  a->transform().setLocalRotation(-deg);  // the arrow's tip points away from the centre
+  a->transform().setLocalScale(engine::Vec3{0.1f, 0.1f, 1});
+  auto* shape = a->addComponent<engine::ShapeRenderer>();
+  shape->sortingOrder = kTokenOrder - 1;
+  // A rounded chevron, about one unit across, pointing up.
+  engine::Mesh& m = shape->editMesh();
+  engine::shapes::addPolygon(
+      m, {{0, 0.55f}, {0.6f, -0.2f}, {0.3f, -0.35f}, {0, 0.05f}, {-0.3f, -0.35f}, {-0.6f, -0.2f}},
+      engine::Color::rgb255(253, 211, 101));
+  shape->opacity = 0.95f;
+  auto* arrow = a->addComponent<PlayerArrow>();
+  arrow->onShownChanged = [shape](bool on) { shape->setEnabled(on); };
+  return a;
 }
 
 }  // namespace
 
 std::string TokenPicture(int character) {
-    return engine::Resources::pathOf("characters/token_" + std::to_string(character < 0 || character > 2 ? 0 : character), "svg");
+  return engine::Resources::pathOf(
+      "characters/token_" + std::to_string(character < 0 || character > 2 ? 0 : character), "svg");
 }
 std::string TargetPicture(int character) {
-    return engine::Resources::pathOf("characters/target_" + std::to_string(character < 0 || character > 2 ? 0 : character), "svg");
+  return engine::Resources::pathOf(
+      "characters/target_" + std::to_string(character < 0 || character > 2 ? 0 : character), "svg");
 }
 
 void ApplyCharacter(const TokenObjects& t, int character) {
-    if (t.player && t.player->body)
-        if (auto* s = t.player->body->getComponent<engine::SpriteRenderer>()) s->setPicture(TokenPicture(character), 256, 256);
-    if (t.target)
-        if (auto* s = t.target->getComponent<engine::SpriteRenderer>()) s->setPicture(TargetPicture(character), 256, 256);
+  if (t.player && t.player->body)
+    if (auto* s = t.player->body->getComponent<engine::SpriteRenderer>())
+      s->setPicture(TokenPicture(character), 256, 256);
+  if (t.target)
+    if (auto* s = t.target->getComponent<engine::SpriteRenderer>())
+      s->setPicture(TargetPicture(character), 256, 256);
 }
 
 TokenObjects Make(MazeType type, GameObject* parent, int character) {
-    Look look = LookOf(type);
-    TokenObjects out;
+  Look look = LookOf(type);
+  TokenObjects out;
 
-    out.target = GameObject::create("Target", parent);
-    auto* ts = out.target->addComponent<engine::SpriteRenderer>();
-    ts->size = {look.body * 1.05f, look.body * 1.05f};
-    ts->sortingOrder = kTargetOrder;
-    out.target->addComponent<Target>();
+  out.target = GameObject::create("Target", parent);
+  auto* ts = out.target->addComponent<engine::SpriteRenderer>();
+  ts->size = {look.body * 1.05f, look.body * 1.05f};
+  ts->sortingOrder = kTargetOrder;
+  out.target->addComponent<Target>();
 
-    GameObject* token = GameObject::create("Player", parent);
-    out.token = token;
-    auto* det = token->addComponent<SwipeManager>();
-    det->settings.minSwipeLength = PlayerSettings::kMinSwipeLength;
-    det->settings.triggerSwipeAtMinLength = false;
-    switch (type) {
-        case MazeType::Grid: det->settings.direction = SwipeMode::Four; break;
-        case MazeType::Hex:
-            det->settings.direction = SwipeMode::Eight;
-            det->settings.dirAngle = PlayerSettings::kHexDirAngle;
-            break;
-        case MazeType::Circular:
-            det->settings.direction = SwipeMode::Twelve;
-            det->settings.dirAngle = PlayerSettings::kCircularDirAngle;
-            break;
-    }
+  GameObject* token = GameObject::create("Player", parent);
+  out.token = token;
+  auto* det = token->addComponent<SwipeManager>();
+  det->settings.minSwipeLength = PlayerSettings::kMinSwipeLength;
+  det->settings.triggerSwipeAtMinLength = false;
+  switch (type) {
+    case MazeType::Grid:
+      det->settings.direction = SwipeMode::Four;
+      break;
+    case MazeType::Hex:
+      det->settings.direction = SwipeMode::Eight;
+      det->settings.dirAngle = PlayerSettings::kHexDirAngle;
+      break;
+    case MazeType::Circular:
+      det->settings.direction = SwipeMode::Twelve;
+      det->settings.dirAngle = PlayerSettings::kCircularDirAngle;
+      break;
+  }
 
-    GameObject* container = GameObject::create("Arrows", token);
-    container->transform().setLocalScale(engine::Vec3{look.container, look.container, 1});
-    GameObject* body = GameObject::create("Body", token);
-    auto* bs = body->addComponent<engine::SpriteRenderer>();
-    bs->size = {look.body, look.body};
-    bs->sortingOrder = kTokenOrder;
-    auto* fx = body->addComponent<PlayerEffect>();
-    auto* shine = body->addComponent<TokenShine>();
-    shine->effect = fx;
-    shine->radius = look.body * 0.36f;
-    shine->sortingOrder = kTokenOrder + 1;
+  GameObject* container = GameObject::create("Arrows", token);
+  container->transform().setLocalScale(engine::Vec3{look.container, look.container, 1});
+  GameObject* body = GameObject::create("Body", token);
+  auto* bs = body->addComponent<engine::SpriteRenderer>();
+  bs->size = {look.body, look.body};
+  bs->sortingOrder = kTokenOrder;
+  auto* fx = body->addComponent<PlayerEffect>();
+  auto* shine = body->addComponent<TokenShine>();
+  shine->effect = fx;
+  shine->radius = look.body * 0.36f;
+  shine->sortingOrder = kTokenOrder + 1;
 
-    Player* p = token->addComponent<Player>();
-    out.player = p;
-    p->body = body;
-    p->target = out.target;
-    p->arrowContainerTransform = container;
-    const bool hex = type == MazeType::Hex;
-    p->top = Arrow(container, "top", 0, look);
-    p->btm = Arrow(container, "btm", 180, look);
-    p->left = Arrow(container, "left", 270, look);
-    p->right = Arrow(container, "right", 90, look);
-    p->topLeft = Arrow(container, "topLeft", hex ? 330 : 335, look);
-    p->topRight = Arrow(container, "topRight", hex ? 30 : 25, look);
-    p->btmLeft = Arrow(container, "btmLeft", 210, look);
-    p->btmRight = Arrow(container, "btmRight", 150, look);
-    for (GameObject* a : {p->top, p->btm, p->left, p->right, p->topLeft, p->topRight, p->btmLeft, p->btmRight})
-        a->getComponent<PlayerArrow>()->SetShown(false);
-    ApplyCharacter(out, character);
-    return out;
+  Player* p = token->addComponent<Player>();
+  out.player = p;
+  p->body = body;
+  p->target = out.target;
+  p->arrowContainerTransform = container;
+  const bool hex = type == MazeType::Hex;
+  p->top = Arrow(container, "top", 0, look);
+  p->btm = Arrow(container, "btm", 180, look);
+  p->left = Arrow(container, "left", 270, look);
+  p->right = Arrow(container, "right", 90, look);
+  p->topLeft = Arrow(container, "topLeft", hex ? 330 : 335, look);
+  p->topRight = Arrow(container, "topRight", hex ? 30 : 25, look);
+  p->btmLeft = Arrow(container, "btmLeft", 210, look);
+  p->btmRight = Arrow(container, "btmRight", 150, look);
+  for (GameObject* a :
+       {p->top, p->btm, p->left, p->right, p->topLeft, p->topRight, p->btmLeft, p->btmRight})
+    a->getComponent<PlayerArrow>()->SetShown(false);
+  ApplyCharacter(out, character);
+  return out;
 }
 
 }  // namespace TokenFactory

@@ -9,9 +9,9 @@ class GameObject;
 class Player;
 
 struct TokenObjects {
-    engine::GameObject* token = nullptr;
-    Player* player = nullptr;
-    engine::GameObject* target = nullptr;
+  engine::GameObject* token = nullptr;
+  Player* player = nullptr;
+  engine::GameObject* target = nullptr;
 };
 
 namespace TokenFactory {

@@ -35,7 +35,8 @@ class AdPacing : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::HouseAds::instance().reset();
-    engine::HouseAds::instance().loadInterstitial();  // a card to show, unless a test says otherwise
+    engine::HouseAds::instance()
+        .loadInterstitial();  // a card to show, unless a test says otherwise
     GameHelper::ResetForTests();
     AdHelper::clock = [this] { return now; };
     eng = std::make_unique<engine::Engine>();
@@ -249,7 +250,9 @@ TEST_F(AdPacing, BridgeReactions) {
   } cases[] = {
       {State::Back, {AdEvent::Type::InterstitialAdCompleted}, 1},
       {State::Next, {AdEvent::Type::InterstitialAdCompleted}, 0},
-      {State::Refresh, {AdEvent::Type::InterstitialAdCompleted, AdEvent::Type::InterstitialAdRefreshCompleted}, 0},
+      {State::Refresh,
+       {AdEvent::Type::InterstitialAdCompleted, AdEvent::Type::InterstitialAdRefreshCompleted},
+       0},
   };
   for (const auto& c : cases) {
     log.types.clear();

@@ -29,7 +29,8 @@ struct FakeHost : app::ScriptHost {
   engine::Vec2 screenCentre() override { return {270, 585}; }
   void record(const std::string& what, engine::Vec2 a, engine::Vec2 b = {}) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%s %.0f,%.0f %.0f,%.0f @%d", what.c_str(), a.x, a.y, b.x, b.y, frame);
+    std::snprintf(buf, sizeof buf, "%s %.0f,%.0f %.0f,%.0f @%d", what.c_str(), a.x, a.y, b.x, b.y,
+                  frame);
     calls.push_back(buf);
     injectFrames = 3;
   }
@@ -39,7 +40,9 @@ struct FakeHost : app::ScriptHost {
   void pan(engine::Vec2 c, engine::Vec2 d, float) override { record("pan", c, d); }
   void key(engine::Key) override { record("key", {}); }
   bool injecting() override { return injectFrames > 0; }
-  void setBackground(bool b) override { calls.push_back(std::string(b ? "away" : "back") + " @" + std::to_string(frame)); }
+  void setBackground(bool b) override {
+    calls.push_back(std::string(b ? "away" : "back") + " @" + std::to_string(frame));
+  }
   void requestScreenshot(const std::string& p) override {
     calls.push_back("shot " + p + " @" + std::to_string(frame));
   }
@@ -74,7 +77,8 @@ Status run(const std::string& source, FakeHost& host, int maxFrames = 2000) {
 TEST(ScriptRunner, EachCommandStartsOnTheFrameAfterThePreviousEnded) {
   FakeHost host;
   host.objects["startButton"] = {100, 200};
-  EXPECT_EQ(run("wait 0.5\nexpect startButton\ntap startButton\nexpect startButton\n", host), Status::Finished);
+  EXPECT_EQ(run("wait 0.5\nexpect startButton\ntap startButton\nexpect startButton\n", host),
+            Status::Finished);
   // wait starts at frame 1 and has 0.5 s behind it after 30 more frames.
   ASSERT_EQ(host.calls.size(), 4u);
   EXPECT_EQ(host.calls[0], "find startButton @32");
@@ -86,13 +90,16 @@ TEST(ScriptRunner, EachCommandStartsOnTheFrameAfterThePreviousEnded) {
 
 TEST(ScriptRunner, SwipesGoFromTheCentreInTheirDirection) {
   FakeHost host;
-  EXPECT_EQ(run("swipe up\nswipe right\nswipe down\nswipe left\nswipe 135\npinch 1.5\npan 40 -30\n", host),
+  EXPECT_EQ(run("swipe up\nswipe right\nswipe down\nswipe left\nswipe 135\npinch 1.5\npan 40 -30\n",
+                host),
             Status::Finished);
-  const std::vector<std::string> want = {
-      "drag 270,585 270,735", "drag 270,585 420,585", "drag 270,585 270,435", "drag 270,585 120,585",
-      "drag 270,585 376,479", "pinch 270,585 2,0",    "pan 270,585 40,-30"};
+  const std::vector<std::string> want = {"drag 270,585 270,735", "drag 270,585 420,585",
+                                         "drag 270,585 270,435", "drag 270,585 120,585",
+                                         "drag 270,585 376,479", "pinch 270,585 2,0",
+                                         "pan 270,585 40,-30"};
   ASSERT_EQ(host.calls.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(host.calls[i].substr(0, want[i].size()), want[i]) << i;
+  for (size_t i = 0; i < want.size(); ++i)
+    EXPECT_EQ(host.calls[i].substr(0, want[i].size()), want[i]) << i;
 }
 
 TEST(ScriptRunner, WaitforSucceedsWhenTheObjectAppearsOrFailsAtItsTimeout) {
@@ -109,9 +116,12 @@ TEST(ScriptRunner, WaitforSucceedsWhenTheObjectAppearsOrFailsAtItsTimeout) {
   }
   {
     FakeHost host;
-    EXPECT_EQ(run("# line 1\nwaitfor GamePauseLayer/closeButton 0.5\nquit\n", host), Status::Failed);
+    EXPECT_EQ(run("# line 1\nwaitfor GamePauseLayer/closeButton 0.5\nquit\n", host),
+              Status::Failed);
     EXPECT_EQ(host.calls.size(), 31u) << "checked on its first frame and for 0.5 s after";
-    EXPECT_NE(lastMessage().find("script line 2: waitfor GamePauseLayer/closeButton"), std::string::npos) << lastMessage();
+    EXPECT_NE(lastMessage().find("script line 2: waitfor GamePauseLayer/closeButton"),
+              std::string::npos)
+        << lastMessage();
   }
 }
 
@@ -121,7 +131,8 @@ TEST(ScriptRunner, FailuresNameTheLineAndTheObject) {
     const char* message;
   };
   const Case cases[] = {
-      {"wait 0\nexpect SettingsCanvas\n", "script line 2: expect SettingsCanvas: no active, drawn object named"},
+      {"wait 0\nexpect SettingsCanvas\n",
+       "script line 2: expect SettingsCanvas: no active, drawn object named"},
       {"tap Stage_7\n", "script line 1: tap Stage_7: no active, drawn object"},
       {"\n\nscreenshot out/a.png\n", "script line 3: screenshot out/a.png: disk full"},
   };
@@ -144,7 +155,8 @@ TEST(ScriptRunner, BackgroundAndScreenshotWaitForTheirEnd) {
 }
 
 TEST(ScriptParser, CommentsBlankLinesAndNumbers) {
-  const app::ParsedScript p = app::parseScript("# setup\n\n  wait 1.5   # seconds\nkey back\r\ntap 10.5 20\nswipe -45\n");
+  const app::ParsedScript p =
+      app::parseScript("# setup\n\n  wait 1.5   # seconds\nkey back\r\ntap 10.5 20\nswipe -45\n");
   ASSERT_EQ(p.errorLine, 0) << p.error;
   ASSERT_EQ(p.commands.size(), 4u);
   EXPECT_EQ(p.commands[0].line, 3);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +112,8 @@ TEST_F(SdlAudioTest, MusicLoopsAndPausesWhileVoicesGoOn) {
 TEST_F(SdlAudioTest, UnreadableFileIsRefusedWithoutHarm) {
   const auto junk = std::filesystem::temp_directory_path() / "tm_broken_clip.wav";
   std::ofstream(junk) << "not a sound at all";
-  engine::SdlAudio dev([&](const std::string&) { return std::optional<std::string>(junk.string()); });
+  engine::SdlAudio dev(
+      [&](const std::string&) { return std::optional<std::string>(junk.string()); });
   EXPECT_EQ(dev.loadClip("sounds/broken"), nullptr);
   std::filesystem::remove(junk);
 }

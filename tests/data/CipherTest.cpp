@@ -12,8 +12,13 @@ TEST(Base64, KnownVectorsBothWays) {
   const struct {
     std::string clear;
     const char* armoured;
-  } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-               {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+  } cases[] = {{"", ""},
+               {"f", "Zg=="},
+               {"fo", "Zm8="},
+               {"foo", "Zm9v"},
+               {"foob", "Zm9vYg=="},
+               {"fooba", "Zm9vYmE="},
+               {"foobar", "Zm9vYmFy"},
                {"\xff\xfe\x00?"s, "//4APw=="}};
   for (const auto& c : cases) {
     EXPECT_EQ(Base64::Encode(c.clear), c.armoured);

@@ -109,7 +109,8 @@ TEST_F(GameHelperServices, WithoutHoldersNothingBreaks) {
 
 TEST_F(GameHelperServices, CurrentTrophyPicture) {
   Pictures pictures;
-  for (int i = 1; i <= 60; ++i) pictures.trophyList.push_back("trophies/trophy_" + std::to_string(i));
+  for (int i = 1; i <= 60; ++i)
+    pictures.trophyList.push_back("trophies/trophy_" + std::to_string(i));
   GameHelper::resourceController = &pictures;
   auto& grid = GameHelper::gameData().Stages["grid"].CompletedStage;
   for (int i = 1; i <= 9; ++i) grid[std::to_string(i)] = {10, 3};
@@ -175,7 +176,7 @@ TEST_F(UnloadGameScene, WithAnInterstitialGoesBackAfterAFifthOfATenth) {
   loop.frames(2);  // 0.067 s
   ASSERT_EQ(log.modes.size(), 1u);
   EXPECT_EQ(log.activeSetAtRaise[0], "Launch");  // the menus are active first
-  EXPECT_EQ(prompt.asked, 0);  // considered when the advertisement closes
+  EXPECT_EQ(prompt.asked, 0);                    // considered when the advertisement closes
 }
 
 TEST_F(GameHelperServices, ReviewPageLink) {

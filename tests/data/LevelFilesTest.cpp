@@ -89,13 +89,17 @@ TEST_F(LevelFiles, BadLevelsGiveAnErrorNamingTheFile) {
   } cases[] = {
       {MazeKind::Grid, 1, dir + "grid/maze_grid_1.json: not valid JSON"},
       {MazeKind::Grid, 2, dir + "grid/maze_grid_2.json: levels[0].collapse has no \"left\" list"},
-      {MazeKind::Grid, 3, dir + "grid/maze_grid_3.json: levels[0].playerPos.y: expected a 32-bit integer"},
-      {MazeKind::Grid, 4, dir + "grid/maze_grid_4.json: levels[0].targetPos (4, 2) is not a cell of the board"},
+      {MazeKind::Grid, 3,
+       dir + "grid/maze_grid_3.json: levels[0].playerPos.y: expected a 32-bit integer"},
+      {MazeKind::Grid, 4,
+       dir + "grid/maze_grid_4.json: levels[0].targetPos (4, 2) is not a cell of the board"},
       {MazeKind::Grid, 5, dir + "grid/maze_grid_5.json: the \"levels\" list is empty"},
       {MazeKind::Grid, 77, dir + "grid/maze_grid_77.json: file not found"},
-      {MazeKind::Hex, 1, dir + "hex/maze_hex_1.json: levels[0].targetPos (3, 4) is not a cell of the board"},
+      {MazeKind::Hex, 1,
+       dir + "hex/maze_hex_1.json: levels[0].targetPos (3, 4) is not a cell of the board"},
       {MazeKind::Circular, 106,
-       dir + "circular/maze_circular_106.json: levels[0].targetPos (3, 10) is not a cell of the board"},
+       dir + "circular/maze_circular_106.json: levels[0].targetPos (3, 10) is not a cell of the "
+             "board"},
   };
   for (const auto& c : cases) {
     GameHelper::ResetForTests();
@@ -177,18 +181,19 @@ TEST(LevelLimits, BoardsTooLargeToBuildAreRefused) {
     int x, y;
     bool playable;
   };
-  const Case cases[] = {{MazeKind::Grid, 100, 100, true},  {MazeKind::Grid, 101, 2, false},
-                        {MazeKind::Grid, 2, 2000000000, false}, {MazeKind::Hex, 100, 0, true},
+  const Case cases[] = {{MazeKind::Grid, 100, 100, true},
+                        {MazeKind::Grid, 101, 2, false},
+                        {MazeKind::Grid, 2, 2000000000, false},
+                        {MazeKind::Hex, 100, 0, true},
                         {MazeKind::Hex, 70000, 0, false}};
   for (const Case& c : cases) {
     const bool hex = c.kind == MazeKind::Hex;
-    const std::string json = "{\"levels\":[{\"size\":{\"x\":" + std::to_string(c.x) +
-                             ",\"y\":" + std::to_string(c.y) +
-                             "},\"playerPos\":{\"x\":" + (hex ? "0" : "1") + ",\"y\":" +
-                             (hex ? "0" : "1") + "},\"targetPos\":{\"x\":" + (hex ? "0" : "1") +
-                             ",\"y\":" + (hex ? "0" : "1") +
-                             "},\"collapse\":{\"right\":[],\"top\":[],\"left\":[],\"bottom\":[],"
-                             "\"top_left\":[],\"top_right\":[],\"bottom_left\":[],\"bottom_right\":[]}}]}";
+    const std::string json =
+        "{\"levels\":[{\"size\":{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
+        "},\"playerPos\":{\"x\":" + (hex ? "0" : "1") + ",\"y\":" + (hex ? "0" : "1") +
+        "},\"targetPos\":{\"x\":" + (hex ? "0" : "1") + ",\"y\":" + (hex ? "0" : "1") +
+        "},\"collapse\":{\"right\":[],\"top\":[],\"left\":[],\"bottom\":[],"
+        "\"top_left\":[],\"top_right\":[],\"bottom_left\":[],\"bottom_right\":[]}}]}";
     auto d = MazeData::FromJson(json);
     ASSERT_TRUE(d) << json;
     const std::string why = d->CheckPlayable(c.kind);

@@ -1,10 +1,10 @@
-#include "engine/services/Resources.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "engine/services/Resources.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
@@ -47,7 +47,8 @@ TEST_F(ResourcesTest, AssetsAreFoundInOrder) {
   // An explicit folder wins, even one that does not exist (its errors name it).
   Resources::setAssetsOverride((root / "mine").string());
   EXPECT_EQ(Resources::assetsRoot(), (root / "mine").string());
-  EXPECT_EQ(Resources::readText("game").error, (root / "mine" / "game.json").string() + ": file not found");
+  EXPECT_EQ(Resources::readText("game").error,
+            (root / "mine" / "game.json").string() + ": file not found");
 }
 
 TEST_F(ResourcesTest, ReadsTextByName) {

@@ -89,12 +89,13 @@ TEST_F(SaveFile, CompactJsonInDeclaredOrderWithNulls) {
       "process_detail": {"1": {"isCompleted": 9007199254740993, "time": -5000000000, "star": 3}}}},
       "$type": "x", "unknown": [1]})");
   ASSERT_TRUE(g);
-  EXPECT_EQ(GameDataType::Serialize::ToJson(*g),
-            R"({"stages":{"grid":{"completed_stage":{"7":{"time":12,"score":3}},)"
-            R"("min_free_stage_num":0,"total_stage_count":200,"color":null,)"
-            R"("process_detail":{"1":{"isCompleted":9007199254740993,"time":-5000000000,"star":3}}}},)"
-            R"("coin":7,"isShowHowToPlay":false,"isRated":null,)"
-            R"("settings":{"sound":false,"bgm":false,"line_color":0,"effect_sound":0,"particle":0,"character":0}})");
+  EXPECT_EQ(
+      GameDataType::Serialize::ToJson(*g),
+      R"({"stages":{"grid":{"completed_stage":{"7":{"time":12,"score":3}},)"
+      R"("min_free_stage_num":0,"total_stage_count":200,"color":null,)"
+      R"("process_detail":{"1":{"isCompleted":9007199254740993,"time":-5000000000,"star":3}}}},)"
+      R"("coin":7,"isShowHowToPlay":false,"isRated":null,)"
+      R"("settings":{"sound":false,"bgm":false,"line_color":0,"effect_sound":0,"particle":0,"character":0}})");
   // 64-bit process values come back exactly.
   auto again = GameData::FromJson(GameDataType::Serialize::ToJson(*g));
   EXPECT_EQ(again->Stages.at("grid").Process.at("1").IsCompleted, 9007199254740993LL);

@@ -14,8 +14,11 @@ struct Log {
 
 class Recorder : public engine::Component {
  public:
-  Recorder(Log& log, std::string tag, bool frames = false) : log_(log), tag_(std::move(tag)), frames_(frames) {}
-  void awake() override { log_.add(tag_ + ".awake" + (configured.empty() ? "" : "(" + configured + ")")); }
+  Recorder(Log& log, std::string tag, bool frames = false)
+      : log_(log), tag_(std::move(tag)), frames_(frames) {}
+  void awake() override {
+    log_.add(tag_ + ".awake" + (configured.empty() ? "" : "(" + configured + ")"));
+  }
   void onEnable() override { log_.add(tag_ + ".enable"); }
   void start() override { log_.add(tag_ + ".start"); }
   void update(float) override {

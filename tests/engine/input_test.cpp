@@ -46,7 +46,8 @@ TEST(InputTest, QuickTapWithinOneFrameKeepsItsEventsInOrder) {
   EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
   std::vector<TouchPhase> phases;
   for (auto& e : in.touchEvents()) phases.push_back(e.phase);
-  EXPECT_THAT(phases, ::testing::ElementsAre(TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began));
+  EXPECT_THAT(phases,
+              ::testing::ElementsAre(TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began));
   in.beginFrame();
   EXPECT_TRUE(in.touchEvents().empty());
   EXPECT_EQ(in.touchCount(), 1);
@@ -88,7 +89,9 @@ TEST(InputTest, TheEngineClearsEdgesBeforeTheInputHook) {
   std::vector<bool> downs;
   struct Probe : engine::Component {
     std::vector<bool>* out;
-    void update(float) override { out->push_back(engine::Engine::instance().input().keyDown(Key::Up)); }
+    void update(float) override {
+      out->push_back(engine::Engine::instance().input().keyDown(Key::Up));
+    }
   };
   engine::GameObject::create("Probe")->addComponent<Probe>()->out = &downs;
   loop.frames(3);

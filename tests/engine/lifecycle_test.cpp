@@ -52,7 +52,7 @@ TEST_F(LifecycleTest, EnableDisableFollowActiveInHierarchy) {
   root->setActive(false);  // no change below: already off
   mid->setActive(true);    // still off: root is off
   leaf->setActive(false);
-  root->setActive(true);   // leaf is off by its own flag
+  root->setActive(true);  // leaf is off by its own flag
   EXPECT_THAT(log.lines, ElementsAre("leaf.disable"));
   log.clear();
 
@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, EnableDisableFollowActiveInHierarchy) {
   rec->setEnabled(false);
   rec->setEnabled(false);  // repeated: nothing
   mid->setActive(false);
-  rec->setEnabled(true);   // enabled, but the hierarchy is off
+  rec->setEnabled(true);  // enabled, but the hierarchy is off
   mid->setActive(true);
   EXPECT_THAT(log.lines, ElementsAre("leaf.enable", "leaf.disable", "leaf.enable"));
   EXPECT_TRUE(rec->isActiveAndEnabled());
@@ -104,9 +104,10 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   bChild->addComponent<Recorder>(log, "bc");
   engine::ObjectRef<GameObject> bRef(b), childRef(bChild);
   loop.frames(1);  // b is marked during a's update but still runs this frame
-  EXPECT_THAT(log.lines, ElementsAre("a.awake", "a.enable", "b.awake", "b.enable", "bc.awake", "bc.enable",
-                                     "a.start", "b.start", "bc.start", "a.update", "b.update", "a.late", "b.late",
-                                     "b.disable", "bc.disable", "b.destroy", "bc.destroy"));
+  EXPECT_THAT(log.lines,
+              ElementsAre("a.awake", "a.enable", "b.awake", "b.enable", "bc.awake", "bc.enable",
+                          "a.start", "b.start", "bc.start", "a.update", "b.update", "a.late",
+                          "b.late", "b.disable", "bc.disable", "b.destroy", "bc.destroy"));
   EXPECT_FALSE(bRef);
   EXPECT_FALSE(childRef);
   EXPECT_EQ(eng.scenes().activeScene()->rootCount(), 1u);
@@ -175,14 +176,16 @@ TEST_F(LifecycleTest, FrameRunsInTheDocumentedOrder) {
   };
   loop.frames(2);
   EXPECT_THAT(log.lines, ElementsAre("input", "c.update", "timer", "c.late", "draw",  //
-                                     "input", "c.update", "routine", "tween", "c.late", "c.disable", "c.destroy",
-                                     "draw"));
+                                     "input", "c.update", "routine", "tween", "c.late", "c.disable",
+                                     "c.destroy", "draw"));
 }
 
 TEST_F(LifecycleTest, ApplicationNoticesReachActiveComponentsOnly) {
   struct Listener : engine::Component {
     std::vector<std::string>* out;
-    void onApplicationPause(bool p) override { out->push_back(name() + (p ? ":pause" : ":resume")); }
+    void onApplicationPause(bool p) override {
+      out->push_back(name() + (p ? ":pause" : ":resume"));
+    }
     void onApplicationFocus(bool f) override { out->push_back(name() + (f ? ":focus" : ":blur")); }
   };
   std::vector<std::string> got;

@@ -1,8 +1,8 @@
 // Value types: matrices, colours, rectangles.
 
-#include <gtest/gtest.h>
-
 #include "engine/Math.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

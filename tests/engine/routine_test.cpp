@@ -20,7 +20,9 @@ struct RoutineTest : ::testing::Test {
   engine::Engine eng;
   engine::FrameLoop loop{eng};
   GameObject* owner = GameObject::create("Owner");
-  void mark(const std::string& what) { log.push_back(what + "@" + std::to_string(eng.frameCount())); }
+  void mark(const std::string& what) {
+    log.push_back(what + "@" + std::to_string(eng.frameCount()));
+  }
 };
 
 Routine child(RoutineTest& t) {
@@ -47,8 +49,8 @@ TEST_F(RoutineTest, WaitsResumeOnTheRightFrames) {
   auto h = Routines::start(owner, steps(*this));
   EXPECT_THAT(log, ElementsAre("begin@0"));  // runs at once up to its first wait
   loop.frames(20);
-  EXPECT_THAT(log, ElementsAre("begin@0", "next frame@1", "0.1 s@7", "child in@7", "child out@8", "after child@8",
-                               "3 frames@11", "seconds(0)@12"));
+  EXPECT_THAT(log, ElementsAre("begin@0", "next frame@1", "0.1 s@7", "child in@7", "child out@8",
+                               "after child@8", "3 frames@11", "seconds(0)@12"));
   EXPECT_FALSE(h.isRunning());
   EXPECT_EQ(eng.routines().count(), 0u);
 }

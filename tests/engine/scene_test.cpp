@@ -48,7 +48,8 @@ TEST_F(SceneTest, LoadAloneReplacesEverythingButKeptAliveObjects) {
   log.clear();
 
   scenes.load("Launch");
-  EXPECT_THAT(log.lines, ElementsAre("Splash.disable", "Splash.destroy", "Launch.awake(set up)", "Launch.enable"));
+  EXPECT_THAT(log.lines, ElementsAre("Splash.disable", "Splash.destroy", "Launch.awake(set up)",
+                                     "Launch.enable"));
   EXPECT_THAT(loadedNames(), ElementsAre("DontDestroyOnLoad", "Launch"));
   EXPECT_EQ(scenes.activeScene()->name(), "Launch");
   EXPECT_EQ(GameObject::findInLoadedScenes("SoundController"), holder);
@@ -113,8 +114,8 @@ TEST_F(SceneTest, LoadAskedForDuringAFrameHappensAtItsEnd) {
   log.clear();
   eng.setDrawHook([&] { log.add("draw"); });
   loop.frames(1);
-  EXPECT_THAT(log.lines, ElementsAre("Splash.start", "Splash.disable", "Splash.destroy", "Launch.awake(set up)",
-                                     "Launch.enable", "draw"));
+  EXPECT_THAT(log.lines, ElementsAre("Splash.start", "Splash.disable", "Splash.destroy",
+                                     "Launch.awake(set up)", "Launch.enable", "draw"));
   EXPECT_EQ(scenes.activeScene()->name(), "Launch");
 }
 

@@ -34,7 +34,9 @@ struct Splash : engine::Component {
 
 struct LaunchController : engine::Component {
   void start() override {
-    after(0.1f, [] { engine::Engine::instance().scenes().loadAsync("Game", engine::LoadMode::Additive); });
+    after(0.1f, [] {
+      engine::Engine::instance().scenes().loadAsync("Game", engine::LoadMode::Additive);
+    });
   }
 };
 
@@ -49,7 +51,9 @@ TEST(ScreenFlowTest, SplashLaunchAndGameSets) {
     sound->addComponent<SoundHolder>()->starts = &soundStarts;
     sound->keepAlive();
   });
-  scenes.registerScene("Launch", [](engine::Scene&) { GameObject::create("Canvas")->addComponent<LaunchController>(); });
+  scenes.registerScene("Launch", [](engine::Scene&) {
+    GameObject::create("Canvas")->addComponent<LaunchController>();
+  });
   scenes.registerScene("Game", [](engine::Scene&) { GameObject::create("GameController"); });
 
   scenes.load("Splash");

@@ -28,8 +28,9 @@ TEST_F(TimerTest, OneShotFiresOnTheFirstFrameItsTimeHasPassed) {
     float period, dt;
     std::uint64_t frame;
   };
-  for (Case c : {Case{0.1f, 1 / 60.f, 6}, Case{0.05f, 1 / 60.f, 3}, Case{0.01f, 1 / 60.f, 1}, Case{0.0f, 1 / 60.f, 1},
-                 Case{0.02f, 1 / 60.f, 2}, Case{0.5f, 0.2f, 3}, Case{0.1f, 1.0f, 1}}) {
+  for (Case c : {Case{0.1f, 1 / 60.f, 6}, Case{0.05f, 1 / 60.f, 3}, Case{0.01f, 1 / 60.f, 1},
+                 Case{0.0f, 1 / 60.f, 1}, Case{0.02f, 1 / 60.f, 2}, Case{0.5f, 0.2f, 3},
+                 Case{0.1f, 1.0f, 1}}) {
     engine::Engine e;
     engine::FrameLoop l(e, c.dt);
     std::vector<std::uint64_t> got;
@@ -157,7 +158,8 @@ class LevelClock : public engine::Component {
  private:
   void onTick() {
     ++tick;
-    fill = engine::clamp01(1.0f - static_cast<float>(tick) / (static_cast<float>(targetSec) * 100.0f));
+    fill =
+        engine::clamp01(1.0f - static_cast<float>(tick) / (static_cast<float>(targetSec) * 100.0f));
     int s = score;
     if (static_cast<double>(fill) <= 0.667) s = 2;
     if (static_cast<double>(fill) <= 0.333) s = 1;
@@ -181,7 +183,8 @@ TEST_F(TimerTest, LevelClockWithTargetOf18Seconds) {
   EXPECT_FLOAT_EQ(clock->fill, 0.6666666f);
   loop.frames(1300);
   EXPECT_EQ(clock->tick, 1900);
-  EXPECT_THAT(clock->scoreFromTick, ::testing::ElementsAre(std::pair{600, 2}, std::pair{1201, 1}, std::pair{1799, 0}));
+  EXPECT_THAT(clock->scoreFromTick,
+              ::testing::ElementsAre(std::pair{600, 2}, std::pair{1201, 1}, std::pair{1799, 0}));
   EXPECT_EQ(clock->warningTick, 1300);
   EXPECT_EQ(clock->sec, 19);
 }

@@ -91,7 +91,8 @@ TEST_F(TreeTest, WorldTransformComposesTranslationRotationScale) {
   expectNear(bar->transform().position(), {2, 2, 1});
   bar->transform().setPosition({0, 0, 0});
   expectNear(bar->transform().position(), {0, 0, 0});
-  expectNear(bar->transform().localPosition(), {0, 5.0f / 3.0f, 1});  // (-5,0) turned back, over (2,3)
+  expectNear(bar->transform().localPosition(),
+             {0, 5.0f / 3.0f, 1});  // (-5,0) turned back, over (2,3)
   const Vec2 p = bar->transform().inverseTransformPoint(bar->transform().transformPoint({3, 4}));
   EXPECT_NEAR(p.x, 3, kEps);
   EXPECT_NEAR(p.y, 4, kEps);

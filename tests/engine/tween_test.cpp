@@ -28,17 +28,18 @@ TEST(EaseTest, KnownMidpointsAndNames) {
     Ease e;
     float t, v;
   };
-  for (Case c : {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
-                 Case{Ease::OutCubic, 0.5f, 0.875f}, Case{Ease::InCubic, 0.5f, 0.125f},
-                 Case{Ease::InOutCubic, 0.25f, 0.0625f}, Case{Ease::InQuart, 0.5f, 0.0625f},
-                 Case{Ease::InOutSine, 0.5f, 0.5f}, Case{Ease::OutSine, 1.0f / 3, 0.5f},
-                 Case{Ease::InExpo, 0.5f, 0.03125f}, Case{Ease::OutExpo, 0.5f, 0.96875f},
-                 Case{Ease::InOutElastic, 0.5f, 0.5f}, Case{Ease::OutBounce, 0.5f, 0.765625f},
-                 Case{Ease::Linear, 2.0f, 1.0f}, Case{Ease::Linear, -1.0f, 0.0f}}) {
+  for (Case c : {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f},
+                 Case{Ease::OutQuad, 0.5f, 0.75f}, Case{Ease::OutCubic, 0.5f, 0.875f},
+                 Case{Ease::InCubic, 0.5f, 0.125f}, Case{Ease::InOutCubic, 0.25f, 0.0625f},
+                 Case{Ease::InQuart, 0.5f, 0.0625f}, Case{Ease::InOutSine, 0.5f, 0.5f},
+                 Case{Ease::OutSine, 1.0f / 3, 0.5f}, Case{Ease::InExpo, 0.5f, 0.03125f},
+                 Case{Ease::OutExpo, 0.5f, 0.96875f}, Case{Ease::InOutElastic, 0.5f, 0.5f},
+                 Case{Ease::OutBounce, 0.5f, 0.765625f}, Case{Ease::Linear, 2.0f, 1.0f},
+                 Case{Ease::Linear, -1.0f, 0.0f}}) {
     EXPECT_NEAR(engine::evaluate(c.e, c.t), c.v, 1e-5) << engine::easeName(c.e) << " at " << c.t;
   }
-  EXPECT_LT(engine::evaluate(Ease::InBack, 0.2f), 0);        // pulls back first
-  EXPECT_GT(engine::evaluate(Ease::OutElastic, 0.2f), 1);    // overshoots
+  EXPECT_LT(engine::evaluate(Ease::InBack, 0.2f), 0);      // pulls back first
+  EXPECT_GT(engine::evaluate(Ease::OutElastic, 0.2f), 1);  // overshoots
   EXPECT_EQ(engine::easeFromName("easeInOutQuad"), Ease::InOutQuad);
   EXPECT_EQ(engine::easeFromName("outcubic"), Ease::OutCubic);
   EXPECT_EQ(engine::easeFromName("wobbly"), std::nullopt);
@@ -53,7 +54,9 @@ struct TweenTest : ::testing::Test {
 
 TEST_F(TweenTest, MovesOverItsDurationAfterItsDelayFromTheValueAtStart) {
   float v = 0;
-  Tween::to(owner, v, 10.0f, 0.4f).delay(0.2f).onStart([&] { log.push_back("start@" + std::to_string(v)); });
+  Tween::to(owner, v, 10.0f, 0.4f).delay(0.2f).onStart([&] {
+    log.push_back("start@" + std::to_string(v));
+  });
   loop.frames(1);
   v = 2;  // changed during the delay: the tween starts from here
   std::vector<float> seen;
@@ -87,7 +90,8 @@ TEST_F(TweenTest, EasedValuesOfEachKind) {
   Tween::to(owner, q, {1, 2, 3}, 1.0f).ease(Ease::OutCubic);
   Tween::to(owner, c, engine::Color::white(), 1.0f);
   Tween::fade(owner, faded, 1.0f, 1.0f);
-  Tween::to(owner, [&] { return viaSetter; }, [&](float x) { viaSetter = x; }, 100.0f, 1.0f);
+  Tween::to(
+      owner, [&] { return viaSetter; }, [&](float x) { viaSetter = x; }, 100.0f, 1.0f);
   Tween::value(owner, 100, 0, 1.0f, [&](float x) { counted = x; });
   loop.frames(5);  // made before frame 1: 0.5 s have passed
   EXPECT_NEAR(p.x, 1, 1e-4);
@@ -121,7 +125,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndEndless) {
   float r = 0, y = 0, e = 0;
   int steps = 0;
   Tween::to(owner, r, 1.0f, 0.2f).loops(2, LoopType::Restart).onStepComplete([&] { ++steps; });
-  Tween::to(owner, y, 1.0f, 0.2f).loops(2, LoopType::Yoyo).onComplete([&] { log.push_back("yoyo done"); });
+  Tween::to(owner, y, 1.0f, 0.2f).loops(2, LoopType::Yoyo).onComplete([&] {
+    log.push_back("yoyo done");
+  });
   auto endless = Tween::to(owner, e, 1.0f, 0.2f).loops(-1, LoopType::Yoyo);
   std::vector<float> rs, ys;
   for (int i = 0; i < 6; ++i) {
@@ -131,10 +137,10 @@ TEST_F(TweenTest, LoopsRestartYoyoAndEndless) {
   }
   using ::testing::FloatNear;
   // Restart jumps back to the start at a loop's end; yoyo turns around.
-  EXPECT_THAT(rs, ElementsAre(FloatNear(0.5, 1e-4), FloatNear(0, 1e-4), FloatNear(0.5, 1e-4), FloatNear(1, 1e-4),
-                              FloatNear(1, 1e-4), FloatNear(1, 1e-4)));
-  EXPECT_THAT(ys, ElementsAre(FloatNear(0.5, 1e-4), FloatNear(1, 1e-4), FloatNear(0.5, 1e-4), FloatNear(0, 1e-4),
-                              FloatNear(0, 1e-4), FloatNear(0, 1e-4)));
+  EXPECT_THAT(rs, ElementsAre(FloatNear(0.5, 1e-4), FloatNear(0, 1e-4), FloatNear(0.5, 1e-4),
+                              FloatNear(1, 1e-4), FloatNear(1, 1e-4), FloatNear(1, 1e-4)));
+  EXPECT_THAT(ys, ElementsAre(FloatNear(0.5, 1e-4), FloatNear(1, 1e-4), FloatNear(0.5, 1e-4),
+                              FloatNear(0, 1e-4), FloatNear(0, 1e-4), FloatNear(0, 1e-4)));
   EXPECT_EQ(steps, 2);
   EXPECT_THAT(log, ElementsAre("yoyo done"));
   EXPECT_TRUE(endless.isActive());
@@ -188,14 +194,17 @@ TEST_F(TweenTest, DelayedStepsStartFromWhereThePreviousStepEnded) {
         .onStart([&, k] { starts.emplace_back(k, token->transform().localPosition().x); });
   sixty.frames(30);
   ASSERT_EQ(starts.size(), 4u);
-  for (int k = 0; k < 4; ++k) EXPECT_NEAR(starts[k].second, static_cast<float>(k), 1e-4) << "step " << k;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_NEAR(starts[k].second, static_cast<float>(k), 1e-4) << "step " << k;
   EXPECT_EQ(token->transform().localPosition().x, 4.0f);
 }
 
 TEST_F(TweenTest, SequencesPlayInOrderWithDelayJoinAndCallbacks) {
   float x = 0, y = 0;
   auto seq = Tween::sequence(owner);
-  seq.append(Tween::to(owner, x, 1.0f, 0.2f).onComplete([&] { log.push_back("x@" + std::to_string(eng.frameCount())); }))
+  seq.append(Tween::to(owner, x, 1.0f, 0.2f).onComplete([&] {
+       log.push_back("x@" + std::to_string(eng.frameCount()));
+     }))
       .join(Tween::to(owner, y, 1.0f, 0.4f))
       .appendInterval(0.1f)
       .appendCallback([&] { log.push_back("cb@" + std::to_string(eng.frameCount())); })
@@ -224,8 +233,9 @@ TEST_F(TweenTest, LoopingSequenceReplaysAndKillEndsItsMembers) {
     seen.push_back(v);
   }
   using ::testing::FloatNear;
-  EXPECT_THAT(seen, ElementsAre(FloatNear(0.5, 1e-4), FloatNear(0, 1e-4), FloatNear(0.5, 1e-4), FloatNear(0, 1e-4),
-                                FloatNear(0.5, 1e-4), FloatNear(1, 1e-4), FloatNear(1, 1e-4), FloatNear(1, 1e-4)))
+  EXPECT_THAT(seen, ElementsAre(FloatNear(0.5, 1e-4), FloatNear(0, 1e-4), FloatNear(0.5, 1e-4),
+                                FloatNear(0, 1e-4), FloatNear(0.5, 1e-4), FloatNear(1, 1e-4),
+                                FloatNear(1, 1e-4), FloatNear(1, 1e-4)))
       << "the second and third passes restart from the captured start value";
   EXPECT_EQ(calls, 3);
   EXPECT_FALSE(seq.isActive());

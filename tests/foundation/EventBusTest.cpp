@@ -1,5 +1,3 @@
-#include "foundation/EventBus.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EventBus.h"
 #include "foundation/Events.h"
 
 using namespace pEventBus;
@@ -166,7 +165,9 @@ TEST(EventBus, BufferGrowsInSteps) {
 }
 
 // A receiver of three event types, like the game controller.
-struct ControllerLike : IEventReceiver<GameEvent>, IEventReceiver<SettingsEvent>, IEventReceiver<AdEvent> {
+struct ControllerLike : IEventReceiver<GameEvent>,
+                        IEventReceiver<SettingsEvent>,
+                        IEventReceiver<AdEvent> {
   void OnEvent(const GameEvent& e) override { games.push_back(e.state); }
   void OnEvent(const SettingsEvent& e) override { settings.push_back(e.state); }
   void OnEvent(const AdEvent& e) override { ads.push_back(e.type); }
@@ -231,7 +232,10 @@ struct LeavesInDestructor : IEventReceiver<ScreenEvent> {
 struct DerivedLeaver : LeavesInDestructor {};
 
 TEST(EventBusFacade, UnregisterFromABaseDestructorStillLeaves) {
-  { DerivedLeaver d; EXPECT_EQ(EventBus<ScreenEvent>::Count(), 1); }
+  {
+    DerivedLeaver d;
+    EXPECT_EQ(EventBus<ScreenEvent>::Count(), 1);
+  }
   EXPECT_EQ(EventBus<ScreenEvent>::Count(), 0);
 }
 

@@ -1,10 +1,9 @@
-#include "foundation/Singleton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "foundation/ObjectExtensions.h"
+#include "foundation/Singleton.h"
 
 namespace {
 

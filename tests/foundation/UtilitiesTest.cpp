@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Platform.h"
+#include "engine/services/Services.h"
 #include "foundation/DateHelper.h"
 #include "foundation/DeviceLanguage.h"
 #include "foundation/Localized.h"
 #include "foundation/MathUtils.h"
 #include "foundation/NumberUtils.h"
-#include "engine/services/Platform.h"
-#include "engine/services/Services.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ TEST(DateHelper, SecToDigitalClock) {
   const struct {
     int sec;
     const char* text;
-  } cases[] = {{0, "00:00"},   {59, "00:59"},   {60, "01:00"},    {65, "01:05"},
-               {599, "09:59"}, {600, "10:00"},  {3599, "59:59"},  {3600, "60:00"},
-               {6000, "100:00"}};
+  } cases[] = {{0, "00:00"},   {59, "00:59"},   {60, "01:00"},   {65, "01:05"},   {599, "09:59"},
+               {600, "10:00"}, {3599, "59:59"}, {3600, "60:00"}, {6000, "100:00"}};
   for (const auto& c : cases) EXPECT_EQ(DateHelper::SecToDigitalClock(c.sec), c.text) << c.sec;
 }
 

@@ -1,7 +1,6 @@
 // The desktop's mouse: the wheel zooms towards the pointer, a right-button
 // drag moves the board; same limits, same rest for the swipes.
 #include "GestureFixture.h"
-
 #include "engine/gfx/ScreenRect.h"
 #include "engine/ui/Button.h"
 

@@ -1,8 +1,8 @@
 // Fingers lifting or landing in the middle of a pan or a pinch: the board
 // goes on from where the remaining fingers are, without a jump.
-#include "GestureFixture.h"
-
 #include <map>
+
+#include "GestureFixture.h"
 
 using namespace gesturetest;
 using engine::Vec2;
@@ -22,8 +22,10 @@ struct FingersTest : GestureFixture {
       for (auto& [id, p] : was)
         if (!f.count(id)) in.feedTouchEnd(id, p);
       for (auto& [id, p] : f) {
-        if (was.count(id)) in.feedTouchMove(id, p);
-        else in.feedTouchBegin(id, p);
+        if (was.count(id))
+          in.feedTouchMove(id, p);
+        else
+          in.feedTouchBegin(id, p);
       }
     });
     down = f;
@@ -34,12 +36,14 @@ struct FingersTest : GestureFixture {
   // The largest camera step from one frame to the next.
   float largestStep() const {
     float most = 0;
-    for (std::size_t i = 1; i < cams.size(); ++i) most = std::max(most, (cams[i] - cams[i - 1]).length());
+    for (std::size_t i = 1; i < cams.size(); ++i)
+      most = std::max(most, (cams[i] - cams[i - 1]).length());
     return most;
   }
   float largestZoomStep() const {
     float most = 0;
-    for (std::size_t i = 1; i < sizes.size(); ++i) most = std::max(most, std::fabs(sizes[i] - sizes[i - 1]));
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+      most = std::max(most, std::fabs(sizes[i] - sizes[i - 1]));
     return most;
   }
 };
@@ -95,8 +99,10 @@ TEST_F(FingersTest, APinchGoesOnWhenAFingerLifts) {
   feed({{1, at(0, r)}, {2, at(3.14159f, r)}, {3, at(1.5708f, 3 * r)}});
   for (int i = 0; i < 20; ++i) {
     r *= 1.02f;
-    if (i < 10) feed({{1, at(0, r)}, {2, at(3.14159f, r)}, {3, at(1.5708f, 3 * r)}});
-    else feed({{1, at(0, r)}, {2, at(3.14159f, r)}});
+    if (i < 10)
+      feed({{1, at(0, r)}, {2, at(3.14159f, r)}, {3, at(1.5708f, 3 * r)}});
+    else
+      feed({{1, at(0, r)}, {2, at(3.14159f, r)}});
   }
   feed({});
   // Each frame zooms by about (1.02 − 1) × 0.85 × 1.75 world units; the

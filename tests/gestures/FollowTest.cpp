@@ -45,7 +45,8 @@ TEST_F(FollowTest, TheCameraEndsOnTheTokenWhenZoomedInOrMovedOffCentre) {
     EXPECT_NEAR(camAt().y, token.y, 1e-3f);
     EXPECT_GT((camAt() - before).length(), 0.1f);
     EXPECT_FALSE(gestures()->isCameraFollowed);
-    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
     frames(2);
   }
 }

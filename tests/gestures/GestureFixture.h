@@ -2,7 +2,6 @@
 // The game screen on a 1080 x 2340 screen with made-up fingers and mouse:
 // what the camera gestures see on a phone and on a desktop.
 #include "../play/PlayFixture.h"
-
 #include "engine/input/SyntheticTouches.h"
 #include "engine/ui/Button.h"
 #include "play/gestures/GestureController.h"

@@ -1,6 +1,5 @@
 // What the controller sets up in the gesture facility.
 #include "GestureFixture.h"
-
 #include "engine/input/PanRecognizer.h"
 #include "engine/input/PinchRecognizer.h"
 
@@ -17,8 +16,9 @@ TEST_F(SetupTest, InterfaceElementsCaptureGesturesByTheirNames) {
     const char* name;
     std::optional<bool> captured;
   };
-  for (const Case& c : {Case{"PassThroughHint", false}, Case{"PassThrough", false}, Case{"NoPassPanel", true},
-                        Case{"hintButton", std::nullopt}, Case{"XPassThrough", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"PassThroughHint", false}, Case{"PassThrough", false}, Case{"NoPassPanel", true},
+        Case{"hintButton", std::nullopt}, Case{"XPassThrough", std::nullopt}}) {
     e->setName(c.name);
     EXPECT_EQ(g.captureRule(*e), c.captured) << c.name;
   }
@@ -32,7 +32,8 @@ TEST_F(SetupTest, TheFacilitysMouseStandInsRestWhileTheBoardReadsTheMouse) {
   ASSERT_TRUE(g.mouseStandIns);
   openLevel();
   EXPECT_FALSE(g.mouseStandIns) << "the wheel and the right button would act twice";
-  pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+  pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+      {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
   frames(2);
   EXPECT_TRUE(g.mouseStandIns);
 }

@@ -1,6 +1,5 @@
 // Swipes are held back while a gesture runs and come back 1.75 s after it.
 #include "GestureFixture.h"
-
 #include "play/layers/HowToPlayLayer.h"
 
 using namespace gesturetest;
@@ -13,8 +12,10 @@ TEST_F(SwipeHoldTest, SwipesComeBackOneSecondAndThreeQuartersAfterAPanOrAPinch) 
   for (const char* kind : {"pan", "pinch"}) {
     SCOPED_TRACE(kind);
     ASSERT_TRUE(swipesOn());
-    if (std::string(kind) == "pan") fingers.pan(540, 1170, 120, 200);
-    else fingers.pinch(540, 1170, 1.5f);
+    if (std::string(kind) == "pan")
+      fingers.pan(540, 1170, 120, 200);
+    else
+      fingers.pinch(540, 1170, 1.5f);
     bool heldWhileRunning = false;
     while (fingers.busy()) {
       loop.step();

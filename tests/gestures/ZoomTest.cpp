@@ -1,6 +1,5 @@
 // Pinch zoom: its limits, the point that stays put, and the overview camera.
 #include "GestureFixture.h"
-
 #include "play/gestures/MinimapCard.h"
 
 using namespace gesturetest;
@@ -88,8 +87,8 @@ TEST_F(ZoomTest, TheOverviewSitsInTheUpperLeftCornerAtAThirdOfTheScale) {
   struct Ratio {
     float ratio, c;
   };
-  for (const Ratio& r : {Ratio{1.4f, 0.22f}, Ratio{1.6f, 0.22f}, Ratio{2.0f, 0.1855f}, Ratio{2.18f, 0.17f},
-                         Ratio{2.5f, 0.17f}})
+  for (const Ratio& r : {Ratio{1.4f, 0.22f}, Ratio{1.6f, 0.22f}, Ratio{2.0f, 0.1855f},
+                         Ratio{2.18f, 0.17f}, Ratio{2.5f, 0.17f}})
     EXPECT_NEAR(GestureController::MinimapHeightFactor(r.ratio), r.c, 1e-3f) << r.ratio;
 
   openLevel();
@@ -109,7 +108,8 @@ TEST_F(ZoomTest, TheOverviewSitsInTheUpperLeftCornerAtAThirdOfTheScale) {
   // Zoomed in, its card covers the board and its frame is what the main camera shows.
   zoomInBelow(0.5f);
   frames(1);
-  auto* card = engine::GameObject::findInLoadedScenes("MinimapCard", true)->getComponent<MinimapCard>();
+  auto* card =
+      engine::GameObject::findInLoadedScenes("MinimapCard", true)->getComponent<MinimapCard>();
   const engine::Bounds2& board = card->cardBounds();
   ASSERT_FALSE(board.empty());
   EXPECT_LT(board.minX, -1.9f);  // the 4 x 5 board is 4 wide, 5 high, around the origin
@@ -126,7 +126,8 @@ TEST_F(ZoomTest, ANewBoardSetsTheLimitsAgain) {
   openLevel(MazeKind::Grid, 9);
   const float small = def();
   pinch(2.0f);
-  pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+  pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+      {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
   frames(2);
   openLevel(MazeKind::Grid, 199);
   EXPECT_GT(def(), 3 * small);

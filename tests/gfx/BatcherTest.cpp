@@ -30,7 +30,8 @@ TEST(DrawBatcher, MergesRunsOfOneTextureAndMapsVertices) {
   EXPECT_EQ(first.indexCount, 30);
   // Indices of later pieces point at their own vertices.
   EXPECT_EQ(first.indices[6], 4);
-  EXPECT_FLOAT_EQ(first.vertices[4 * 4 + 2].x, 4 + 2);  // fifth quad, corner (1,1) doubled, moved by 4
+  EXPECT_FLOAT_EQ(first.vertices[4 * 4 + 2].x,
+                  4 + 2);  // fifth quad, corner (1,1) doubled, moved by 4
   EXPECT_EQ(r.calls[1].texture, 7u);
   EXPECT_EQ(r.calls[1].vertices[0].color, (RGBA8{255, 0, 0, 128}));
   EXPECT_EQ(r.calls[1].vertices[4].color, (RGBA8{255, 255, 255, 255}));

@@ -66,12 +66,35 @@ TEST(Canvas, AnchorsPivotsAndOffsetsPlaceRectangles) {
     Rect screen;  // pixels, y up
   };
   const Case cases[] = {
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, {540 - 150, 1170 - 75, 300, 150}},
-      {"hanging from the top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -200}, {800, 300},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {400, 200},
+       {540 - 150, 1170 - 75, 300, 150}},
+      {"hanging from the top",
+       {0.5f, 1},
+       {0.5f, 1},
+       {0.5f, 1},
+       {0, -200},
+       {800, 300},
        {540 - 300, 2340 - 150 - 225, 600, 225}},
       {"lower left corner", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}, {75, 75, 150, 150}},
-      {"stretched across the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 400}, {0, 0, 1080, 300}},
-      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -400}, {75, 150, 930, 2040}},
+      {"stretched across the bottom",
+       {0, 0},
+       {1, 0},
+       {0.5f, 0},
+       {0, 0},
+       {0, 400},
+       {0, 0, 1080, 300}},
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-200, -400},
+       {75, 150, 930, 2040}},
   };
   auto* rt = ui.box("panel");
   for (const auto& c : cases) {
@@ -112,7 +135,8 @@ TEST(Canvas, ChildrenFollowParentsAndScaleAboutThePivot) {
   // Scaling the panel shrinks it about its centre; the button moves with it.
   panel->gameObject()->transform().setLocalScale(0.5f);
   button->screenRect(r);
-  expectRect(r, {(720 + 250 - 10 - 100) * 0.75f, (1560 + 250 - 10 - 50) * 0.75f, 75, 37.5f}, "scaled");
+  expectRect(r, {(720 + 250 - 10 - 100) * 0.75f, (1560 + 250 - 10 - 50) * 0.75f, 75, 37.5f},
+             "scaled");
 
   // setSize keeps the anchors' share.
   auto* bar = ui.box("bar");
@@ -152,7 +176,8 @@ TEST(Canvas, DrawsOverCamerasWithGroupsMasksAndTree) {
   using K = RecordingRenderer::Call;
   ASSERT_EQ(ui.rec.calls.size(), 4u);
   EXPECT_EQ(ui.rec.calls[0].kind, K::Clear);
-  EXPECT_EQ(ui.rec.calls[1].vertices[0].color, (RGBA8{255, 0, 0, 255}));  // the camera's picture first
+  EXPECT_EQ(ui.rec.calls[1].vertices[0].color,
+            (RGBA8{255, 0, 0, 255}));  // the camera's picture first
   EXPECT_EQ(ui.rec.calls[2].vertices[0].color, (RGBA8{0, 255, 0, 128}));  // faded panel
   EXPECT_FALSE(ui.rec.calls[2].clip.has_value());
   EXPECT_EQ(ui.rec.calls[3].vertices[0].color.a, 128);
@@ -192,7 +217,8 @@ TEST(TextRenderer, LinesWrapAndAlignInTheirBox) {
   text->vAlign = TextRenderer::VAlign::Top;
   ui.frame();
   // 400 units = 300 pixels = 20 letters a line.
-  EXPECT_EQ(text->lines(), (std::vector<std::string>{"aaaa bbbb cccc", "dddddddddddddddddddd", "dd", "ee"}));
+  EXPECT_EQ(text->lines(),
+            (std::vector<std::string>{"aaaa bbbb cccc", "dddddddddddddddddddd", "dd", "ee"}));
   auto geo = ui.rec.geometryCalls();
   EXPECT_EQ(geo, 4);
   // First line: left edge of the box, top of the box (y down pixels).
@@ -314,7 +340,10 @@ TEST(Canvas, ACanvasOnACameraDrawsRightAfterItInsideItsViewport) {
   EXPECT_EQ(panelCall.clip, upper);
   // The canvas is 3120 units high over the viewport's 1170 pixels.
   float top = 1e9f, bottom = -1e9f;
-  for (const auto& v : panelCall.vertices) { top = std::min(top, v.y); bottom = std::max(bottom, v.y); }
+  for (const auto& v : panelCall.vertices) {
+    top = std::min(top, v.y);
+    bottom = std::max(bottom, v.y);
+  }
   EXPECT_NEAR(top, 0, 0.01f);
   EXPECT_NEAR(bottom, 1170, 0.01f);
   EXPECT_EQ(ui.rec.calls[3].vertices[0].color, (RGBA8{255, 0, 0, 255}));

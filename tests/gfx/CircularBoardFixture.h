@@ -47,14 +47,18 @@ inline int buildCircularBoard(engine::GameObject* board, int rings) {
         build(sr->editMesh());
         return go;
       };
-      part("fill", [&](Mesh& m) { shapes::addAnnularSector(m, centre, r, r + unit, 0, theta, fill); });
+      part("fill",
+           [&](Mesh& m) { shapes::addAnnularSector(m, centre, r, r + unit, 0, theta, fill); });
       part("top", [&](Mesh& m) {
-        shapes::addAnnularSector(m, centre, r + unit - wall / 2, r + unit + wall / 2, 0, theta, walls);
+        shapes::addAnnularSector(m, centre, r + unit - wall / 2, r + unit + wall / 2, 0, theta,
+                                 walls);
       });
       auto* bottom = part("bottom", [&](Mesh& m) {
-        shapes::addAnnularSector(m, centre, std::max(0.f, r - wall / 2), r + wall / 2, 0, theta, walls);
+        shapes::addAnnularSector(m, centre, std::max(0.f, r - wall / 2), r + wall / 2, 0, theta,
+                                 walls);
       });
-      auto* left = part("left", [&](Mesh& m) { shapes::addRect(m, -wall / 2, 0, wall, unit, walls); });
+      auto* left =
+          part("left", [&](Mesh& m) { shapes::addRect(m, -wall / 2, 0, wall, unit, walls); });
       auto* right = part("right", [&](Mesh& m) {
         const float t = theta / 180 * kPi;
         const Vec2 d{std::sin(t), std::cos(t)}, nrm{d.y * wall / 2, -d.x * wall / 2};

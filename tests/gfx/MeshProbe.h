@@ -15,7 +15,8 @@ inline float triArea(const engine::Vertex& a, const engine::Vertex& b, const eng
 inline double area(const engine::Mesh& m) {
   double s = 0;
   for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
-    s += std::fabs(triArea(m.vertices[m.indices[i]], m.vertices[m.indices[i + 1]], m.vertices[m.indices[i + 2]]));
+    s += std::fabs(triArea(m.vertices[m.indices[i]], m.vertices[m.indices[i + 1]],
+                           m.vertices[m.indices[i + 2]]));
   return s;
 }
 

@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/gfx/Camera.h"
@@ -55,7 +56,8 @@ const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 TEST(RenderPass, ShapesOfOneTextureMergeIntoOneCall) {
   Fixture f;
   auto* board = GameObject::create("Maze");
-  for (int i = 0; i < 300; ++i) f.square("cell", {(i % 20) * 0.2f - 2, (i / 20) * 0.2f - 2}, kRed, board);
+  for (int i = 0; i < 300; ++i)
+    f.square("cell", {(i % 20) * 0.2f - 2, (i / 20) * 0.2f - 2}, kRed, board);
   f.frame();
   ASSERT_EQ(f.rec.calls.size(), 2u);
   EXPECT_EQ(f.rec.calls[0].kind, RecordingRenderer::Call::Clear);
@@ -165,7 +167,10 @@ TEST(RenderPass, ParentTransformsApplyToChildren) {
   // Child at local (1, 0): scaled to 2, turned clockwise to (0, -2), moved to (1, -2).
   const auto& v = f.rec.calls[1].vertices;
   float cx = 0, cy = 0;
-  for (const auto& p : v) { cx += p.x / 4; cy += p.y / 4; }
+  for (const auto& p : v) {
+    cx += p.x / 4;
+    cy += p.y / 4;
+  }
   EXPECT_NEAR(cx, 540 + 234, 0.01f);
   EXPECT_NEAR(cy, 1170 + 2 * 234, 0.01f);
 }
@@ -231,7 +236,8 @@ TEST(RenderPass, ASpriteThatReleasesItsPictureGivesEachOneBack) {
     board->setPicture("assets/maze_" + std::to_string(level) + ".svg", 512, 512);  // the same: kept
     f.frame();
     EXPECT_EQ(board->texture(), shown);
-    board->setPicture("assets/maze_" + std::to_string(level) + ".svg", 1024, 1024);  // larger: made again
+    board->setPicture("assets/maze_" + std::to_string(level) + ".svg", 1024,
+                      1024);  // larger: made again
     f.frame();
     EXPECT_EQ(f.rec.textureInfo(shown).width, 0) << "level " << level;
   }
@@ -242,7 +248,8 @@ TEST(RenderPass, ASpriteThatReleasesItsPictureGivesEachOneBack) {
   // Shown again, a released picture is loaded again.
   board->setPicture("assets/maze_0.svg", 512, 512);
   f.frame();
-  EXPECT_EQ(std::count(f.rec.picturesLoaded.begin(), f.rec.picturesLoaded.end(), "assets/maze_0.svg"), 3);
+  EXPECT_EQ(
+      std::count(f.rec.picturesLoaded.begin(), f.rec.picturesLoaded.end(), "assets/maze_0.svg"), 3);
 }
 
 #include "CircularBoardFixture.h"

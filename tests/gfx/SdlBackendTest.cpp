@@ -3,14 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/Polyline.h"
@@ -95,12 +94,13 @@ TEST_F(SdlBackend, EveryShapeLandsOnItsPixels) {
   r.beginFrame();
   r.clear(kNight);
   Mesh m;
-  shapes::addRect(m, 10, 10, 80, 60, kPaleBlue);                       // lower left
-  shapes::addRoundedRect(m, 110, 10, 80, 60, 20, kLavender, 8);         // lower middle
-  shapes::addHexagon(m, {250, 40}, 35, true, kGold);                    // lower right
-  shapes::addAnnularSector(m, {60, 160}, 20, 50, 90, 90, kStar);        // 3 to 6 o'clock
+  shapes::addRect(m, 10, 10, 80, 60, kPaleBlue);                  // lower left
+  shapes::addRoundedRect(m, 110, 10, 80, 60, 20, kLavender, 8);   // lower middle
+  shapes::addHexagon(m, {250, 40}, 35, true, kGold);              // lower right
+  shapes::addAnnularSector(m, {60, 160}, 20, 50, 90, 90, kStar);  // 3 to 6 o'clock
   shapes::addRing(m, {150, 160}, 25, 40, kPaleBlue);
-  shapes::addPolygon(m, {{210, 120}, {290, 120}, {290, 200}, {250, 200}, {250, 160}, {210, 160}}, kLavender);
+  shapes::addPolygon(m, {{210, 120}, {290, 120}, {290, 200}, {250, 200}, {250, 160}, {210, 160}},
+                     kLavender);
   PolylineStyle st;
   st.width = 16;
   st.startColor = st.endColor = kGold;
@@ -114,18 +114,31 @@ TEST_F(SdlBackend, EveryShapeLandsOnItsPixels) {
   Frame f = grab();
   ASSERT_TRUE(r.saveScreenshot((outDir() / "shapes.png").string())) << r.lastError();
 
-  struct Probe { const char* what; int x, y; Color c; };
+  struct Probe {
+    const char* what;
+    int x, y;
+    Color c;
+  };
   const Probe probes[] = {
-      {"rect inside", 50, 40, kPaleBlue},       {"rect outside", 95, 40, kNight},
-      {"rounded rect middle", 150, 40, kLavender}, {"rounded corner cut", 112, 12, kNight},
-      {"hexagon centre", 250, 40, kGold},       {"hexagon top point", 250, 73, kGold},
+      {"rect inside", 50, 40, kPaleBlue},
+      {"rect outside", 95, 40, kNight},
+      {"rounded rect middle", 150, 40, kLavender},
+      {"rounded corner cut", 112, 12, kNight},
+      {"hexagon centre", 250, 40, kGold},
+      {"hexagon top point", 250, 73, kGold},
       {"hexagon side corner cut", 282, 70, kNight},
-      {"sector at 4:30", 60 + 25, 160 - 25, kStar}, {"sector not at 1:30", 60 + 25, 160 + 25, kNight},
-      {"sector hole", 60 + 8, 160 - 8, kNight}, {"ring", 150 + 32, 160, kPaleBlue},
-      {"ring hole", 150, 160, kNight},          {"polygon arm", 220, 140, kLavender},
-      {"polygon notch", 270, 140, kLavender},    {"polygon notch empty", 230, 190, kNight},
-      {"line", 90, 260, kGold},                 {"line round cap", 24, 260, kGold},
-      {"line beside", 90, 275, kNight},         {"line corner", 150, 300, kGold},
+      {"sector at 4:30", 60 + 25, 160 - 25, kStar},
+      {"sector not at 1:30", 60 + 25, 160 + 25, kNight},
+      {"sector hole", 60 + 8, 160 - 8, kNight},
+      {"ring", 150 + 32, 160, kPaleBlue},
+      {"ring hole", 150, 160, kNight},
+      {"polygon arm", 220, 140, kLavender},
+      {"polygon notch", 270, 140, kLavender},
+      {"polygon notch empty", 230, 190, kNight},
+      {"line", 90, 260, kGold},
+      {"line round cap", 24, 260, kGold},
+      {"line beside", 90, 275, kNight},
+      {"line corner", 150, 300, kGold},
   };
   for (const auto& p : probes) EXPECT_TRUE(near(f.at(p.x, p.y), p.c)) << p.what;
 }
@@ -154,7 +167,8 @@ TEST_F(SdlBackend, TextInThreeLanguagesHasRealGlyphs) {
   auto& text = r.text();
   const char* samples[] = {"Trail Maze 123", "트레일 메이즈", "トレイル迷路"};
   // Each letter must be in the font, not drawn as a missing-glyph box.
-  for (unsigned cp : {0x54u, 0xD2B8u, 0xBA54u, 0x30C8u, 0x8FF7u}) EXPECT_TRUE(text.hasGlyph(cp)) << std::hex << cp;
+  for (unsigned cp : {0x54u, 0xD2B8u, 0xBA54u, 0x30C8u, 0x8FF7u})
+    EXPECT_TRUE(text.hasGlyph(cp)) << std::hex << cp;
 
   r.beginFrame();
   r.clear(kNight);
@@ -204,7 +218,8 @@ TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
   EXPECT_EQ(r.textureInfo(png).height, 2);
   EXPECT_EQ(r.loadPicture((dir / "gold.png").string(), 100, 100), png) << "bitmaps are not resized";
 
-  std::ofstream(dir / "dot.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fec009"/></svg>)";
+  std::ofstream(dir / "dot.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fec009"/></svg>)";
   const std::string svg = (dir / "dot.svg").string();
   TextureId small = r.loadPicture(svg, 64, 64);
   ASSERT_NE(small, kNoTexture) << r.lastError();
@@ -271,7 +286,9 @@ TEST_F(SdlBackend, SceneThroughTheRenderPass) {
     return s;
   };
   shape("hex", [](Mesh& m) { shapes::addHexagon(m, {-2, 3}, 1, false, kGold); });
-  shape("sector", [](Mesh& m) { shapes::addAnnularSector(m, {1.5f, 3}, 0.5f, 1.2f, 0, 90, kPaleBlue); });
+  shape("sector", [](Mesh& m) {
+    shapes::addAnnularSector(m, {1.5f, 3}, 0.5f, 1.2f, 0, 90, kPaleBlue);
+  });
   auto* trail = GameObject::create("trail")->addComponent<LineRenderer>();
   trail->setWidth(0.25f);
   trail->setCornerVertices(10);
@@ -317,7 +334,7 @@ TEST_F(SdlBackend, SceneThroughTheRenderPass) {
   };
   EXPECT_TRUE(near(at({-2, 3}), kGold));
   EXPECT_TRUE(near(at({-2, 3.95f}), cam->backgroundColor));  // flat top of the hexagon
-  EXPECT_TRUE(near(at({1.5f + 0.6f, 3.3f}), kPaleBlue));      // sector between 12 and 3 o'clock
+  EXPECT_TRUE(near(at({1.5f + 0.6f, 3.3f}), kPaleBlue));     // sector between 12 and 3 o'clock
   EXPECT_TRUE(near(at({1.5f - 0.6f, 3.3f}), cam->backgroundColor));
   EXPECT_TRUE(near(at({-1.5f, 0}), kPaleBlue));
   EXPECT_TRUE(near(at({2, 0}), kStar));

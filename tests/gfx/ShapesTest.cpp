@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include "MeshProbe.h"
 #include "engine/gfx/Polyline.h"
 #include "engine/gfx/Shapes.h"
-#include "MeshProbe.h"
 
 using namespace engine;
 namespace sh = engine::shapes;
@@ -25,8 +25,8 @@ struct AreaCase {
 TEST(Shapes, AreasMatchTheShapes) {
   const std::vector<Vec2> lShape{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
   std::vector<Vec2> lShapeClockwise(lShape.rbegin(), lShape.rend());
-  const std::vector<Vec2> star{{0, 3}, {1, 1}, {3, 1}, {1.5f, -0.5f}, {2, -3},
-                               {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f}, {-3, 1}, {-1, 1}};
+  const std::vector<Vec2> star{{0, 3},     {1, 1},   {3, 1},         {1.5f, -0.5f}, {2, -3},
+                               {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f}, {-3, 1},       {-1, 1}};
   double starArea = 0;
   for (size_t i = 0, j = star.size() - 1; i < star.size(); j = i++)
     starArea += star[j].x * star[i].y - star[i].x * star[j].y;
@@ -38,15 +38,34 @@ TEST(Shapes, AreasMatchTheShapes) {
        8 - (4 - kPiD) * 0.25, 2e-3},
       {"rounded rect radius clamps to half the short side",
        [](Mesh& m) { sh::addRoundedRect(m, 0, 0, 4, 2, 9, kWhite, 32); }, 2 * 2 + kPiD, 2e-3},
-      {"hexagon", [](Mesh& m) { sh::addHexagon(m, {5, 5}, 2, true, kWhite); }, 1.5 * std::sqrt(3.0) * 4, 1e-5},
+      {"hexagon",
+       [](Mesh& m) {
+         sh::addHexagon(m, {5, 5}, 2, true, kWhite);
+       },
+       1.5 * std::sqrt(3.0) * 4, 1e-5},
       {"concave polygon", [&](Mesh& m) { sh::addPolygon(m, lShape, kWhite); }, 5, 1e-6},
       {"clockwise polygon", [&](Mesh& m) { sh::addPolygon(m, lShapeClockwise, kWhite); }, 5, 1e-6},
       {"star polygon", [&](Mesh& m) { sh::addPolygon(m, star, kWhite); }, starArea, 1e-5},
-      {"annular sector", [](Mesh& m) { sh::addAnnularSector(m, {0, 0}, 1, 2, 30, 90, kWhite, 64); },
+      {"annular sector",
+       [](Mesh& m) {
+         sh::addAnnularSector(m, {0, 0}, 1, 2, 30, 90, kWhite, 64);
+       },
        kPiD * 3 / 4, 1e-3},
-      {"pie slice", [](Mesh& m) { sh::addAnnularSector(m, {0, 0}, 0, 1, 0, 180, kWhite, 64); }, kPiD / 2, 1e-3},
-      {"ring", [](Mesh& m) { sh::addRing(m, {1, 1}, 2, 3, kWhite, 128); }, kPiD * 5, 1e-3},
-      {"circle", [](Mesh& m) { sh::addCircle(m, {0, 0}, 1, kWhite, 128); }, kPiD, 1e-3},
+      {"pie slice",
+       [](Mesh& m) {
+         sh::addAnnularSector(m, {0, 0}, 0, 1, 0, 180, kWhite, 64);
+       },
+       kPiD / 2, 1e-3},
+      {"ring",
+       [](Mesh& m) {
+         sh::addRing(m, {1, 1}, 2, 3, kWhite, 128);
+       },
+       kPiD * 5, 1e-3},
+      {"circle",
+       [](Mesh& m) {
+         sh::addCircle(m, {0, 0}, 1, kWhite, 128);
+       },
+       kPiD, 1e-3},
   };
   for (const auto& c : cases) {
     Mesh m;
@@ -58,7 +77,8 @@ TEST(Shapes, AreasMatchTheShapes) {
 
 TEST(Shapes, PolygonsWithRepeatedOrCollinearPointsStillFill) {
   // A 2 x 1 rectangle traced with extra points on its edges and a repeated corner.
-  const std::vector<Vec2> outline{{0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 0.5f}};
+  const std::vector<Vec2> outline{{0, 0}, {1, 0}, {2, 0}, {2, 0},
+                                  {2, 1}, {1, 1}, {0, 1}, {0, 0.5f}};
   Mesh m;
   sh::addPolygon(m, outline, kWhite);
   EXPECT_TRUE(probe::indicesValid(m));
@@ -181,7 +201,10 @@ TEST(Simplify, RamerDouglasPeucker) {
       {"collinear points go", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 0.01f, {{0, 0}, {3, 0}}},
       {"small wobble goes", {{0, 0}, {1, 0.05f}, {2, -0.05f}, {3, 0}}, 0.1f, {{0, 0}, {3, 0}}},
       {"corner stays", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, 0.1f, {{0, 0}, {2, 0}, {2, 2}}},
-      {"turn back stays", {{0, 0}, {1, 0}, {2, 0}, {1, 0}, {0.5f, 0}}, 0.1f, {{0, 0}, {2, 0}, {0.5f, 0}}},
+      {"turn back stays",
+       {{0, 0}, {1, 0}, {2, 0}, {1, 0}, {0.5f, 0}},
+       0.1f,
+       {{0, 0}, {2, 0}, {0.5f, 0}}},
       {"zero tolerance keeps all", {{0, 0}, {1, 0}, {2, 0}}, 0, {{0, 0}, {1, 0}, {2, 0}}},
       {"two points", {{0, 0}, {1, 1}}, 5, {{0, 0}, {1, 1}}},
   };
@@ -202,9 +225,17 @@ TEST(Smoothing, OutlineFollowsTheShapeNotItsInnerSeams) {
   st.width = 0.2f;
   const Case cases[] = {
       {"rect", [](Mesh& m) { sh::addRect(m, 0, 0, 2, 1, kWhite); }, 4},
-      {"ring has two rims", [](Mesh& m) { sh::addRing(m, {0, 0}, 1, 2, kWhite, 24); }, 48},
+      {"ring has two rims",
+       [](Mesh& m) {
+         sh::addRing(m, {0, 0}, 1, 2, kWhite, 24);
+       },
+       48},
       // Two pieces of a straight line meet in the middle: no edge there.
-      {"straight line in pieces", [&](Mesh& m) { addPolyline(m, {{0, 0}, {1, 0}, {2, 0}}, st); }, 6},
+      {"straight line in pieces",
+       [&](Mesh& m) {
+         addPolyline(m, {{0, 0}, {1, 0}, {2, 0}}, st);
+       },
+       6},
   };
   for (const auto& c : cases) {
     Mesh m;
@@ -217,7 +248,8 @@ TEST(Smoothing, OutlineFollowsTheShapeNotItsInnerSeams) {
     Vec2 mid{(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
     for (size_t r = 0; r < o.rim.size(); ++r) {
       const Vertex& v = m.vertices[o.rim[r]];
-      if (std::string(c.what) == "ring has two rims" && std::hypot(v.x, v.y) < 1.5f) continue;  // inner rim
+      if (std::string(c.what) == "ring has two rims" && std::hypot(v.x, v.y) < 1.5f)
+        continue;  // inner rim
       EXPECT_GT((v.x - mid.x) * o.normals[r].x + (v.y - mid.y) * o.normals[r].y, -1e-4f) << c.what;
     }
   }

@@ -33,8 +33,8 @@ struct Solved {
   std::vector<HintPoint> hints;
 };
 
-Solved Solve(MazeType type, const BoardPlan& plan, int columns, int rows, CellScript* (*start)(Maze&),
-             CellScript* (*target)(Maze&)) {
+Solved Solve(MazeType type, const BoardPlan& plan, int columns, int rows,
+             CellScript* (*start)(Maze&), CellScript* (*target)(Maze&)) {
   Solved s;
   s.board = std::make_unique<BoardModel>(type, plan);
   Maze& maze = s.board->maze;
@@ -47,8 +47,8 @@ Solved Solve(MazeType type, const BoardPlan& plan, int columns, int rows, CellSc
   if (!from || !to) return s;
   s.route = graph.FindRoute(MazeRoutes::IndexOf(maze, from), MazeRoutes::IndexOf(maze, to));
   std::vector<HintPoint> raw;
-  for (const auto& n : MazeRoutes::ToNodes(graph.FindRoutePoints(MazeRoutes::IndexOf(maze, from),
-                                                                 MazeRoutes::IndexOf(maze, to))))
+  for (const auto& n : MazeRoutes::ToNodes(
+           graph.FindRoutePoints(MazeRoutes::IndexOf(maze, from), MazeRoutes::IndexOf(maze, to))))
     raw.push_back(MazeRoutes::ToPoint(n));
   MazeHintView view(maze);
   view.ResetLookup();
@@ -83,8 +83,12 @@ void RunFlatKind(MazeKind kind, const std::string& name) {
     const BoardPlan plan =
         hex ? BoardLayout::Hex(gLevel.Size.X, LevelWalls::Hex(gLevel.Collapse))
             : BoardLayout::Grid(gLevel.Size.X, gLevel.Size.Y, LevelWalls::Grid(gLevel.Collapse));
-    auto start = [](Maze& m) { return m.GetCellByXY(gLevel.PlayerPos.X, float(gLevel.PlayerPos.Y)); };
-    auto target = [](Maze& m) { return m.GetCellByXY(gLevel.TargetPos.X, float(gLevel.TargetPos.Y)); };
+    auto start = [](Maze& m) {
+      return m.GetCellByXY(gLevel.PlayerPos.X, float(gLevel.PlayerPos.Y));
+    };
+    auto target = [](Maze& m) {
+      return m.GetCellByXY(gLevel.TargetPos.X, float(gLevel.TargetPos.Y));
+    };
     Solved s = Solve(hex ? MazeType::Hex : MazeType::Grid, plan, gLevel.Size.X, gLevel.Size.Y,
                      start, target);
     CheckCellsInOrder(s, what);
@@ -110,9 +114,13 @@ std::pair<int, float> RingCellAt(const HintPoint& p, int rings) {
 
 }  // namespace
 
-TEST(AllLevels, GridHintsAreTheRouteCellsFromTokenToTarget) { RunFlatKind(MazeKind::Grid, "grid"); }
+TEST(AllLevels, GridHintsAreTheRouteCellsFromTokenToTarget) {
+  RunFlatKind(MazeKind::Grid, "grid");
+}
 
-TEST(AllLevels, HexHintsAreTheRouteCellsFromTokenToTarget) { RunFlatKind(MazeKind::Hex, "hex"); }
+TEST(AllLevels, HexHintsAreTheRouteCellsFromTokenToTarget) {
+  RunFlatKind(MazeKind::Hex, "hex");
+}
 
 TEST(AllLevels, CircularHintLineStaysInsideTheCorridorsOfTheRoute) {
   int failures = 0;
@@ -121,9 +129,14 @@ TEST(AllLevels, CircularHintLineStaysInsideTheCorridorsOfTheRoute) {
     auto data = CircularMazeDataType::CircularMazeData::FromJson(ReadLevel("circular", idx));
     ASSERT_TRUE(data && !data->Levels.empty()) << what;
     gRing = data->Levels[0];
-    const BoardPlan plan = BoardLayout::Circular(gRing.Size.X, LevelWalls::Circular(gRing.Collapse));
-    auto start = [](Maze& m) { return m.GetCellByXY(gRing.PlayerPos.Radius, gRing.PlayerPos.Angle); };
-    auto target = [](Maze& m) { return m.GetCellByXY(gRing.TargetPos.Radius, gRing.TargetPos.Angle); };
+    const BoardPlan plan =
+        BoardLayout::Circular(gRing.Size.X, LevelWalls::Circular(gRing.Collapse));
+    auto start = [](Maze& m) {
+      return m.GetCellByXY(gRing.PlayerPos.Radius, gRing.PlayerPos.Angle);
+    };
+    auto target = [](Maze& m) {
+      return m.GetCellByXY(gRing.TargetPos.Radius, gRing.TargetPos.Angle);
+    };
     Solved s = Solve(MazeType::Circular, plan, gRing.Size.X, gRing.Size.Y, start, target);
     ASSERT_FALSE(s.route.empty()) << what << ": no route";
     ASSERT_FALSE(s.hints.empty()) << what;

@@ -6,7 +6,6 @@
 #include "hints/HintPointBuilder.h"
 #include "hints/HintStretch.h"
 
-
 namespace {
 
 void ExpectPoint(const HintPoint& p, float x, float y) {
@@ -103,8 +102,8 @@ TEST(HintStretch, TokenMustBeWithinPointThreeOfARoutePoint) {
 
 TEST(HintStretch, ThinningKeepsCornersAndDropsStraightRuns) {
   // A straight corridor of five cells keeps its two end points.
-  std::vector<HintPoint> straight{{-2, 0.5f, 0}, {-1, 0.5f, 0}, {0, 0.5f, 0}, {1, 0.5f, 0},
-                                  {2, 0.5f, 0}};
+  std::vector<HintPoint> straight{
+      {-2, 0.5f, 0}, {-1, 0.5f, 0}, {0, 0.5f, 0}, {1, 0.5f, 0}, {2, 0.5f, 0}};
   auto thin = SimplifyPolyline(straight, kHintLineTolerance);
   ASSERT_EQ(thin.size(), 2u);
   EXPECT_EQ(thin[0], straight.front());

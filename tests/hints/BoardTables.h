@@ -144,8 +144,14 @@ class TableBoardView : public HintBoardView {
   }
   RingCellInfo Ring(int cell) const override {
     const RouteCell& c = at(cell);
-    return {c.radius, c.angle, c.thetaUnit, 0.3f, (c.open & kWallL) != 0,
-            (c.open & kWallR) != 0, (c.open & kWallT) != 0, (c.open & kWallB) != 0};
+    return {c.radius,
+            c.angle,
+            c.thetaUnit,
+            0.3f,
+            (c.open & kWallL) != 0,
+            (c.open & kWallR) != 0,
+            (c.open & kWallT) != 0,
+            (c.open & kWallB) != 0};
   }
   HintPoint Center(int cell) const override { return Spot(cell, 0.5f); }
   HintPoint LeftCenter(int cell) const override { return Spot(cell, 0.25f); }

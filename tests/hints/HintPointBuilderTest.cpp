@@ -23,8 +23,8 @@ TEST(HintPointBuilder, RunAlongAWideRingBecomesAnArc) {
   TableBoardView board(cells, 4);
   const int s = board.CellByXY(3, 0), m = board.CellByXY(3, 45), e = board.CellByXY(3, 90);
   HintPointBuilder builder(board);
-  auto hints = builder.Build(HintBoardKind::Circular,
-                             {board.Center(s), board.Center(m), board.Center(e)});
+  auto hints =
+      builder.Build(HintBoardKind::Circular, {board.Center(s), board.Center(m), board.Center(e)});
   // 20 segments for two sectors of 45 degrees, from the token's centre to
   // the target's, on the ring's middle circle.
   ASSERT_EQ(hints.size(), 21u);
@@ -43,7 +43,8 @@ TEST(HintPointBuilder, ArcsFollowTheWayTheRouteTurns) {
   auto cells = RingCells(5);
   TableBoardView board(cells, 5);
   std::vector<HintPoint> raw;
-  for (float a : {90.0f, 45.0f, 0.0f, 315.0f, 270.0f}) raw.push_back(board.Center(board.CellByXY(3, a)));
+  for (float a : {90.0f, 45.0f, 0.0f, 315.0f, 270.0f})
+    raw.push_back(board.Center(board.CellByXY(3, a)));
   raw.push_back(board.Center(board.CellByXY(4, 270)));
   HintPointBuilder builder(board);
   auto hints = builder.Build(HintBoardKind::Circular, raw);

@@ -168,8 +168,9 @@ TEST(RouteSeeker, SearchesWhenAskedAndEveryTenthOfASecondWhileActive) {
 
   seeker->SearchNow();
   ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(MazeRoutes::ToPoint(results[0].front()),
-            MazeRoutes::ToPoint(MazeRoutes::ToNode(MazeRoutes::RoutePointOf(*from, MazeType::Circular))));
+  EXPECT_EQ(
+      MazeRoutes::ToPoint(results[0].front()),
+      MazeRoutes::ToPoint(MazeRoutes::ToNode(MazeRoutes::RoutePointOf(*from, MazeType::Circular))));
   for (int f = 0; f < 60; ++f) e.step(1.0f / 60.0f);  // one second
   EXPECT_EQ(results.size(), 11u);
 

@@ -48,7 +48,9 @@ struct PanLog {
       }
     };
   }
-  int count(GestureState s) const { return static_cast<int>(std::count(states.begin(), states.end(), s)); }
+  int count(GestureState s) const {
+    return static_cast<int>(std::count(states.begin(), states.end(), s));
+  }
 };
 
 struct PinchLog {
@@ -241,9 +243,9 @@ TEST(PinchRecognizer, ThresholdAndZoomSpeed) {
   };
   // Spread 100 px; each step widens both sides by spreadStep.
   const Case cases[] = {
-      {0.01f, 1.0f, 0.2f, 2, false, 1.0},   // 0.4 % in total stays below 1 %
-      {0.01f, 1.0f, 1.0f, 1, true, 1.02},   // 2 % begins
-      {0.01f, 0.85f, 1.0f, 1, true, 1.017}, // reported change scaled by 0.85
+      {0.01f, 1.0f, 0.2f, 2, false, 1.0},    // 0.4 % in total stays below 1 %
+      {0.01f, 1.0f, 1.0f, 1, true, 1.02},    // 2 % begins
+      {0.01f, 0.85f, 1.0f, 1, true, 1.017},  // reported change scaled by 0.85
       {0.05f, 1.0f, 1.0f, 2, false, 1.0},
   };
   for (const Case& c : cases) {

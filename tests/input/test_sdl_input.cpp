@@ -21,7 +21,8 @@ class SdlInputTest : public ::testing::Test {
     Services::instance().reset();
     sdl = std::make_unique<SdlInput>(window);
     frame();  // the window's own first events
-    listener = Services::instance().addLifecycleListener([this](AppNotice n) { notices.push_back(n); });
+    listener =
+        Services::instance().addLifecycleListener([this](AppNotice n) { notices.push_back(n); });
   }
   void TearDown() override {
     Services::instance().removeLifecycleListener(listener);
@@ -133,9 +134,10 @@ TEST_F(SdlInputTest, KeysIncludingTheBackKey) {
     SDL_Keycode sdl;
     Key key;
   };
-  const Case cases[] = {{SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left},
-                        {SDLK_RIGHT, Key::Right},   {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},
-                        {SDLK_RETURN, Key::Enter},  {SDLK_q, Key::Q},       {SDLK_7, Key::Num7}};
+  const Case cases[] = {
+      {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},   {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},  {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},
+      {SDLK_RETURN, Key::Enter}, {SDLK_q, Key::Q},         {SDLK_7, Key::Num7}};
   for (const Case& c : cases) {
     EXPECT_EQ(SdlInput::keyFromSdl(c.sdl), c.key) << c.sdl;
     key(SDL_KEYDOWN, c.sdl);
@@ -161,8 +163,8 @@ TEST_F(SdlInputTest, WindowEventsAreTheAppsLife) {
   windowEvent(SDL_WINDOWEVENT_RESTORED);
   frame();
   EXPECT_FALSE(Services::instance().inBackground());
-  EXPECT_EQ(notices, (std::vector<AppNotice>{AppNotice::Paused, AppNotice::FocusLost, AppNotice::Resumed,
-                                              AppNotice::FocusGained}));
+  EXPECT_EQ(notices, (std::vector<AppNotice>{AppNotice::Paused, AppNotice::FocusLost,
+                                             AppNotice::Resumed, AppNotice::FocusGained}));
   notices.clear();
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);

@@ -17,8 +17,10 @@ int play(SyntheticTouches& s, F each) {
   int frames = 0;
   while (s.busy()) {
     for (const FingerEvent& e : s.nextFrame()) {
-      if (e.kind == FingerEvent::Kind::Up) down.erase(e.id);
-      else down[e.id] = {e.id, e.x, e.y};
+      if (e.kind == FingerEvent::Kind::Up)
+        down.erase(e.id);
+      else
+        down[e.id] = {e.id, e.x, e.y};
     }
     std::vector<engine::GestureTouch> v;
     for (auto& [id, t] : down) v.push_back(t);

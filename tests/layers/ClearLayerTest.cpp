@@ -37,7 +37,8 @@ struct ClearLayerTest : LayerFixture {
     return at;
   }
   static bool visible(const engine::ui::Image* star) {
-    return star->color.a > 0.99f && std::fabs(star->transform().localScale().x - GameClearLayer::kStarScale) < 1e-4f;
+    return star->color.a > 0.99f &&
+           std::fabs(star->transform().localScale().x - GameClearLayer::kStarScale) < 1e-4f;
   }
 };
 
@@ -93,7 +94,8 @@ TEST_F(ClearLayerTest, StarsPopWithTheElasticEaseToTheirFinalScale) {
   EXPECT_EQ(layer->leftStar->transform().localScale().x, 0.0f);
   seconds(GameClearLayer::kFirstStarDelay + GameClearLayer::kStarDuration * 0.5);
   // Half-way through, in-out elastic is at its middle value.
-  EXPECT_NEAR(layer->leftStar->transform().localScale().x, GameClearLayer::kStarScale * 0.5f, 0.12f);
+  EXPECT_NEAR(layer->leftStar->transform().localScale().x, GameClearLayer::kStarScale * 0.5f,
+              0.12f);
   seconds(GameClearLayer::kStarDuration * 0.5 + 0.05);
   EXPECT_TRUE(visible(layer->leftStar));
 }
@@ -163,8 +165,8 @@ TEST_F(ClearLayerTest, NextGoesOnAtOnceOrAfterTheInterstitial) {
 TEST_F(ClearLayerTest, ButtonsAreNamedForScripts) {
   engine::GameObject* root = layer->gameObject();
   EXPECT_EQ(root->name(), "GameClearLayer");
-  for (const char* name : {"listButton", "nextButton", "levelText", "timeText", "coinText", "leftStar",
-                           "centerStar", "rightStar", "bottomLayout"})
+  for (const char* name : {"listButton", "nextButton", "levelText", "timeText", "coinText",
+                           "leftStar", "centerStar", "rightStar", "bottomLayout"})
     EXPECT_NE(root->find(name), nullptr) << name;
 }
 

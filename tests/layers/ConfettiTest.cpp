@@ -38,7 +38,8 @@ TEST_F(ConfettiTest, EachClearPlaysOneEffectAndTheSoundWhateverTheSetting) {
   raise(State::ClearCompleted);
   EXPECT_EQ(plays("sounds/confetti"), 1);
   EXPECT_EQ(effectsOn(), 1);
-  engine::ui::ParticleEmitter* fx = confetti->confetti[static_cast<std::size_t>(confetti->lastPicked())];
+  engine::ui::ParticleEmitter* fx =
+      confetti->confetti[static_cast<std::size_t>(confetti->lastPicked())];
   EXPECT_TRUE(fx->gameObject()->activeSelf());
   loop.step();
   EXPECT_GT(fx->particleCount(), 0);

@@ -49,7 +49,7 @@ TEST_F(HoldersTest, MusicStartsPausesAndStopsAsTheSettingSays) {
 
   sounds->Pause();  // a clear layer comes up
   EXPECT_TRUE(sound.isMusicPaused());
-  sounds->Play();   // music switched on in the settings meanwhile: on again at once
+  sounds->Play();  // music switched on in the settings meanwhile: on again at once
   EXPECT_TRUE(sound.isMusicPlaying());
   EXPECT_EQ(sound.musicStarts(), 1);  // resumed, not restarted
 
@@ -67,7 +67,8 @@ TEST_F(HoldersTest, ChoicesBySettingTakeTheThirdForAnyLargerValue) {
     int pick;
   };
   const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {7, 2}};
-  const engine::AudioClipPtr clips[3] = {sounds->effectSound0, sounds->effectSound1, sounds->effectSound2};
+  const engine::AudioClipPtr clips[3] = {sounds->effectSound0, sounds->effectSound1,
+                                         sounds->effectSound2};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     GameHelper::gameData().Settings.EffectSound = c.value;
@@ -111,8 +112,12 @@ TEST_F(HoldersTest, SixtyDistinctTrophiesEarnedByProgress) {
     SCOPED_TRACE(c.cleared);
     for (const char* kind : {"grid", "hex", "circular"}) stages[kind].CompletedStage.clear();
     for (int i = 0; i < c.cleared; ++i)
-      stages[i < 200 ? "grid" : i < 400 ? "hex" : "circular"].CompletedStage[std::to_string(i % 200 + 1)] = {};
-    EXPECT_EQ(GameHelper::GetCurrentTrophy(), c.trophy == 0 ? "" : trophies[static_cast<std::size_t>(c.trophy - 1)]);
+      stages[i < 200   ? "grid"
+             : i < 400 ? "hex"
+                       : "circular"]
+          .CompletedStage[std::to_string(i % 200 + 1)] = {};
+    EXPECT_EQ(GameHelper::GetCurrentTrophy(),
+              c.trophy == 0 ? "" : trophies[static_cast<std::size_t>(c.trophy - 1)]);
   }
 }
 

@@ -48,7 +48,8 @@ TEST_F(HowToPlayTest, WhileOpenNeitherSwipesNorGesturesReachTheBoard) {
   layer->closeButton->click();
   EXPECT_FALSE(layer->gameObject()->activeSelf());
   EXPECT_TRUE(boardTakesInput());
-  EXPECT_EQ(events.states(), (std::vector<State>{State::ShowHowToPlayLayer, State::DismissHowToPlayLayer}));
+  EXPECT_EQ(events.states(),
+            (std::vector<State>{State::ShowHowToPlayLayer, State::DismissHowToPlayLayer}));
 }
 
 TEST_F(HowToPlayTest, PanelAndCloseButtonFollowTheScreenShape) {
@@ -59,17 +60,20 @@ TEST_F(HowToPlayTest, PanelAndCloseButtonFollowTheScreenShape) {
   screen(1000, 1600);
   layer->Refresh();
   EXPECT_FLOAT_EQ(layer->panel->getComponent<engine::RectTransform>()->offsetMax().y, 190.0f);
-  EXPECT_FLOAT_EQ(layer->closeButton->getComponent<engine::RectTransform>()->anchoredPosition.y, 350.0f);
+  EXPECT_FLOAT_EQ(layer->closeButton->getComponent<engine::RectTransform>()->anchoredPosition.y,
+                  350.0f);
 }
 
 TEST_F(HowToPlayTest, EveryInstructionIsWrittenInTheThreeLanguages) {
-  for (engine::Language lang : {engine::Language::Korean, engine::Language::English, engine::Language::Japanese}) {
+  for (engine::Language lang :
+       {engine::Language::Korean, engine::Language::English, engine::Language::Japanese}) {
     engine::Services::instance().setLanguageOverride(lang);
     HowToPlayLayer* made = makeHowToPlayLayer(nullptr);
     const std::vector<engine::TextRenderer*> texts =
         made->gameObject()->getComponentsInChildren<engine::TextRenderer>(true);
     ASSERT_GE(texts.size(), 7u);  // title, five steps, the close button
-    for (engine::TextRenderer* t : texts) EXPECT_FALSE(t->text().empty()) << t->gameObject()->name();
+    for (engine::TextRenderer* t : texts)
+      EXPECT_FALSE(t->text().empty()) << t->gameObject()->name();
   }
 }
 
@@ -107,7 +111,8 @@ TEST_F(EndLayerTest, QuitAndLayoutByTheScreenShape) {
   screen(1000, 1600);
   GameEndLayer* layer = makeGameEndLayer(nullptr);
   EXPECT_FLOAT_EQ(layer->panel->getComponent<engine::RectTransform>()->offsetMax().y, -400.0f);
-  EXPECT_FLOAT_EQ(layer->closeButton->getComponent<engine::RectTransform>()->anchoredPosition.y, 400.0f);
+  EXPECT_FLOAT_EQ(layer->closeButton->getComponent<engine::RectTransform>()->anchoredPosition.y,
+                  400.0f);
   layer->Show();
   loop.step();
   layer->quitButton->click();
@@ -136,7 +141,8 @@ struct WideTextRenderer : engine::RecordingRenderer {
 TEST_F(EndLayerTest, TextsFitInEveryLanguage) {
   WideTextRenderer rec;
   engine::RenderPass pass{rec};
-  for (engine::Language lang : {engine::Language::English, engine::Language::Korean, engine::Language::Japanese}) {
+  for (engine::Language lang :
+       {engine::Language::English, engine::Language::Korean, engine::Language::Japanese}) {
     SCOPED_TRACE(static_cast<int>(lang));
     engine::Services::instance().setLanguageOverride(lang);
     GameEndLayer* layer = makeGameEndLayer(nullptr);

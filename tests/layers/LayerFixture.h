@@ -34,7 +34,9 @@ struct EventLog : pEventBus::IEventReceiver<GameEvent> {
   engine::Engine* eng = nullptr;
   EventLog() { pEventBus::EventBus<>::Register(this); }
   ~EventLog() override { pEventBus::EventBus<>::UnRegister(this); }
-  void OnEvent(const GameEvent& e) override { seen.push_back({e.state, eng ? eng->frameCount() : 0}); }
+  void OnEvent(const GameEvent& e) override {
+    seen.push_back({e.state, eng ? eng->frameCount() : 0});
+  }
   int count(State s) const {
     int n = 0;
     for (const Entry& e : seen) n += e.state == s;

@@ -31,7 +31,8 @@ TEST_F(PauseLayerTest, PauseAndResumeAreRaisedOncePerOpenAndClose) {
   layer->Show();
   layer->restartButton->click();
   EXPECT_FALSE(layer->isShown());
-  EXPECT_EQ(events.states(), (std::vector<State>{State::PauseGame, State::ResumeGame, State::RestartGame}));
+  EXPECT_EQ(events.states(),
+            (std::vector<State>{State::PauseGame, State::ResumeGame, State::RestartGame}));
 }
 
 TEST_F(PauseLayerTest, PanelFollowsTheScreenShape) {
@@ -83,7 +84,8 @@ TEST_F(RewardLayerTest, ShowsAMomentAfterItsObjectGoesOnAndPausesAtOnce) {
   EXPECT_TRUE(layer->isShown());
   layer->closeButton->click();
   EXPECT_FALSE(layer->gameObject()->activeSelf());
-  EXPECT_EQ(events.states(), (std::vector<State>{State::ShowRewardLayer, State::DismissRewardLayer}));
+  EXPECT_EQ(events.states(),
+            (std::vector<State>{State::ShowRewardLayer, State::DismissRewardLayer}));
 }
 
 TEST_F(RewardLayerTest, WithNothingToWatchItSaysSoAndStaysOpen) {

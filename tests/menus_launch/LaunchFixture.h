@@ -59,12 +59,16 @@ class LaunchFixture : public ::testing::Test {
     loop->step();
     return launch();
   }
-  LaunchViewController* launch() const { return eng->scenes().findObjectOfType<LaunchViewController>(true); }
+  LaunchViewController* launch() const {
+    return eng->scenes().findObjectOfType<LaunchViewController>(true);
+  }
   static engine::GameObject* find(const char* name) {
     return engine::GameObject::findInLoadedScenes(name, /*includeInactive=*/true);
   }
   // A layer is drawn when its object is on and its canvas enabled.
-  static bool drawn(engine::Canvas* c) { return c && c->gameObject()->activeInHierarchy() && c->enabled(); }
+  static bool drawn(engine::Canvas* c) {
+    return c && c->gameObject()->activeInHierarchy() && c->enabled();
+  }
   void backKey() {
     // Pressed in one frame, released in the next: the release counts.
     eng->setInputHook([](engine::Input& in) { in.feedKey(engine::Key::Back, true); });

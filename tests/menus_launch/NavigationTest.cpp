@@ -2,7 +2,6 @@
 
 #include "LaunchFixture.h"
 #include "ads/AdHelper.h"
-#include "play/GameScreen.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "menus/NavigationBar.h"
 #include "menus/RateAlert.h"
 #include "menus/SettingsCanvas.h"
+#include "play/GameScreen.h"
 #include "play/layers/GameEndLayer.h"
 
 namespace launchtest {
@@ -33,7 +33,9 @@ struct ScreenLog : pEventBus::IEventReceiver<ScreenEvent> {
   void OnEvent(const ScreenEvent& e) override { modes.push_back(e.mode); }
 };
 
-void raise(Mode m) { EventBus<ScreenEvent>::Raise({m}); }
+void raise(Mode m) {
+  EventBus<ScreenEvent>::Raise({m});
+}
 
 // The back key's and the bar back button's rows of the navigation table.
 TEST(NavigationTable, BackKeyAndBarBackButtonByScreen) {
@@ -53,7 +55,8 @@ TEST(NavigationTable, BackKeyAndBarBackButtonByScreen) {
       {Scene::CircularGame, true, Key::LeaveLevel, Bar::OpenPauseLayer},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(LaunchViewController::BackKeyActionFor(r.scene, r.endLayer), r.key) << static_cast<int>(r.scene);
+    EXPECT_EQ(LaunchViewController::BackKeyActionFor(r.scene, r.endLayer), r.key)
+        << static_cast<int>(r.scene);
     EXPECT_EQ(NavigationBar::BackActionFor(r.scene), r.bar) << static_cast<int>(r.scene);
   }
 }
@@ -68,7 +71,8 @@ TEST_F(LaunchNavigation, CreatedAsTheLaunchScreen) {
   EXPECT_EQ(lvc->navigationBar->coinText->text(), std::to_string(GameHelper::gameData().Coin));
   EXPECT_FALSE(lvc->navigationBar->background->enabled());
   EXPECT_TRUE(lvc->mainPanel->activeInHierarchy());
-  for (engine::Canvas* c : {lvc->trophyCanvas, lvc->mazeTypeSelectCanvas, lvc->stageSelectCanvas, lvc->bottomAdCanvas})
+  for (engine::Canvas* c :
+       {lvc->trophyCanvas, lvc->mazeTypeSelectCanvas, lvc->stageSelectCanvas, lvc->bottomAdCanvas})
     EXPECT_FALSE(drawn(c)) << c->name();
   EXPECT_EQ(GameHelper::settingsCanvas, lvc->settingsCanvas);
   EXPECT_TRUE(lvc->settingsObject->isKeptAlive());
@@ -243,8 +247,8 @@ TEST_F(LaunchNavigation, ScreenEventsIntoAndOutOfAGame) {
     EXPECT_TRUE(lvc->settingsObject->activeSelf());
     EXPECT_FALSE(lvc->mainCamera->gameObject()->activeSelf());
     EXPECT_FALSE(drawn(barCanvas));
-    for (engine::Canvas* c :
-         {lvc->trophyCanvas, lvc->mazeTypeSelectCanvas, lvc->stageSelectCanvas, lvc->bottomAdCanvas})
+    for (engine::Canvas* c : {lvc->trophyCanvas, lvc->mazeTypeSelectCanvas, lvc->stageSelectCanvas,
+                              lvc->bottomAdCanvas})
       EXPECT_FALSE(drawn(c)) << c->name();
     EXPECT_FALSE(lvc->mainPanel->activeSelf());
 
@@ -280,7 +284,8 @@ TEST_F(LaunchNavigation, BackKeyInALevelLeavesForTheStageListOnce) {
     backKey();
     loop->seconds(0.2);
     EXPECT_EQ(log.modes, std::vector<Mode>{Mode::StageSelectFromMazeGame}) << withAd;
-    EXPECT_EQ(engine::HouseAds::instance().showing() == engine::HouseAds::Kind::Interstitial, withAd);
+    EXPECT_EQ(engine::HouseAds::instance().showing() == engine::HouseAds::Kind::Interstitial,
+              withAd);
     engine::HouseAds::instance().reset();
     EXPECT_EQ(GameHelper::currentScene, Scene::StageSelect);
     EXPECT_TRUE(drawn(lvc->stageSelectCanvas));

@@ -23,7 +23,8 @@ class Splash : public LaunchFixture {
   }
   std::vector<std::string> playedClips() const {
     std::vector<std::string> out;
-    for (const auto& p : audio.played()) out.push_back(p.clip + "@" + std::to_string(p.pitch).substr(0, 4));
+    for (const auto& p : audio.played())
+      out.push_back(p.clip + "@" + std::to_string(p.pitch).substr(0, 4));
     return out;
   }
   // Runs until the launch set has replaced the splash; the seconds it took.
@@ -63,8 +64,9 @@ TEST_F(Splash, SequenceWithMusicOn) {
   EXPECT_EQ(s->step(), SplashScreen::Step::Appear);
   EXPECT_FLOAT_EQ(s->maskBg->color.a, 1.0f);
   EXPECT_FLOAT_EQ(s->logo->getComponent<engine::RectTransform>()->anchoredPosition.y, 730.0f);
-  EXPECT_EQ(playedClips(), (std::vector<std::string>{"sounds/splash_fade_logo@1.00", "sounds/splash_move@1.00",
-                                                      "sounds/splash_appear@0.95"}));
+  EXPECT_EQ(playedClips(),
+            (std::vector<std::string>{"sounds/splash_fade_logo@1.00", "sounds/splash_move@1.00",
+                                      "sounds/splash_appear@0.95"}));
   engine::GameObject* lighting = find("Splash_Lighting");
   engine::GameObject* start = find("Splash_startButton");
   ASSERT_NE(lighting, nullptr);
@@ -74,7 +76,8 @@ TEST_F(Splash, SequenceWithMusicOn) {
   EXPECT_NEAR(MenuLook::opacityOf(lighting), 175 / 255.0f, 0.005);
   EXPECT_NEAR(MenuLook::opacityOf(start), 1.0f, 0.005);
   EXPECT_FLOAT_EQ(MenuLook::opacityOf(find("MaskBg")), 1.0f);
-  EXPECT_FLOAT_EQ(MenuLook::opacityOf(find("Backdrop")), 1.0f) << "graphics not named Splash… stay as they are";
+  EXPECT_FLOAT_EQ(MenuLook::opacityOf(find("Backdrop")), 1.0f)
+      << "graphics not named Splash… stay as they are";
 
   runToLaunch();
   EXPECT_EQ(eng->scenes().getScene("Splash"), nullptr);
@@ -83,8 +86,8 @@ TEST_F(Splash, SequenceWithMusicOn) {
   // The long-lived objects came along.
   EXPECT_NE(GameHelper::soundController, nullptr);
   EXPECT_NE(GameHelper::resourceController, nullptr);
-  for (const char* name : {"AdController", "AdHelper", "Sun_Shines", "SoundController", "ResourceController",
-                           "ConfettiController", "SettingsCanvas"}) {
+  for (const char* name : {"AdController", "AdHelper", "Sun_Shines", "SoundController",
+                           "ResourceController", "ConfettiController", "SettingsCanvas"}) {
     engine::GameObject* go = find(name);
     ASSERT_NE(go, nullptr) << name;
     EXPECT_TRUE(go->isKeptAlive()) << name;

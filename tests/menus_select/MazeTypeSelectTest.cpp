@@ -18,9 +18,10 @@ TEST(MazeTypePercent, OneDecimalWithHalvesRoundedUp) {
     const char* text;
     float fill;
   };
-  const Case cases[] = {{0, 200, "0.0%", 0},       {3, 200, "1.5%", 0.015f},   {200, 200, "100.0%", 1},
-                        {1, 3, "33.3%", 1 / 3.0f}, {1, 16, "6.3%", 0.0625f},   {199, 200, "99.5%", 0.995f},
-                        {0, 0, "0.0%", 0},         {5, 0, "0.0%", 0}};
+  const Case cases[] = {{0, 200, "0.0%", 0},      {3, 200, "1.5%", 0.015f},
+                        {200, 200, "100.0%", 1},  {1, 3, "33.3%", 1 / 3.0f},
+                        {1, 16, "6.3%", 0.0625f}, {199, 200, "99.5%", 0.995f},
+                        {0, 0, "0.0%", 0},        {5, 0, "0.0%", 0}};
   for (const Case& k : cases) {
     EXPECT_EQ(MazeTypeSelectViewController::PercentText(k.c, k.t), k.text) << k.c << "/" << k.t;
     EXPECT_FLOAT_EQ(MazeTypeSelectViewController::Fraction(k.c, k.t), k.fill) << k.c << "/" << k.t;
@@ -38,7 +39,9 @@ struct MazeTypeTest : SelectFixture {
   std::string Text(const char* kind) {
     return root->find(kind)->find("progressText")->getComponent<engine::ui::Label>()->text();
   }
-  float Fill(const char* kind) { return root->find(kind)->find("progress")->getComponent<engine::ui::Image>()->fillAmount; }
+  float Fill(const char* kind) {
+    return root->find(kind)->find("progress")->getComponent<engine::ui::Image>()->fillAmount;
+  }
 };
 
 TEST_F(MazeTypeTest, FreshSaveShowsNothingDone) {
@@ -62,7 +65,8 @@ TEST_F(MazeTypeTest, RefreshStateReadsEachKind) {
   EXPECT_FLOAT_EQ(Fill("hex"), 1);
   EXPECT_EQ(Text("circular"), "12.5%");
   EXPECT_FLOAT_EQ(Fill("circular"), 0.125f);
-  EXPECT_EQ(root->find("grid")->find("countText")->getComponent<engine::ui::Label>()->text(), "3 / 200");
+  EXPECT_EQ(root->find("grid")->find("countText")->getComponent<engine::ui::Label>()->text(),
+            "3 / 200");
 }
 
 TEST_F(MazeTypeTest, CardsChooseTheirKindEvenAtTheirEdges) {
@@ -78,7 +82,8 @@ TEST_F(MazeTypeTest, CardsChooseTheirKindEvenAtTheirEdges) {
   // The layout cells overlap (negative spacing); just inside the lower edge
   // of the grid card is still the grid card, not the hex cell over it.
   engine::Rect card;
-  ASSERT_TRUE(root->find("grid")->find("card")->getComponent<engine::RectTransform>()->screenRect(card));
+  ASSERT_TRUE(
+      root->find("grid")->find("card")->getComponent<engine::RectTransform>()->screenRect(card));
   GameHelper::currentCategory = "";
   TapAt({card.x + card.width / 2, card.y + 6});
   EXPECT_EQ(GameHelper::currentCategory, "grid");
@@ -93,14 +98,17 @@ TEST_F(MazeTypeTest, LayoutFollowsTheScreenShape) {
     int w, h;
     float ribbonY, padTop, spacing;
   };
-  const Shape shapes[] = {{1000, 1600, -750, 950, -475}, {1080, 2340, -450, 700, -400}, {600, 1130, -600, 825, -437.5f}};
+  const Shape shapes[] = {{1000, 1600, -750, 950, -475},
+                          {1080, 2340, -450, 700, -400},
+                          {600, 1130, -600, 825, -437.5f}};
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.h);
     SetScreen(s.w, s.h);
     Build();
     EXPECT_NEAR(screen->ribon->anchoredPosition.y, s.ribbonY, 0.5f);
     EXPECT_NEAR(screen->layoutGroup->padding.top, s.padTop, 1.0f);
-    EXPECT_EQ(screen->layoutGroup->padding.top, std::trunc(screen->layoutGroup->padding.top)) << "a whole number";
+    EXPECT_EQ(screen->layoutGroup->padding.top, std::trunc(screen->layoutGroup->padding.top))
+        << "a whole number";
     EXPECT_NEAR(screen->layoutGroup->spacing, s.spacing, 0.5f);
     root->destroy();
     Frames(1);

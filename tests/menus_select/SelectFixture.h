@@ -1,9 +1,9 @@
 #pragma once
 // A headless engine on a 1080 x 2340 screen with a fresh save in a folder of
-// its own (per process: other checkouts may run the same tests at once), one of the menu screens built on a canvas, fingers that tap the
-// middle of an object, and a record of the screen events raised.
+// its own (per process: other checkouts may run the same tests at once), one of the menu screens
+// built on a canvas, fingers that tap the middle of an object, and a record of the screen events
+// raised.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -83,7 +83,9 @@ struct SelectFixture : ::testing::Test {
     return go;
   }
 
-  GameDataType::Stage& Stage(const std::string& kind) { return GameHelper::gameData().Stages[kind]; }
+  GameDataType::Stage& Stage(const std::string& kind) {
+    return GameHelper::gameData().Stages[kind];
+  }
   void Complete(const std::string& kind, int number, int score) {
     Stage(kind).CompletedStage[std::to_string(number)] = {40, score};
   }

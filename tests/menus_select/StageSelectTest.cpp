@@ -72,13 +72,30 @@ struct Progress {
 
 TEST_F(StageListTest, CompletedLevelsOpenTheNextOneAndGapsStayOpen) {
   const Progress cases[] = {
-      {"three in a row", {{1, 3}, {2, 1}, {3, 2}},
-       {{1, State::Completed}, {2, State::Completed}, {3, State::Completed}, {4, State::Ready}, {5, State::Lock}}},
-      {"level 4 skipped", {{1, 3}, {2, 3}, {3, 3}, {5, 2}},
-       {{3, State::Completed}, {4, State::Ready}, {5, State::Completed}, {6, State::Ready}, {7, State::Lock}}},
-      {"only level 3", {{3, 1}},
-       {{1, State::Ready}, {2, State::Lock}, {3, State::Completed}, {4, State::Ready}, {5, State::Lock}}},
-      {"the last level", {{200, 2}}, {{1, State::Ready}, {199, State::Lock}, {200, State::Completed}}},
+      {"three in a row",
+       {{1, 3}, {2, 1}, {3, 2}},
+       {{1, State::Completed},
+        {2, State::Completed},
+        {3, State::Completed},
+        {4, State::Ready},
+        {5, State::Lock}}},
+      {"level 4 skipped",
+       {{1, 3}, {2, 3}, {3, 3}, {5, 2}},
+       {{3, State::Completed},
+        {4, State::Ready},
+        {5, State::Completed},
+        {6, State::Ready},
+        {7, State::Lock}}},
+      {"only level 3",
+       {{3, 1}},
+       {{1, State::Ready},
+        {2, State::Lock},
+        {3, State::Completed},
+        {4, State::Ready},
+        {5, State::Lock}}},
+      {"the last level",
+       {{200, 2}},
+       {{1, State::Ready}, {199, State::Lock}, {200, State::Completed}}},
   };
   Build();
   GameHelper::currentCategory = "hex";
@@ -114,7 +131,8 @@ TEST_F(StageListTest, ScoresFillTheStarsInOrder) {
   list->Refresh();
   auto filled = [&](int n) {
     StageObject* t = Tile(n);
-    return std::vector<bool>{t->_star_0->picture() == t->starImage, t->_star_1->picture() == t->starImage,
+    return std::vector<bool>{t->_star_0->picture() == t->starImage,
+                             t->_star_1->picture() == t->starImage,
                              t->_star_2->picture() == t->starImage};
   };
   EXPECT_EQ(filled(1), (std::vector<bool>{true, true, true}));
@@ -228,7 +246,10 @@ TEST_F(StageListTest, LayoutFollowsTheScreenShape) {
     Build(8);
     list->Refresh();
     EXPECT_NEAR(list->title->anchoredPosition.y, s.titleY, 0.5f);
-    auto* view = list->contentLayout->gameObject()->parent()->parent()->getComponent<engine::RectTransform>();
+    auto* view = list->contentLayout->gameObject()
+                     ->parent()
+                     ->parent()
+                     ->getComponent<engine::RectTransform>();
     EXPECT_NEAR(view->offsetMax().y, s.viewTop, 0.5f);
     EXPECT_NEAR(list->scrollbar->offsetMin().y, s.barBottom, 0.5f);
     EXPECT_NEAR(list->bottomPanel->offsetMax().y, s.panelTop, 0.5f);
@@ -273,7 +294,9 @@ struct StageTapTest : StageListTest {
     GameHelper::currentGameIdx = 77;
     Frames(2);
   }
-  std::string Active() { return eng.scenes().activeScene() ? eng.scenes().activeScene()->name() : ""; }
+  std::string Active() {
+    return eng.scenes().activeScene() ? eng.scenes().activeScene()->name() : "";
+  }
 };
 
 TEST_F(StageTapTest, ALockedTileDoesNothing) {
@@ -294,8 +317,10 @@ TEST_F(StageTapTest, AReadyOrCompletedTileStartsItsLevelInTheGameSet) {
     int tile;
     Mode mode;
   };
-  const Case cases[] = {{"grid", 1, Mode::StartGridGame}, {"hex", 2, Mode::StartHexGame},
-                        {"circular", 3, Mode::StartCircularGame}, {"hex", 1, Mode::StartHexGame}};
+  const Case cases[] = {{"grid", 1, Mode::StartGridGame},
+                        {"hex", 2, Mode::StartHexGame},
+                        {"circular", 3, Mode::StartCircularGame},
+                        {"hex", 1, Mode::StartHexGame}};
   Complete("hex", 1, 2);
   Complete("circular", 1, 3);
   Complete("circular", 2, 3);

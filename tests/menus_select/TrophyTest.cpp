@@ -150,7 +150,9 @@ TEST_F(TrophyTest, LayoutFollowsTheScreenShape) {
     SetScreen(s.w, s.h);
     Build();
     EXPECT_NEAR(screen->ribon->anchoredPosition.y, s.ribbonY, 0.5f);
-    EXPECT_NEAR(screen->swipe->gameObject()->getComponent<engine::RectTransform>()->anchoredPosition.y, s.pagesY, 0.5f);
+    EXPECT_NEAR(
+        screen->swipe->gameObject()->getComponent<engine::RectTransform>()->anchoredPosition.y,
+        s.pagesY, 0.5f);
     root->destroy();
     Frames(1);
   }

@@ -27,12 +27,23 @@ struct Vision {
 
 const std::array<Vision, 4> kVisions = {{
     {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    {"protanopia",
+     {{{0.152286, 1.052583, -0.204868},
+       {0.114503, 0.786281, 0.099216},
+       {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia",
+     {{{0.367322, 0.860646, -0.227968},
+       {0.280085, 0.672501, 0.047413},
+       {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia",
+     {{{1.255528, -0.076749, -0.178779},
+       {-0.078411, 0.930809, 0.147602},
+       {0.004733, 0.691367, 0.303900}}}},
 }};
 
-double toLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double toLinear(double c) {
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
 Lin seen(engine::Color c, const Vision& v) {
   const Lin l{toLinear(c.r), toLinear(c.g), toLinear(c.b)};
@@ -45,7 +56,9 @@ Lin seen(engine::Color c, const Vision& v) {
   return out;
 }
 
-double luminance(const Lin& l) { return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2]; }
+double luminance(const Lin& l) {
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
 
 double contrast(const Lin& a, const Lin& b) {
   const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
@@ -62,7 +75,8 @@ Lin lab(const Lin& l) {
 
 double deltaE(const Lin& a, const Lin& b) {
   const Lin p = lab(a), q = lab(b);
-  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                   (p[2] - q[2]) * (p[2] - q[2]));
 }
 
 }  // namespace
@@ -90,7 +104,8 @@ TEST(TrailColours, ASimulatedDeficiencyReallyMergesRedAndGreen) {
   // The check above is only as good as its simulation: pure red and a green
   // of the same lightness must come out close for the red-green deficiencies
   // and stay far apart for normal vision.
-  const engine::Color red = engine::Color::rgb255(220, 60, 40), green = engine::Color::rgb255(110, 140, 20);
+  const engine::Color red = engine::Color::rgb255(220, 60, 40),
+                      green = engine::Color::rgb255(110, 140, 20);
   EXPECT_GT(deltaE(seen(red, kVisions[0]), seen(green, kVisions[0])), 50.0);
   EXPECT_LT(deltaE(seen(red, kVisions[2]), seen(green, kVisions[2])), 20.0);
 }

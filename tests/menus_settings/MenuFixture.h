@@ -25,7 +25,9 @@ struct Recorder : pEventBus::IEventReceiver<pEventBus::GameEvent>,
   ~Recorder() override { pEventBus::EventBus<>::UnRegister(this); }
   void OnEvent(const pEventBus::GameEvent& e) override { game.push_back(e.state); }
   void OnEvent(const pEventBus::SettingsEvent& e) override { settings.push_back(e.state); }
-  int count(pEventBus::GameEvent::State s) const { return static_cast<int>(std::count(game.begin(), game.end(), s)); }
+  int count(pEventBus::GameEvent::State s) const {
+    return static_cast<int>(std::count(game.begin(), game.end(), s));
+  }
 };
 
 struct MenuFixture : playtest::PlayFixture {

@@ -14,14 +14,28 @@ TEST(RateAlertCondition, AsksOnlyAtTheExactMilestoneOfEachState) {
     int completed, total;
     bool asks;
   } cases[] = {
-      {"no", 9, 600, false},          {"no", 10, 600, true},         {"no", 11, 600, false},
-      {"later_0", 10, 600, false},    {"later_0", 30, 600, true},    {"later_0", 31, 600, false},
-      {"later_1", 30, 600, false},    {"later_1", 90, 600, true},    {"later_1", 89, 600, false},
-      {"dont_remind", 10, 600, false}, {"dont_remind", 90, 600, false}, {"done", 10, 600, false},
-      {"done", 30, 600, false},       {nullptr, 10, 600, false},     {"something", 10, 600, false},
+      {"no", 9, 600, false},
+      {"no", 10, 600, true},
+      {"no", 11, 600, false},
+      {"later_0", 10, 600, false},
+      {"later_0", 30, 600, true},
+      {"later_0", 31, 600, false},
+      {"later_1", 30, 600, false},
+      {"later_1", 90, 600, true},
+      {"later_1", 89, 600, false},
+      {"dont_remind", 10, 600, false},
+      {"dont_remind", 90, 600, false},
+      {"done", 10, 600, false},
+      {"done", 30, 600, false},
+      {nullptr, 10, 600, false},
+      {"something", 10, 600, false},
       // 5 % of 250 is 12.5 and of 50 is 2.5: halves go to the even neighbour.
-      {"later_0", 12, 250, true},     {"later_0", 13, 250, false},   {"later_1", 4, 30, true},
-      {"later_1", 5, 30, false},      {"later_0", 2, 50, true},      {"later_0", 3, 50, false},
+      {"later_0", 12, 250, true},
+      {"later_0", 13, 250, false},
+      {"later_1", 4, 30, true},
+      {"later_1", 5, 30, false},
+      {"later_0", 2, 50, true},
+      {"later_0", 3, 50, false},
   };
   for (const Case& c : cases) {
     std::optional<std::string> v;
@@ -74,7 +88,9 @@ struct RateTest : MenuFixture {
     for (int i = 1; i <= n; ++i) done[std::to_string(i)] = {10, 3};
   }
   float scale() { return r->panel->transform().localScale().x; }
-  bool shown() { return r->gameObject()->activeInHierarchy() && r->getComponent<engine::Canvas>()->enabled(); }
+  bool shown() {
+    return r->gameObject()->activeInHierarchy() && r->getComponent<engine::Canvas>()->enabled();
+  }
   void comeBack() {
     r->ShowWhenReady();
     seconds(0.5f);

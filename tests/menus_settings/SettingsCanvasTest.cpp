@@ -29,8 +29,12 @@ struct SettingsTest : MenuFixture {
     s->Show();
     seconds(0.6f);
   }
-  float x(engine::Component* c) { return c->getComponent<engine::RectTransform>()->anchoredPosition.x; }
-  float y(engine::Component* c) { return c->getComponent<engine::RectTransform>()->anchoredPosition.y; }
+  float x(engine::Component* c) {
+    return c->getComponent<engine::RectTransform>()->anchoredPosition.x;
+  }
+  float y(engine::Component* c) {
+    return c->getComponent<engine::RectTransform>()->anchoredPosition.y;
+  }
 };
 
 }  // namespace
@@ -39,7 +43,8 @@ TEST(SettingsPanelPlace, ClosedPositionFollowsTheScreenShape) {
   struct Case {
     float ratio;
     int initX;
-  } cases[] = {{1.6f, 1500}, {2.1666667f, 1300}, {1.8833333f, 1400}, {16.0f / 9.0f, 1437}, {2.5f, 1182}};
+  } cases[] = {
+      {1.6f, 1500}, {2.1666667f, 1300}, {1.8833333f, 1400}, {16.0f / 9.0f, 1437}, {2.5f, 1182}};
   for (const Case& c : cases) EXPECT_EQ(SettingsCanvas::InitXFor(c.ratio), c.initX) << c.ratio;
 }
 
@@ -145,7 +150,8 @@ TEST_F(SettingsTest, TrailColourChoiceMovesTheRingSavesAndRecolours) {
     EXPECT_EQ(GameHelper::GetLineColor(), want) << "the board reads the button's colour";
     EXPECT_EQ(GameHelper::lineColor, want);
   }
-  EXPECT_EQ(rec.settings, (std::vector<SS>{SS::LineColorChange, SS::LineColorChange, SS::LineColorChange}));
+  EXPECT_EQ(rec.settings,
+            (std::vector<SS>{SS::LineColorChange, SS::LineColorChange, SS::LineColorChange}));
   GameHelper::gameData().Settings.LineColor = 3;
   EXPECT_EQ(GameHelper::GetLineColor(), engine::Color::white());
 }
@@ -166,7 +172,8 @@ TEST_F(SettingsTest, OneStepSoundIsSelectedAndTappingItAgainKeepsIt) {
   EXPECT_EQ(reloaded().Settings.EffectSound, 2);
   EXPECT_EQ(GameHelper::GetEffectSound(), GameHelper::soundController->effectSound(2));
   ASSERT_TRUE(tap(b[2]));
-  EXPECT_EQ(selected(), (std::vector<bool>{false, false, true})) << "the selected one stays selected";
+  EXPECT_EQ(selected(), (std::vector<bool>{false, false, true}))
+      << "the selected one stays selected";
   EXPECT_EQ(b[2]->image->picture(), b[2]->selectedImage);
   EXPECT_EQ(rec.settings, (std::vector<SS>{SS::EffectSoundChange, SS::EffectSoundChange}));
 }
@@ -210,8 +217,8 @@ TEST_F(SettingsTest, EveryOpeningReadsTheSaveAgain) {
 
 TEST_F(SettingsTest, HowToPlayButtonOnlyOnGameScreens) {
   using Scene = GameHelper::GameScene;
-  for (Scene sc : {Scene::Launch, Scene::Trophy, Scene::MazeTypeSelect, Scene::StageSelect, Scene::GridGame,
-                   Scene::HexGame, Scene::CircularGame}) {
+  for (Scene sc : {Scene::Launch, Scene::Trophy, Scene::MazeTypeSelect, Scene::StageSelect,
+                   Scene::GridGame, Scene::HexGame, Scene::CircularGame}) {
     GameHelper::currentScene = sc;
     open();
     EXPECT_EQ(s->howToPlayButton->gameObject()->activeInHierarchy(), GameHelper::IsGameScene())
@@ -222,7 +229,8 @@ TEST_F(SettingsTest, HowToPlayButtonOnlyOnGameScreens) {
 }
 
 TEST_F(SettingsTest, KeptAliveAcrossScreenSets) {
-  eng.scenes().registerScene("Other", [](engine::Scene&) { engine::GameObject::create("OtherRoot"); });
+  eng.scenes().registerScene("Other",
+                             [](engine::Scene&) { engine::GameObject::create("OtherRoot"); });
   eng.scenes().load("Other");
   frames(2);
   ASSERT_NE(engine::GameObject::findInLoadedScenes("SettingsCanvas", true), nullptr);

@@ -7,8 +7,8 @@
 
 #include "PlayFixture.h"
 #include "engine/gfx/Camera.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "hints/HintLine.h"
 #include "play/GameNavBar.h"
@@ -244,7 +244,8 @@ TEST_F(GameControllerTest, GoToNextBuildsTheNextLevelInPlace) {
     GameController* g = gc();
     ASSERT_TRUE(playToTarget());
     frames(120);
-    auto* clear = engine::GameObject::findInLoadedScenes("GameClearLayer", true)->getComponent<GameClearLayer>();
+    auto* clear = engine::GameObject::findInLoadedScenes("GameClearLayer", true)
+                      ->getComponent<GameClearLayer>();
     ASSERT_TRUE(clear->isShown());
     clear->nextButton->click();
     EXPECT_FALSE(clear->isShown());
@@ -264,7 +265,8 @@ TEST_F(GameControllerTest, GoToNextBuildsTheNextLevelInPlace) {
     EXPECT_TRUE(playToTarget());
     frames(120);
     EXPECT_NE(record(CategoryOf(kind), "2"), nullptr);
-    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
     frames(2);
   }
 }
@@ -277,14 +279,16 @@ TEST_F(GameControllerTest, ALevelOpenedAgainAfterAClearTakesSwipes) {
     ASSERT_GT(start(kind, 0), 0);
     ASSERT_TRUE(playToTarget());
     frames(120);
-    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
     frames(2);
     ASSERT_GT(start(kind, 1), 0);
     EXPECT_FALSE(player()->isPaused);
     EXPECT_TRUE(playToTarget());
     frames(120);
     EXPECT_NE(record(CategoryOf(kind), "2"), nullptr);
-    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
     frames(2);
   }
 }
@@ -330,7 +334,8 @@ TEST_F(GameControllerTest, FirstLevelEverShowsTheInstructionsAndHoldsTheClock) {
   EXPECT_GT(g->_tick, 0);
 
   // The next start does not show it again.
-  pEventBus::EventBus<pEventBus::ScreenEvent>::Raise({pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+  pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+      {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
   frames(2);
   EXPECT_GT(start(MazeKind::Grid, 1, /*seenHowTo=*/false), 0);
   EXPECT_FALSE(how->activeInHierarchy());
@@ -339,7 +344,8 @@ TEST_F(GameControllerTest, FirstLevelEverShowsTheInstructionsAndHoldsTheClock) {
 TEST_F(GameControllerTest, ClearAtTheFittedSizeShowsTheClearLayerAtOnce) {
   ASSERT_GT(start(MazeKind::Circular, 0), 0);
   GameController* g = gc();
-  auto* clear = engine::GameObject::findInLoadedScenes("GameClearLayer", true)->getComponent<GameClearLayer>();
+  auto* clear = engine::GameObject::findInLoadedScenes("GameClearLayer", true)
+                    ->getComponent<GameClearLayer>();
   clearWith(3, 3);
   EXPECT_FLOAT_EQ(g->lastReturnDuration(), 0.0f);
   EXPECT_TRUE(clear->isShown());

@@ -6,19 +6,21 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SoundSource.h"
+#include "foundation/GameEvent.h"
 #include "play/PlayServices.h"
 #include "play/SoundController.h"
 #include "play/layers/GamePauseLayer.h"
 #include "play/layers/HowToPlayLayer.h"
 #include "play/layers/RewardLayer.h"
-#include "foundation/GameEvent.h"
 
 using namespace playtest;
 using pEventBus::EventBus;
 using pEventBus::ScreenEvent;
 
 namespace {
-void Screen(ScreenEvent::Mode m) { EventBus<ScreenEvent>::Raise({m}); }
+void Screen(ScreenEvent::Mode m) {
+  EventBus<ScreenEvent>::Raise({m});
+}
 }  // namespace
 
 using GameScreenSwitch = PlayFixture;
@@ -31,8 +33,8 @@ TEST_F(GameScreenSwitch, OnlyTheKindBeingPlayedIsSwitchedOn) {
   EXPECT_FALSE(s->minimapCamera->gameObject()->activeSelf());
 
   // Menu screen events change nothing here.
-  for (auto m : {ScreenEvent::Mode::Launch, ScreenEvent::Mode::Trophy, ScreenEvent::Mode::MazeTypeSelect,
-                 ScreenEvent::Mode::StageSelect}) {
+  for (auto m : {ScreenEvent::Mode::Launch, ScreenEvent::Mode::Trophy,
+                 ScreenEvent::Mode::MazeTypeSelect, ScreenEvent::Mode::StageSelect}) {
     Screen(m);
     frames(1);
     EXPECT_TRUE(s->screenOn());
@@ -40,7 +42,8 @@ TEST_F(GameScreenSwitch, OnlyTheKindBeingPlayedIsSwitchedOn) {
   }
 
   // Leaving with the pause layer open closes it; the board goes.
-  auto* pause = engine::GameObject::findInLoadedScenes("GamePauseLayer", true)->getComponent<GamePauseLayer>();
+  auto* pause = engine::GameObject::findInLoadedScenes("GamePauseLayer", true)
+                    ->getComponent<GamePauseLayer>();
   pause->Show();
   Screen(ScreenEvent::Mode::StageSelectFromMazeGame);
   frames(2);
@@ -85,8 +88,10 @@ TEST_F(GameScreenSwitch, LeavingClosesTheHowToPlayAndRewardLayers) {
   LayerEvents events;
   ASSERT_EQ(start(MazeKind::Grid, 0, /*seenHowTo=*/false, 30), -1);
   GameSceneController* s = gsc();
-  auto* how = engine::GameObject::findInLoadedScenes("HowToPlayLayer", true)->getComponent<HowToPlayLayer>();
-  auto* reward = engine::GameObject::findInLoadedScenes("RewardLayer", true)->getComponent<RewardLayer>();
+  auto* how = engine::GameObject::findInLoadedScenes("HowToPlayLayer", true)
+                  ->getComponent<HowToPlayLayer>();
+  auto* reward =
+      engine::GameObject::findInLoadedScenes("RewardLayer", true)->getComponent<RewardLayer>();
   ASSERT_TRUE(how->isShown());
   EXPECT_EQ(events.howToShown, 1);
 
@@ -96,7 +101,8 @@ TEST_F(GameScreenSwitch, LeavingClosesTheHowToPlayAndRewardLayers) {
   EXPECT_FALSE(how->gameObject()->activeSelf());
   EXPECT_FALSE(how->isShown());
   EXPECT_EQ(events.howToDismissed, 1);
-  EXPECT_FALSE(s->gestureController->activeSelf()) << "the layer's dismiss must not bring the gestures back";
+  EXPECT_FALSE(s->gestureController->activeSelf())
+      << "the layer's dismiss must not bring the gestures back";
   EXPECT_FALSE(s->gridPlayer->activeSelf());
 
   ASSERT_GT(start(MazeKind::Grid, 1), 0);

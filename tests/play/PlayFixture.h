@@ -20,13 +20,13 @@
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 #include "foundation/EventBus.h"
+#include "play/GameController.h"
+#include "play/GameSceneController.h"
+#include "play/GameScreen.h"
 #include "player/AutoRoute.h"
 #include "player/Player.h"
 #include "player/SwipeDetector.h"
 #include "player/SwipeManager.h"
-#include "play/GameController.h"
-#include "play/GameSceneController.h"
-#include "play/GameScreen.h"
 
 namespace playtest {
 
@@ -131,7 +131,8 @@ struct PlayFixture : ::testing::Test {
       const engine::Vec3 tp = gc()->target->transform().position();
       float best = 1e9f;
       for (CellScript* c : m.allCellScripts) {
-        const engine::Vec2 at = m.mazeType == MazeType::Circular ? Maze::GetCellCenter(*c) : c->position;
+        const engine::Vec2 at =
+            m.mazeType == MazeType::Circular ? Maze::GetCellCenter(*c) : c->position;
         const float d = std::hypot(at.x - tp.x, at.y - tp.y);
         if (d < best) {
           best = d;
@@ -139,17 +140,37 @@ struct PlayFixture : ::testing::Test {
         }
       }
     }
-    if (!goal) { ADD_FAILURE() << "no goal cell"; return false; }
+    if (!goal) {
+      ADD_FAILURE() << "no goal cell";
+      return false;
+    }
     const MazeType t = m.mazeType;
     auto* det = player()->getComponent<SwipeManager>();
-    const SwipeMode mode = t == MazeType::Grid ? SwipeMode::Four : t == MazeType::Hex ? SwipeMode::Eight : SwipeMode::Twelve;
+    const SwipeMode mode = t == MazeType::Grid  ? SwipeMode::Four
+                           : t == MazeType::Hex ? SwipeMode::Eight
+                                                : SwipeMode::Twelve;
     for (int i = 0; i < maxRuns; ++i) {
       if (gc()->pauseReasons() & GameController::kCleared) return true;
       AutoRoute route(m, p->mazeSize);
       RouteMove mv = route.FirstMove(p->currentCell, goal);
-      if (!mv.to) { ADD_FAILURE() << "no move at run " << i << " from r" << p->currentCell->radius << " a" << p->currentCell->angle << " to r" << goal->radius << " a" << goal->angle << " target at " << gc()->target->transform().position().x << "," << gc()->target->transform().position().y << " centre " << Maze::GetCellCenter(*goal).x << "," << Maze::GetCellCenter(*goal).y << " token " << p->transform().position().x << "," << p->transform().position().y << " isTarget " << p->currentCell->isTarget << " paused " << p->isPaused << " moving " << p->isBeingMoved << " enabled " << p->isActiveAndEnabled(); return false; }
-      const double deg = route.SwipeAngleFor(*p->currentCell, mv.move, mode, det->settings.dirAngle);
-      if (deg < 0) { ADD_FAILURE() << "no swipe"; return false; }
+      if (!mv.to) {
+        ADD_FAILURE() << "no move at run " << i << " from r" << p->currentCell->radius << " a"
+                      << p->currentCell->angle << " to r" << goal->radius << " a" << goal->angle
+                      << " target at " << gc()->target->transform().position().x << ","
+                      << gc()->target->transform().position().y << " centre "
+                      << Maze::GetCellCenter(*goal).x << "," << Maze::GetCellCenter(*goal).y
+                      << " token " << p->transform().position().x << ","
+                      << p->transform().position().y << " isTarget " << p->currentCell->isTarget
+                      << " paused " << p->isPaused << " moving " << p->isBeingMoved << " enabled "
+                      << p->isActiveAndEnabled();
+        return false;
+      }
+      const double deg =
+          route.SwipeAngleFor(*p->currentCell, mv.move, mode, det->settings.dirAngle);
+      if (deg < 0) {
+        ADD_FAILURE() << "no swipe";
+        return false;
+      }
       swipe(deg);
       settle();
     }

@@ -1,7 +1,6 @@
 // Kills a process that keeps saving at random moments, hundreds of times, and
 // checks the save file left behind is always one whole state or the other.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -89,7 +89,8 @@ TEST_F(HouseAdsTest, ModesDecideLoadingAndTiming) {
     bool loads;
     int framesToReward;  // frames after showing until the reward; -1 = never shown
   };
-  const Case cases[] = {{AdsMode::Normal, true, 300}, {AdsMode::Instant, true, 1}, {AdsMode::None, false, -1}};
+  const Case cases[] = {
+      {AdsMode::Normal, true, 300}, {AdsMode::Instant, true, 1}, {AdsMode::None, false, -1}};
   for (const Case& c : cases) {
     ads.reset();
     n = {};

@@ -26,12 +26,18 @@ TEST(LanguageTest, FirstPreferredLocaleDecides) {
     Language expected;
   };
   const Case cases[] = {
-      {{"ko_KR"}, Language::Korean},   {{"ko"}, Language::Korean},        {{"ja_JP", "en_US"}, Language::Japanese},
-      {{"JA-jp"}, Language::Japanese}, {{"en_GB", "ko_KR"}, Language::English}, {{"fr_FR"}, Language::English},
-      {{"kok_IN"}, Language::English}, {{}, Language::English},
+      {{"ko_KR"}, Language::Korean},
+      {{"ko"}, Language::Korean},
+      {{"ja_JP", "en_US"}, Language::Japanese},
+      {{"JA-jp"}, Language::Japanese},
+      {{"en_GB", "ko_KR"}, Language::English},
+      {{"fr_FR"}, Language::English},
+      {{"kok_IN"}, Language::English},
+      {{}, Language::English},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(engine::languageFromLocales(c.locales), c.expected) << (c.locales.empty() ? "(none)" : c.locales[0]);
+    EXPECT_EQ(engine::languageFromLocales(c.locales), c.expected)
+        << (c.locales.empty() ? "(none)" : c.locales[0]);
   }
   EXPECT_EQ(engine::parseLanguage("ja"), Language::Japanese);
   EXPECT_FALSE(engine::parseLanguage("jp"));
@@ -59,8 +65,8 @@ TEST_F(ServicesTest, OnlyPlainWebAndStoreLinksAreOpened) {
   auto& s = Services::instance();
   EXPECT_TRUE(s.openLink("market://details?id=com.example.trailmaze"));
   EXPECT_TRUE(s.openLink("https://example.com/help"));
-  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "https://a b", "https://x\n--x",
-                          ""}) {
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm",
+                          "https://a b", "https://x\n--x", ""}) {
     EXPECT_FALSE(s.openLink(bad)) << bad;
   }
   ASSERT_EQ(platform.openedUrls.size(), 2u);
@@ -95,8 +101,8 @@ TEST_F(ServicesTest, BackgroundAndReturnSendNoticesInPhoneOrder) {
   s.setInBackground(true);
   s.setInBackground(true);  // already there: nothing more
   s.setInBackground(false);
-  EXPECT_EQ(seen, (std::vector<AppNotice>{AppNotice::Paused, AppNotice::FocusLost, AppNotice::Resumed,
-                                          AppNotice::FocusGained}));
+  EXPECT_EQ(seen, (std::vector<AppNotice>{AppNotice::Paused, AppNotice::FocusLost,
+                                          AppNotice::Resumed, AppNotice::FocusGained}));
   s.removeLifecycleListener(id);
   s.notify(AppNotice::FocusGained);
   EXPECT_EQ(seen.size(), 4u);

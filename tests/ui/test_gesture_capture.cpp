@@ -106,7 +106,8 @@ TEST(GestureCapture, MouseStandInsOnADesktop) {
     in.feedMouseMove({500, 1000});
     in.feedMouseButton(MouseButton::Right, true);
   });
-  for (int i = 1; i <= 5; ++i) s.script.push_back([=](Input& in) { in.feedMouseMove({500.0f + 20 * i, 1000}); });
+  for (int i = 1; i <= 5; ++i)
+    s.script.push_back([=](Input& in) { in.feedMouseMove({500.0f + 20 * i, 1000}); });
   s.script.push_back([](Input& in) { in.feedMouseButton(MouseButton::Right, false); });
   s.run();
   EXPECT_NEAR(s.panX, 100, 1e-3);

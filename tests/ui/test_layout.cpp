@@ -37,15 +37,35 @@ TEST(LayoutMath, LinesAndGrids) {
   };
   const std::vector<Vec2> sizes{{200, 100}, {300, 200}};
   const Case cases[] = {
-      {"row from the upper left", true, {10, 0, 20, 0}, 50, TextAnchor::UpperLeft,
+      {"row from the upper left",
+       true,
+       {10, 0, 20, 0},
+       50,
+       TextAnchor::UpperLeft,
        {{10, 480, 200, 100}, {260, 380, 300, 200}}},
-      {"row centred both ways", true, {}, 100, TextAnchor::MiddleCenter,
+      {"row centred both ways",
+       true,
+       {},
+       100,
+       TextAnchor::MiddleCenter,
        {{200, 250, 200, 100}, {500, 200, 300, 200}}},
-      {"row with a negative left padding", true, {-250, 0, 0, 0}, 0, TextAnchor::MiddleCenter,
+      {"row with a negative left padding",
+       true,
+       {-250, 0, 0, 0},
+       0,
+       TextAnchor::MiddleCenter,
        {{125, 250, 200, 100}, {325, 200, 300, 200}}},
-      {"column with top padding and overlap", false, {0, 0, 500, 0}, -50, TextAnchor::UpperCenter,
+      {"column with top padding and overlap",
+       false,
+       {0, 0, 500, 0},
+       -50,
+       TextAnchor::UpperCenter,
        {{400, 0, 200, 100}, {350, -150, 300, 200}}},
-      {"column at the lower right", false, {0, 10, 0, 20}, 0, TextAnchor::LowerRight,
+      {"column at the lower right",
+       false,
+       {0, 10, 0, 20},
+       0,
+       TextAnchor::LowerRight,
        {{790, 220, 200, 100}, {690, 20, 300, 200}}},
   };
   for (const Case& c : cases) {
@@ -54,7 +74,8 @@ TEST(LayoutMath, LinesAndGrids) {
     for (std::size_t i = 0; i < got.size(); ++i) expectRect(got[i], c.want[i], c.what);
   }
   // Four to a row, upper left first.
-  auto grid = layoutGrid({0, 0, 1200, 1000}, 6, {100, 100}, {200, 50}, {}, TextAnchor::UpperLeft, 4);
+  auto grid =
+      layoutGrid({0, 0, 1200, 1000}, 6, {100, 100}, {200, 50}, {}, TextAnchor::UpperLeft, 4);
   ASSERT_EQ(grid.size(), 6u);
   expectRect(grid[0], {0, 900, 100, 100}, "first cell");
   expectRect(grid[3], {900, 900, 100, 100}, "end of the first row");
@@ -77,7 +98,8 @@ TEST(LayoutGroups, PlaceTheActiveChildrenOnTheCanvas) {
   s.loop.step();
   // The panel spans x 220..1220, y 960..2160.
   expectRect(canvasRect(a), {420, 1760, 600, 300}, "first under the top padding");
-  expectRect(canvasRect(b), {520, 1600, 400, 200}, "second overlaps by the spacing, the hidden one is skipped");
+  expectRect(canvasRect(b), {520, 1600, 400, 200},
+             "second overlaps by the spacing, the hidden one is skipped");
   hidden->gameObject()->setActive(true);
   s.loop.step();
   expectRect(canvasRect(b), {520, 1340, 400, 200}, "shown again, it takes its place");
@@ -109,7 +131,8 @@ TEST(LayoutGroups, GridOfStageTiles) {
   grid->constraintCount = 4;
   grid->childAlignment = TextAnchor::UpperCenter;
   std::vector<RectTransform*> tiles;
-  for (int i = 0; i < 9; ++i) tiles.push_back(s.box("Stage", {0, 0}, {10, 10}, content->gameObject()));
+  for (int i = 0; i < 9; ++i)
+    tiles.push_back(s.box("Stage", {0, 0}, {10, 10}, content->gameObject()));
   grid->layoutNow();
   // Block width 4 × 95 + 3 × 245 = 1115, centred in 1300 from x = 70.
   const float left = 70 + (1300 - 1115) / 2.0f, top = 2560;
@@ -121,5 +144,7 @@ TEST(LayoutGroups, GridOfStageTiles) {
   grid->cellSize = {115, 98};
   grid->spacing = {220, 255};
   s.loop.step();
-  expectRect(canvasRect(tiles[5]), {70 + (1300 - (4 * 115 + 3 * 220)) / 2.0f + 335, top - 98 - 353, 115, 98}, "hex tile 6");
+  expectRect(canvasRect(tiles[5]),
+             {70 + (1300 - (4 * 115 + 3 * 220)) / 2.0f + 335, top - 98 - 353, 115, 98},
+             "hex tile 6");
 }

@@ -6,8 +6,8 @@
 
 #include "UiFixture.h"
 #include "engine/gfx/RenderPass.h"
-#include "engine/services/Random.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/services/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -85,7 +85,8 @@ TEST(WidgetScreen, HeadlessScreenshotShowsTheWidgets) {
   GameObject* bg = node("background", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
   bg->getComponent<RectTransform>()->stretch();
   panel(bg, kNight, 0);
-  label(node("title", root, {0.5f, 1}, {0, -220}, {1300, 220}), "Trail Maze  미로  迷路", 150, kLavender);
+  label(node("title", root, {0.5f, 1}, {0, -220}, {1300, 220}), "Trail Maze  미로  迷路", 150,
+        kLavender);
 
   // A time bar filled to 60 % from the left.
   GameObject* barBack = node("barBack", root, {0.5f, 1}, {0, -480}, {1200, 90});
@@ -134,10 +135,12 @@ TEST(WidgetScreen, HeadlessScreenshotShowsTheWidgets) {
   grid->childAlignment = TextAnchor::UpperCenter;
   grid->padding.top = 60;
   for (int i = 1; i <= 32; ++i) {
-    GameObject* tile = node(("Stage_" + std::to_string(i)).c_str(), content, {0.5f, 0.5f}, {0, 0}, {230, 230});
+    GameObject* tile =
+        node(("Stage_" + std::to_string(i)).c_str(), content, {0.5f, 0.5f}, {0, 0}, {230, 230});
     panel(tile, i <= 5 ? kGold : kDim, 40);
     tile->addComponent<Button>();
-    label(node("stageText", tile, {0.5f, 0.5f}, {0, 0}, {230, 230}), std::to_string(i), 90, i <= 5 ? kNight : kLavender);
+    label(node("stageText", tile, {0.5f, 0.5f}, {0, 0}, {230, 230}), std::to_string(i), 90,
+          i <= 5 ? kNight : kLavender);
   }
   sv->content = content->getComponent<RectTransform>();
   GameObject* sb = node("scrollbar", root, {0.5f, 0}, {640, 900}, {24, 1100});

@@ -27,7 +27,8 @@
 
 namespace {
 
-void Save(engine::Engine& eng, engine::RenderPass& pass, engine::Renderer& r, const std::string& path) {
+void Save(engine::Engine& eng, engine::RenderPass& pass, engine::Renderer& r,
+          const std::string& path) {
   r.beginFrame();
   pass.render(eng.scenes());
   if (r.saveScreenshot(path)) {

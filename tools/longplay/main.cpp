@@ -12,6 +12,9 @@
 // largest, so the first hundred cycles have seen boards of every size.
 // Prints "cycle N rss-kb R peak-kb P heap-kb H" every hundred cycles; fails (status 1) when
 // the peak grew by KB (default 2048) or more after the first hundred.
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +24,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <malloc.h>
-#include <unistd.h>
 
 #include "board/Maze.h"
 #include "data/GameHelper.h"
@@ -52,7 +53,8 @@ namespace {
 class ForgetfulRenderer : public engine::RecordingRenderer {
  public:
   ForgetfulRenderer() : RecordingRenderer(1080, 2340) { keepGeometry = false; }
-  engine::TextureId textTexture(const std::string& utf8, int pixelSize, engine::TextSize* size) override {
+  engine::TextureId textTexture(const std::string& utf8, int pixelSize,
+                                engine::TextSize* size) override {
     const engine::TextSize s = measureText(utf8, pixelSize);
     if (size) *size = s;
     if (s.width <= 0) return engine::kNoTexture;
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
   }
 
   engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
-  const auto tmp = std::filesystem::temp_directory_path() / ("trailmaze-longplay-" + std::to_string(::getpid()));
+  const auto tmp =
+      std::filesystem::temp_directory_path() / ("trailmaze-longplay-" + std::to_string(::getpid()));
   std::filesystem::create_directories(tmp);
   engine::Resources::setDataFolder(tmp.string());
   engine::HouseAds::instance().setMode(engine::AdsMode::None);
@@ -138,7 +141,11 @@ int main(int argc, char** argv) {
     SplashScreenSet::Register(eng.scenes());
     eng.scenes().load(SplashScreen::kSetName);
     // Until the launch screen has loaded the game set on top of itself.
-    if (!loop.until([&] { return engine::GameObject::findInLoadedScenes("GameController", true) != nullptr; }, 1200)) {
+    if (!loop.until(
+            [&] {
+              return engine::GameObject::findInLoadedScenes("GameController", true) != nullptr;
+            },
+            1200)) {
       std::fprintf(stderr, "trailmaze-longplay: the game screen never loaded\n");
       return 1;
     }
@@ -147,7 +154,8 @@ int main(int argc, char** argv) {
 
     GameController* gc = nullptr;
     auto controller = [&]() -> GameController* {
-      if (auto* go = engine::GameObject::findInLoadedScenes("GameController", true)) return go->getComponent<GameController>();
+      if (auto* go = engine::GameObject::findInLoadedScenes("GameController", true))
+        return go->getComponent<GameController>();
       return nullptr;
     };
     auto waitPlayable = [&] {
@@ -181,15 +189,17 @@ int main(int argc, char** argv) {
       return true;
     };
     auto fail = [&](long cycle, const char* what) {
-      std::fprintf(stderr, "trailmaze-longplay: cycle %ld (%s level %d): %s (frame %ld, pause reasons %u)\n", cycle,
-                   GameHelper::currentCategory.c_str(), GameHelper::currentGameIdx + 1, what,
-                   static_cast<long>(eng.frameCount()), gc ? gc->pauseReasons() : 0u);
+      std::fprintf(
+          stderr, "trailmaze-longplay: cycle %ld (%s level %d): %s (frame %ld, pause reasons %u)\n",
+          cycle, GameHelper::currentCategory.c_str(), GameHelper::currentGameIdx + 1, what,
+          static_cast<long>(eng.frameCount()), gc ? gc->pauseReasons() : 0u);
       status = 1;
       if (std::getenv("TM_LONGPLAY_DEBUG") && gc) {
         const Player* p = gc->CurrentPlayer();
-        std::fprintf(stderr, "player %p init %d active %d paused %d moved %d timer %d/%d\n", (const void*)p,
-                     p ? p->isInit : -1, p ? p->isActiveAndEnabled() : -1, p ? p->isPaused : -1,
-                     p ? p->isBeingMoved : -1, gc->countDownTimer.isAlive(), gc->countDownTimer.isPaused());
+        std::fprintf(stderr, "player %p init %d active %d paused %d moved %d timer %d/%d\n",
+                     (const void*)p, p ? p->isInit : -1, p ? p->isActiveAndEnabled() : -1,
+                     p ? p->isPaused : -1, p ? p->isBeingMoved : -1, gc->countDownTimer.isAlive(),
+                     gc->countDownTimer.isPaused());
       }
     };
 
@@ -204,16 +214,28 @@ int main(int argc, char** argv) {
       } else {
         gc->clearLayer->nextButton->onClick();
       }
-      if (!waitPlayable()) { fail(i, "the level never became playable"); break; }
-      if (!swipeOnce()) { fail(i, "no first swipe"); break; }
+      if (!waitPlayable()) {
+        fail(i, "the level never became playable");
+        break;
+      }
+      if (!swipeOnce()) {
+        fail(i, "no first swipe");
+        break;
+      }
       // The pause layer's restart: the layer goes, the game resumes and restarts.
       raise(pEventBus::GameEvent::State::PauseGame);
       raise(pEventBus::GameEvent::State::ResumeGame);
       raise(pEventBus::GameEvent::State::RestartGame);
-      if (!waitPlayable()) { fail(i, "the level never came back after the restart"); break; }
+      if (!waitPlayable()) {
+        fail(i, "the level never came back after the restart");
+        break;
+      }
       int runs = 0;
       while (!cleared() && runs < 500 && swipeOnce()) ++runs;
-      if (!cleared()) { fail(i, "the route did not reach the target"); break; }
+      if (!cleared()) {
+        fail(i, "the route did not reach the target");
+        break;
+      }
       if (!loop.until([&] { return gc->clearLayer && gc->clearLayer->isShown(); }, 600)) {
         fail(i, "no clear layer");
         break;
@@ -226,15 +248,16 @@ int main(int argc, char** argv) {
       if ((i + 1) % 100 == 0 || i + 1 == cycles) {
         const Memory m = readMemory();
         if (i + 1 == 100) base = m;
-        std::printf("cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld\n", i + 1, m.rssKb, m.peakKb, m.heapKb);
+        std::printf("cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld\n", i + 1, m.rssKb, m.peakKb,
+                    m.heapKb);
         std::fflush(stdout);
       }
     }
     if (status == 0 && cycles > 100) {
       const Memory m = readMemory();
       const long grew = m.peakKb - base.peakKb;
-      std::printf("peak growth after cycle 100: %ld kB (limit %ld kB); rss growth %ld kB\n", grew, limitKb,
-                  m.rssKb - base.rssKb);
+      std::printf("peak growth after cycle 100: %ld kB (limit %ld kB); rss growth %ld kB\n", grew,
+                  limitKb, m.rssKb - base.rssKb);
       if (grew >= limitKb) status = 1;
     }
     eng.scenes().unloadAll();

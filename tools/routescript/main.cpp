@@ -16,11 +16,11 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/services/Resources.h"
+#include "play/GameController.h"
+#include "play/GameScreen.h"
 #include "player/AutoRoute.h"
 #include "player/Player.h"
 #include "player/SwipeManager.h"
-#include "play/GameController.h"
-#include "play/GameScreen.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   if (!end || *end || n < 1 || n > 200) return usage();
 
   engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
-  const auto tmp = std::filesystem::temp_directory_path() / ("trailmaze-route-" + std::to_string(::getpid()));
+  const auto tmp =
+      std::filesystem::temp_directory_path() / ("trailmaze-route-" + std::to_string(::getpid()));
   std::filesystem::create_directories(tmp);
   engine::Resources::setDataFolder(tmp.string());
 
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
   GameController* gc = nullptr;
   for (int i = 0; i < 120; ++i) {
     loop.step();
-    if (auto* go = engine::GameObject::findInLoadedScenes("GameController")) gc = go->getComponent<GameController>();
+    if (auto* go = engine::GameObject::findInLoadedScenes("GameController"))
+      gc = go->getComponent<GameController>();
     if (gc && gc->isPlayable()) break;
   }
   int status = 1;
@@ -90,7 +92,8 @@ int main(int argc, char** argv) {
       loop.step();
       loop.step();
       int frames = 2;
-      while (frames < 1200 && (p->isPaused || p->isBeingMoved) && !(gc->pauseReasons() & GameController::kCleared)) {
+      while (frames < 1200 && (p->isPaused || p->isBeingMoved) &&
+             !(gc->pauseReasons() & GameController::kCleared)) {
         loop.step();
         ++frames;
       }
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
   eng.scenes().unloadAll();
   eng.flushDestroyed();
   std::filesystem::remove_all(tmp);
-  if (status != 0) std::fprintf(stderr, "trailmaze-route: the route of %s level %ld was not found\n", argv[1], n);
+  if (status != 0)
+    std::fprintf(stderr, "trailmaze-route: the route of %s level %ld was not found\n", argv[1], n);
   return status;
 }

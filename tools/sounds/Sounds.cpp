@@ -61,7 +61,8 @@ Buffer star() {
   mixInto(b, fmBell(midi(84), 0.8, 2.0, 1.2, 0.22), 0, 0.6f);
   mixInto(b, fmBell(midi(91), 0.8, 2.0, 1.0, 0.18), samples(0.01), 0.45f);
   const int sparkle[5] = {96, 100, 103, 108, 112};
-  for (int i = 0; i < 5; ++i) mixInto(b, fmBell(midi(sparkle[i]), 0.25, 1.5, 0.5, 0.04), samples(0.03 + 0.035 * i), 0.18f);
+  for (int i = 0; i < 5; ++i)
+    mixInto(b, fmBell(midi(sparkle[i]), 0.25, 1.5, 0.5, 0.04), samples(0.03 + 0.035 * i), 0.18f);
   Buffer w = reverb(b, 0.4);
   mixInto(b, w, 0, 0.3f);
   finish(b, 0.7f, 0.1);
@@ -78,7 +79,8 @@ Buffer timeWarning() {
       const double t = static_cast<double>(i) / kRate - start;
       // Triangle from odd harmonics: clear but not harsh.
       double s = 0;
-      for (int h = 1; h <= 7; h += 2) s += ((h / 2) % 2 ? -1.0 : 1.0) * std::sin(2 * kPi * notes[k] * h * t) / (h * h);
+      for (int h = 1; h <= 7; h += 2)
+        s += ((h / 2) % 2 ? -1.0 : 1.0) * std::sin(2 * kPi * notes[k] * h * t) / (h * h);
       b[i] += static_cast<float>(envASR(t, 0.008, 0.11, 0.06) * s);
     }
   }
@@ -99,7 +101,8 @@ Buffer confetti() {
   highpass(pop, 300);
   mixInto(b, pop, 0, 1.0f);
   const int fanfare[5] = {72, 76, 79, 84, 88};
-  for (int i = 0; i < 5; ++i) mixInto(b, pluck(midi(fanfare[i]), 1.0, 0.7, 11 + i), samples(0.06 + 0.055 * i), 0.5f);
+  for (int i = 0; i < 5; ++i)
+    mixInto(b, pluck(midi(fanfare[i]), 1.0, 0.7, 11 + i), samples(0.06 + 0.055 * i), 0.5f);
   for (int k = 0; k < 28; ++k) {
     const double at = 0.12 + 1.1 * n.uniform() * n.uniform();
     const double f = midi(96 + 14 * n.uniform());
@@ -161,7 +164,8 @@ Buffer splashMove() {
 Buffer splashAppear() {
   Buffer b;
   const int notes[10] = {60, 64, 67, 71, 72, 76, 79, 83, 84, 88};
-  for (int i = 0; i < 10; ++i) mixInto(b, pluck(midi(notes[i]), 1.2, 0.55, 31 + i, 0.997f), samples(0.045 * i), 0.35f);
+  for (int i = 0; i < 10; ++i)
+    mixInto(b, pluck(midi(notes[i]), 1.2, 0.55, 31 + i, 0.997f), samples(0.045 * i), 0.35f);
   for (int c : {48, 55, 64}) mixInto(b, pad(midi(c), 0.6, 0.15, 0.6), 0, 0.12f);
   Buffer w = reverb(b, 0.6);
   mixInto(b, w, 0, 0.35f);
@@ -186,11 +190,17 @@ Buffer music() {
   // Arpeggio pattern over the chord tones, eighth notes; 4 and more are an octave up.
   const int arp[8] = {0, 2, 4, 5, 6, 5, 4, 2};
   // A sparse bell melody: (bar, beat, MIDI note, beats held).
-  struct Note { int bar; double beat; int note; double len; };
-  const Note melody[] = {{0, 0, 76, 2}, {0, 2.5, 74, 1.5}, {1, 0, 72, 2}, {1, 2.5, 71, 1.5},
-                         {2, 0, 69, 3}, {3, 0, 71, 1}, {3, 1, 72, 1}, {3, 2, 74, 2},
-                         {4, 0, 76, 2}, {4, 2.5, 79, 1.5}, {5, 0, 78, 0.5}, {5, 0.5, 76, 1.5}, {5, 2.5, 74, 1.5},
-                         {6, 0, 72, 1.5}, {6, 1.5, 74, 1.5}, {6, 3, 72, 1}, {7, 0, 71, 4}};
+  struct Note {
+    int bar;
+    double beat;
+    int note;
+    double len;
+  };
+  const Note melody[] = {{0, 0, 76, 2},     {0, 2.5, 74, 1.5}, {1, 0, 72, 2},     {1, 2.5, 71, 1.5},
+                         {2, 0, 69, 3},     {3, 0, 71, 1},     {3, 1, 72, 1},     {3, 2, 74, 2},
+                         {4, 0, 76, 2},     {4, 2.5, 79, 1.5}, {5, 0, 78, 0.5},   {5, 0.5, 76, 1.5},
+                         {5, 2.5, 74, 1.5}, {6, 0, 72, 1.5},   {6, 1.5, 74, 1.5}, {6, 3, 72, 1},
+                         {7, 0, 71, 4}};
 
   Buffer dry(2 * loopLen, 0.0f), padBus(2 * loopLen, 0.0f), bass(2 * loopLen, 0.0f);
   Noise n(2024);
@@ -199,7 +209,8 @@ Buffer music() {
     const int base = pass * loopLen;
     for (int k = 0; k < bars; ++k) {
       const int at = base + samples(k * bar);
-      for (int c = 0; c < 4; ++c) mixInto(padBus, pad(midi(chords[k][c]), bar - 0.3, 0.5, 0.9), at, 0.11f);
+      for (int c = 0; c < 4; ++c)
+        mixInto(padBus, pad(midi(chords[k][c]), bar - 0.3, 0.5, 0.9), at, 0.11f);
       for (int h = 0; h < 2; ++h) {
         Buffer bn = marimba(midi(roots[k]), 2.0, 0.5);
         lowpass(bn, 700);
@@ -214,7 +225,8 @@ Buffer music() {
       // Soft shaker on the off-beats.
       for (int e = 1; e < 8; e += 2) {
         Buffer s(samples(0.06), 0.0f);
-        for (size_t i = 0; i < s.size(); ++i) s[i] = envAD(static_cast<double>(i) / kRate, 0.004, 0.012) * n.next();
+        for (size_t i = 0; i < s.size(); ++i)
+          s[i] = envAD(static_cast<double>(i) / kRate, 0.004, 0.012) * n.next();
         highpass(s, 5000);
         mixInto(dry, s, at + samples(e * beat / 2), 0.05f);
       }

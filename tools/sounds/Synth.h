@@ -17,8 +17,12 @@ constexpr double kPi = 3.14159265358979323846;
 
 using Buffer = std::vector<float>;
 
-inline int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
-inline double midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+inline int samples(double seconds) {
+  return static_cast<int>(std::lround(seconds * kRate));
+}
+inline double midi(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // Deterministic noise (a 32-bit LCG), values in [-1, 1).
 class Noise {
@@ -78,7 +82,8 @@ inline void fadeTail(Buffer& b, double seconds = 0.03) {
 }
 
 // Plucked string (Karplus-Strong) with a gentle damping filter.
-inline Buffer pluck(double freq, double seconds, double brightness, uint32_t seed, float damping = 0.996f) {
+inline Buffer pluck(double freq, double seconds, double brightness, uint32_t seed,
+                    float damping = 0.996f) {
   Buffer out(samples(seconds), 0.0f);
   const int period = std::max(2, static_cast<int>(std::lround(kRate / freq)));
   Noise noise(seed);

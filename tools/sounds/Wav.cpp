@@ -13,7 +13,9 @@ void put16(std::vector<unsigned char>& v, uint16_t x) {
 void put32(std::vector<unsigned char>& v, uint32_t x) {
   for (int i = 0; i < 4; ++i) v.push_back((x >> (8 * i)) & 0xFF);
 }
-void tag(std::vector<unsigned char>& v, const char* t) { v.insert(v.end(), t, t + 4); }
+void tag(std::vector<unsigned char>& v, const char* t) {
+  v.insert(v.end(), t, t + 4);
+}
 }  // namespace
 
 bool writeWav(const std::string& path, const Buffer& b) {

@@ -60,7 +60,9 @@ class Trophy {
   std::string svg() {
     const double t = (n_ - 1) / double(kCount - 1);
     const double s = 0.56 + 0.28 * t;  // grows from the first to the last
-    out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    out_ +=
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 "
+        "256\">\n";
     out_ += "<!-- trophy " + std::to_string(n_) + ": " + m_.name + " -->\n";
     defs();
     halo(t);
@@ -89,14 +91,17 @@ class Trophy {
     out_ += "<defs>\n";
     // Metal sheen: dark at the edges, light a little left of the middle.
     out_ += std::string("<linearGradient id=\"metal\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">") +
-            "<stop offset=\"0\" stop-color=\"" + m_.dark + "\"/>" + "<stop offset=\"0.35\" stop-color=\"" + m_.light +
-            "\"/>" + "<stop offset=\"0.6\" stop-color=\"" + m_.mid + "\"/>" + "<stop offset=\"1\" stop-color=\"" +
-            m_.dark + "\"/></linearGradient>\n";
+            "<stop offset=\"0\" stop-color=\"" + m_.dark + "\"/>" +
+            "<stop offset=\"0.35\" stop-color=\"" + m_.light + "\"/>" +
+            "<stop offset=\"0.6\" stop-color=\"" + m_.mid + "\"/>" +
+            "<stop offset=\"1\" stop-color=\"" + m_.dark + "\"/></linearGradient>\n";
     out_ += std::string("<linearGradient id=\"plinth\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">") +
-            "<stop offset=\"0\" stop-color=\"#5a4690\"/><stop offset=\"1\" stop-color=\"#2a1f4c\"/></linearGradient>\n";
+            "<stop offset=\"0\" stop-color=\"#5a4690\"/><stop offset=\"1\" "
+            "stop-color=\"#2a1f4c\"/></linearGradient>\n";
     for (int g = 0; g < 4; ++g)
       out_ += "<radialGradient id=\"gem" + std::to_string(g) +
-              "\" cx=\"0.35\" cy=\"0.3\" r=\"0.75\"><stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"0.45\" "
+              "\" cx=\"0.35\" cy=\"0.3\" r=\"0.75\"><stop offset=\"0\" "
+              "stop-color=\"#ffffff\"/><stop offset=\"0.45\" "
               "stop-color=\"" +
               kGems[g] + "\"/><stop offset=\"1\" stop-color=\"#1d1436\"/></radialGradient>\n";
     out_ += "</defs>\n";
@@ -124,9 +129,10 @@ class Trophy {
       const double a = 2 * kPi * i / count;
       const double w = 0.09;
       const double cx = 0, cy = -132;
-      out_ += "<path d=\"M" + Num(cx) + " " + Num(cy) + " L" + Num(cx + len * std::sin(a - w)) + " " +
-              Num(cy - len * std::cos(a - w)) + " L" + Num(cx + len * std::sin(a + w)) + " " +
-              Num(cy - len * std::cos(a + w)) + " Z\" fill=\"" + color + "\" fill-opacity=\"0.45\"/>\n";
+      out_ += "<path d=\"M" + Num(cx) + " " + Num(cy) + " L" + Num(cx + len * std::sin(a - w)) +
+              " " + Num(cy - len * std::cos(a - w)) + " L" + Num(cx + len * std::sin(a + w)) + " " +
+              Num(cy - len * std::cos(a + w)) + " Z\" fill=\"" + color +
+              "\" fill-opacity=\"0.45\"/>\n";
     }
   }
 
@@ -138,8 +144,9 @@ class Trophy {
     const char* vein = tier_ >= 2 ? "#a8741a" : "#3f7f4a";
     for (int side = -1; side <= 1; side += 2) {
       // The branch: an arc from below the cup up to its rim.
-      out_ += "<path d=\"M" + Num(side * 30) + " -40 Q" + Num(side * 104) + " -96 " + Num(side * 70) +
-              " -196\" fill=\"none\" stroke=\"" + vein + "\" stroke-width=\"4\" stroke-linecap=\"round\"/>\n";
+      out_ += "<path d=\"M" + Num(side * 30) + " -40 Q" + Num(side * 104) + " -96 " +
+              Num(side * 70) + " -196\" fill=\"none\" stroke=\"" + vein +
+              "\" stroke-width=\"4\" stroke-linecap=\"round\"/>\n";
       for (int i = 0; i < leaves; ++i) {
         const double u = (i + 0.5) / leaves;
         // Point on the quadratic curve and its direction.
@@ -151,9 +158,10 @@ class Trophy {
         const double ang = std::atan2(dy, dx) * 180 / kPi;
         for (int k = -1; k <= 1; k += 2) {
           const double rot = ang + k * 38;
-          out_ += "<ellipse cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" rx=\"13\" ry=\"5.5\" transform=\"rotate(" +
-                  Num(rot) + " " + Num(x) + " " + Num(y) + ") translate(" + Num(11) + " 0)\" fill=\"" + leaf +
-                  "\" stroke=\"" + vein + "\" stroke-width=\"1.5\"/>\n";
+          out_ += "<ellipse cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
+                  "\" rx=\"13\" ry=\"5.5\" transform=\"rotate(" + Num(rot) + " " + Num(x) + " " +
+                  Num(y) + ") translate(" + Num(11) + " 0)\" fill=\"" + leaf + "\" stroke=\"" +
+                  vein + "\" stroke-width=\"1.5\"/>\n";
         }
       }
     }
@@ -162,20 +170,25 @@ class Trophy {
   void base() {
     const int tiers = 1 + (n_ >= 14) + (n_ >= 32);
     const double w0 = 118 + 3 * tier_;
-    out_ += "<rect x=\"" + Num(-w0 / 2) + "\" y=\"-26\" width=\"" + Num(w0) +
-            "\" height=\"26\" rx=\"7\" fill=\"url(#plinth)\" stroke=\"#1b1233\" stroke-width=\"3\"/>\n";
+    out_ +=
+        "<rect x=\"" + Num(-w0 / 2) + "\" y=\"-26\" width=\"" + Num(w0) +
+        "\" height=\"26\" rx=\"7\" fill=\"url(#plinth)\" stroke=\"#1b1233\" stroke-width=\"3\"/>\n";
     // A metal plate on the front of the plinth.
-    out_ += "<rect x=\"-28\" y=\"-19\" width=\"56\" height=\"12\" rx=\"3\" fill=\"url(#metal)\" stroke=\"" +
-            std::string(m_.edge) + "\" stroke-width=\"1.5\"/>\n";
+    out_ +=
+        "<rect x=\"-28\" y=\"-19\" width=\"56\" height=\"12\" rx=\"3\" fill=\"url(#metal)\" "
+        "stroke=\"" +
+        std::string(m_.edge) + "\" stroke-width=\"1.5\"/>\n";
     double y = -26;
     if (tiers >= 2) {
-      out_ += "<rect x=\"" + Num(-w0 * 0.4) + "\" y=\"" + Num(y - 14) + "\" width=\"" + Num(w0 * 0.8) +
-              "\" height=\"14\" rx=\"5\" fill=\"url(#metal)\" stroke=\"" + m_.edge + "\" stroke-width=\"2.5\"/>\n";
+      out_ += "<rect x=\"" + Num(-w0 * 0.4) + "\" y=\"" + Num(y - 14) + "\" width=\"" +
+              Num(w0 * 0.8) + "\" height=\"14\" rx=\"5\" fill=\"url(#metal)\" stroke=\"" + m_.edge +
+              "\" stroke-width=\"2.5\"/>\n";
       y -= 14;
     }
     if (tiers >= 3) {
-      out_ += "<rect x=\"" + Num(-w0 * 0.3) + "\" y=\"" + Num(y - 12) + "\" width=\"" + Num(w0 * 0.6) +
-              "\" height=\"12\" rx=\"4\" fill=\"url(#plinth)\" stroke=\"" + m_.edge + "\" stroke-width=\"2.5\"/>\n";
+      out_ += "<rect x=\"" + Num(-w0 * 0.3) + "\" y=\"" + Num(y - 12) + "\" width=\"" +
+              Num(w0 * 0.6) + "\" height=\"12\" rx=\"4\" fill=\"url(#plinth)\" stroke=\"" +
+              m_.edge + "\" stroke-width=\"2.5\"/>\n";
       y -= 12;
     }
     baseTop_ = y;
@@ -185,8 +198,8 @@ class Trophy {
       for (int i = 0; i < gems; ++i) {
         const double gx = (gems == 1) ? 0 : -40 + 80.0 * i / (gems - 1);
         if (gems > 1 && std::fabs(gx) < 30) continue;  // leave the plate free
-        out_ += "<circle cx=\"" + Num(gx) + "\" cy=\"-13\" r=\"5.5\" fill=\"url(#gem" + std::to_string(i % 4) +
-                ")\" stroke=\"#1b1233\" stroke-width=\"1.2\"/>\n";
+        out_ += "<circle cx=\"" + Num(gx) + "\" cy=\"-13\" r=\"5.5\" fill=\"url(#gem" +
+                std::to_string(i % 4) + ")\" stroke=\"#1b1233\" stroke-width=\"1.2\"/>\n";
       }
     }
   }
@@ -194,14 +207,16 @@ class Trophy {
   void stem() {
     const double h = 26 + 4 * (step_ % 3);
     cupBottom_ = baseTop_ - h;
-    out_ += "<path d=\"M-9 " + Num(baseTop_) + " L-6 " + Num(cupBottom_) + " L6 " + Num(cupBottom_) + " L9 " +
-            Num(baseTop_) + " Z\" fill=\"url(#metal)\" stroke=\"" + m_.edge + "\" stroke-width=\"2.5\" " +
-            "stroke-linejoin=\"round\"/>\n";
+    out_ += "<path d=\"M-9 " + Num(baseTop_) + " L-6 " + Num(cupBottom_) + " L6 " +
+            Num(cupBottom_) + " L9 " + Num(baseTop_) + " Z\" fill=\"url(#metal)\" stroke=\"" +
+            m_.edge + "\" stroke-width=\"2.5\" " + "stroke-linejoin=\"round\"/>\n";
     // Foot of the stem and a knot halfway up.
-    out_ += "<ellipse cx=\"0\" cy=\"" + Num(baseTop_ - 3) + "\" rx=\"22\" ry=\"6\" fill=\"url(#metal)\" stroke=\"" +
-            m_.edge + "\" stroke-width=\"2.5\"/>\n";
-    out_ += "<ellipse cx=\"0\" cy=\"" + Num((baseTop_ + cupBottom_) / 2) + "\" rx=\"" + Num(n_ >= 20 ? 13 : 10) +
-            "\" ry=\"6\" fill=\"url(#metal)\" stroke=\"" + m_.edge + "\" stroke-width=\"2\"/>\n";
+    out_ += "<ellipse cx=\"0\" cy=\"" + Num(baseTop_ - 3) +
+            "\" rx=\"22\" ry=\"6\" fill=\"url(#metal)\" stroke=\"" + m_.edge +
+            "\" stroke-width=\"2.5\"/>\n";
+    out_ += "<ellipse cx=\"0\" cy=\"" + Num((baseTop_ + cupBottom_) / 2) + "\" rx=\"" +
+            Num(n_ >= 20 ? 13 : 10) + "\" ry=\"6\" fill=\"url(#metal)\" stroke=\"" + m_.edge +
+            "\" stroke-width=\"2\"/>\n";
   }
 
   // Cup outline for the four silhouettes that take turns.
@@ -211,26 +226,27 @@ class Trophy {
     switch (shape) {
       case 0:  // classic bowl
         half = 52, height = 82;
-        d = "M" + Num(-half) + " " + Num(b - height) + " C" + Num(-half) + " " + Num(b - 24) + " -24 " + Num(b) +
-            " 0 " + Num(b) + " C24 " + Num(b) + " " + Num(half) + " " + Num(b - 24) + " " + Num(half) + " " +
-            Num(b - height) + " Z";
+        d = "M" + Num(-half) + " " + Num(b - height) + " C" + Num(-half) + " " + Num(b - 24) +
+            " -24 " + Num(b) + " 0 " + Num(b) + " C24 " + Num(b) + " " + Num(half) + " " +
+            Num(b - 24) + " " + Num(half) + " " + Num(b - height) + " Z";
         break;
       case 1:  // tall goblet
         half = 42, height = 98;
-        d = "M" + Num(-half) + " " + Num(b - height) + " L" + Num(-half + 6) + " " + Num(b - 44) + " Q-18 " + Num(b) +
-            " 0 " + Num(b) + " Q18 " + Num(b) + " " + Num(half - 6) + " " + Num(b - 44) + " L" + Num(half) + " " +
-            Num(b - height) + " Z";
+        d = "M" + Num(-half) + " " + Num(b - height) + " L" + Num(-half + 6) + " " + Num(b - 44) +
+            " Q-18 " + Num(b) + " 0 " + Num(b) + " Q18 " + Num(b) + " " + Num(half - 6) + " " +
+            Num(b - 44) + " L" + Num(half) + " " + Num(b - height) + " Z";
         break;
       case 2:  // wide chalice
         half = 62, height = 66;
-        d = "M" + Num(-half) + " " + Num(b - height) + " Q" + Num(-half + 4) + " " + Num(b - 6) + " 0 " + Num(b) +
-            " Q" + Num(half - 4) + " " + Num(b - 6) + " " + Num(half) + " " + Num(b - height) + " Z";
+        d = "M" + Num(-half) + " " + Num(b - height) + " Q" + Num(-half + 4) + " " + Num(b - 6) +
+            " 0 " + Num(b) + " Q" + Num(half - 4) + " " + Num(b - 6) + " " + Num(half) + " " +
+            Num(b - height) + " Z";
         break;
       default:  // urn with bulging sides
         half = 40, height = 92;
-        d = "M" + Num(-half) + " " + Num(b - height) + " C" + Num(-half - 34) + " " + Num(b - 52) + " -26 " +
-            Num(b) + " 0 " + Num(b) + " C26 " + Num(b) + " " + Num(half + 34) + " " + Num(b - 52) + " " +
-            Num(half) + " " + Num(b - height) + " Z";
+        d = "M" + Num(-half) + " " + Num(b - height) + " C" + Num(-half - 34) + " " + Num(b - 52) +
+            " -26 " + Num(b) + " 0 " + Num(b) + " C26 " + Num(b) + " " + Num(half + 34) + " " +
+            Num(b - 52) + " " + Num(half) + " " + Num(b - height) + " Z";
         break;
     }
   }
@@ -246,16 +262,19 @@ class Trophy {
       const double x0 = side * (half - 4), y0 = top + 14;
       const double x1 = side * (half * 0.55), y1 = cupBottom_ - 12;
       const double reach = side * (half + 26 + 6 * (tier_ >= 3));
-      out_ += "<path d=\"M" + Num(x0) + " " + Num(y0) + " C" + Num(reach) + " " + Num(y0 - 6) + " " + Num(reach) + " " +
-              Num(y1 - 10) + " " + Num(x1) + " " + Num(y1) + "\" fill=\"none\" stroke=\"" + m_.edge +
-              "\" stroke-width=\"" + Num(w + 4) + "\" stroke-linecap=\"round\"/>\n";
-      out_ += "<path d=\"M" + Num(x0) + " " + Num(y0) + " C" + Num(reach) + " " + Num(y0 - 6) + " " + Num(reach) + " " +
-              Num(y1 - 10) + " " + Num(x1) + " " + Num(y1) + "\" fill=\"none\" stroke=\"" + m_.mid +
-              "\" stroke-width=\"" + Num(w) + "\" stroke-linecap=\"round\"/>\n";
+      out_ += "<path d=\"M" + Num(x0) + " " + Num(y0) + " C" + Num(reach) + " " + Num(y0 - 6) +
+              " " + Num(reach) + " " + Num(y1 - 10) + " " + Num(x1) + " " + Num(y1) +
+              "\" fill=\"none\" stroke=\"" + m_.edge + "\" stroke-width=\"" + Num(w + 4) +
+              "\" stroke-linecap=\"round\"/>\n";
+      out_ += "<path d=\"M" + Num(x0) + " " + Num(y0) + " C" + Num(reach) + " " + Num(y0 - 6) +
+              " " + Num(reach) + " " + Num(y1 - 10) + " " + Num(x1) + " " + Num(y1) +
+              "\" fill=\"none\" stroke=\"" + m_.mid + "\" stroke-width=\"" + Num(w) +
+              "\" stroke-linecap=\"round\"/>\n";
       // Scrolls at the handle ends of the grander trophies.
       if (n_ >= 40)
-        out_ += "<circle cx=\"" + Num(reach - side * 3) + "\" cy=\"" + Num((y0 + y1) / 2 - 4) + "\" r=\"6\" fill=\"" +
-                m_.light + "\" stroke=\"" + m_.edge + "\" stroke-width=\"2\"/>\n";
+        out_ += "<circle cx=\"" + Num(reach - side * 3) + "\" cy=\"" + Num((y0 + y1) / 2 - 4) +
+                "\" r=\"6\" fill=\"" + m_.light + "\" stroke=\"" + m_.edge +
+                "\" stroke-width=\"2\"/>\n";
     }
   }
 
@@ -265,30 +284,35 @@ class Trophy {
     cupShape(half, height, d);
     cupTop_ = cupBottom_ - height;
     cupHalf_ = half;
-    out_ += "<path d=\"" + d + "\" fill=\"url(#metal)\" fill-opacity=\"" + Fixed(m_.opacity, 2) + "\" stroke=\"" + m_.edge +
-            "\" stroke-width=\"3.5\" stroke-linejoin=\"round\"/>\n";
+    out_ += "<path d=\"" + d + "\" fill=\"url(#metal)\" fill-opacity=\"" + Fixed(m_.opacity, 2) +
+            "\" stroke=\"" + m_.edge + "\" stroke-width=\"3.5\" stroke-linejoin=\"round\"/>\n";
     // Facets on crystal, a shine stripe on metal.
     if (tier_ == 4) {
       for (int i = -2; i <= 2; ++i)
-        out_ += "<path d=\"M" + Num(i * half * 0.36) + " " + Num(cupTop_ + 2) + " L" + Num(i * 6) + " " +
-                Num(cupBottom_ - 4) + "\" stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"2\"/>\n";
+        out_ += "<path d=\"M" + Num(i * half * 0.36) + " " + Num(cupTop_ + 2) + " L" + Num(i * 6) +
+                " " + Num(cupBottom_ - 4) +
+                "\" stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"2\"/>\n";
     }
-    out_ += "<path d=\"M" + Num(-half * 0.55) + " " + Num(cupTop_ + 12) + " Q" + Num(-half * 0.6) + " " +
-            Num(cupBottom_ - height * 0.35) + " " + Num(-half * 0.2) + " " + Num(cupBottom_ - 10) +
-            "\" fill=\"none\" stroke=\"#ffffff\" stroke-opacity=\"0.55\" stroke-width=\"5\" stroke-linecap=\"round\"/>\n";
+    out_ += "<path d=\"M" + Num(-half * 0.55) + " " + Num(cupTop_ + 12) + " Q" + Num(-half * 0.6) +
+            " " + Num(cupBottom_ - height * 0.35) + " " + Num(-half * 0.2) + " " +
+            Num(cupBottom_ - 10) +
+            "\" fill=\"none\" stroke=\"#ffffff\" stroke-opacity=\"0.55\" stroke-width=\"5\" "
+            "stroke-linecap=\"round\"/>\n";
     // The rim.
-    out_ += "<ellipse cx=\"0\" cy=\"" + Num(cupTop_) + "\" rx=\"" + Num(half + 2) + "\" ry=\"" + Num(7 + tier_) +
-            "\" fill=\"" + m_.light + "\" stroke=\"" + m_.edge + "\" stroke-width=\"3\"/>\n";
-    out_ += "<ellipse cx=\"0\" cy=\"" + Num(cupTop_ + 1) + "\" rx=\"" + Num(half - 8) + "\" ry=\"" + Num(3 + tier_ * 0.6) +
-            "\" fill=\"" + m_.dark + "\"/>\n";
+    out_ += "<ellipse cx=\"0\" cy=\"" + Num(cupTop_) + "\" rx=\"" + Num(half + 2) + "\" ry=\"" +
+            Num(7 + tier_) + "\" fill=\"" + m_.light + "\" stroke=\"" + m_.edge +
+            "\" stroke-width=\"3\"/>\n";
+    out_ += "<ellipse cx=\"0\" cy=\"" + Num(cupTop_ + 1) + "\" rx=\"" + Num(half - 8) + "\" ry=\"" +
+            Num(3 + tier_ * 0.6) + "\" fill=\"" + m_.dark + "\"/>\n";
     // A band of beads around the cup from trophy 18 on.
     if (n_ >= 18) {
       const double by = cupTop_ + height * 0.28;
       const int beads = 5 + (n_ - 18) / 8;
       for (int i = 0; i < beads; ++i) {
         const double u = -0.8 + 1.6 * i / (beads - 1);
-        out_ += "<circle cx=\"" + Num(u * half * 0.92) + "\" cy=\"" + Num(by) + "\" r=\"2.6\" fill=\"" + m_.light +
-                "\" stroke=\"" + m_.edge + "\" stroke-width=\"1\"/>\n";
+        out_ += "<circle cx=\"" + Num(u * half * 0.92) + "\" cy=\"" + Num(by) +
+                "\" r=\"2.6\" fill=\"" + m_.light + "\" stroke=\"" + m_.edge +
+                "\" stroke-width=\"1\"/>\n";
       }
     }
   }
@@ -301,20 +325,21 @@ class Trophy {
     out_ += "<path d=\"" + StarPath(0, cy, r) + "\" fill=\"" + fill + "\" stroke=\"" + m_.edge +
             "\" stroke-width=\"2\" stroke-linejoin=\"round\"/>\n";
     if (n_ >= 16)
-      out_ += "<circle cx=\"0\" cy=\"" + Num(cy + 0.5) + "\" r=\"" + Num(r * 0.3) + "\" fill=\"url(#gem" +
-              std::to_string(tier_ % 4) + ")\"/>\n";
+      out_ += "<circle cx=\"0\" cy=\"" + Num(cy + 0.5) + "\" r=\"" + Num(r * 0.3) +
+              "\" fill=\"url(#gem" + std::to_string(tier_ % 4) + ")\"/>\n";
   }
 
   void top() {
     if (n_ < 20) return;
     double y = cupTop_ - 6 - tier_;
     // A low dome lid with a ball on top.
-    out_ += "<path d=\"M" + Num(-cupHalf_ * 0.7) + " " + Num(y + 2) + " Q0 " + Num(y - 34) + " " + Num(cupHalf_ * 0.7) +
-            " " + Num(y + 2) + " Z\" fill=\"url(#metal)\" stroke=\"" + m_.edge + "\" stroke-width=\"3\"/>\n";
+    out_ += "<path d=\"M" + Num(-cupHalf_ * 0.7) + " " + Num(y + 2) + " Q0 " + Num(y - 34) + " " +
+            Num(cupHalf_ * 0.7) + " " + Num(y + 2) + " Z\" fill=\"url(#metal)\" stroke=\"" +
+            m_.edge + "\" stroke-width=\"3\"/>\n";
     y -= 16;
     if (n_ < 36) {
-      out_ += "<circle cx=\"0\" cy=\"" + Num(y - 6) + "\" r=\"8\" fill=\"" + m_.light + "\" stroke=\"" + m_.edge +
-              "\" stroke-width=\"2.5\"/>\n";
+      out_ += "<circle cx=\"0\" cy=\"" + Num(y - 6) + "\" r=\"8\" fill=\"" + m_.light +
+              "\" stroke=\"" + m_.edge + "\" stroke-width=\"2.5\"/>\n";
       return;
     }
     // A crown with gem-tipped points.
@@ -327,7 +352,9 @@ class Trophy {
       d += " L" + Num(xa) + " " + Num(y - h) + " L" + Num(xb) + " " + Num(y - h * 0.45);
     }
     d += " L" + Num(w) + " " + Num(y) + " Z";
-    out_ += "<path d=\"" + d + "\" fill=\"#fdd365\" stroke=\"#6f4a06\" stroke-width=\"2.5\" stroke-linejoin=\"round\"/>\n";
+    out_ +=
+        "<path d=\"" + d +
+        "\" fill=\"#fdd365\" stroke=\"#6f4a06\" stroke-width=\"2.5\" stroke-linejoin=\"round\"/>\n";
     for (int i = 0; i < points; ++i) {
       const double xa = -w + 2 * w * (i + 0.5) / points;
       out_ += "<circle cx=\"" + Num(xa) + "\" cy=\"" + Num(y - h) + "\" r=\"4\" fill=\"url(#gem" +
@@ -335,14 +362,15 @@ class Trophy {
     }
     // The last trophies carry a star above the crown.
     if (n_ >= 50)
-      out_ += "<path d=\"" + StarPath(0, y - h - 20, 14 + (n_ - 50) * 0.8) +
-              "\" fill=\"#fff7d6\" stroke=\"#c4891c\" stroke-width=\"2\" stroke-linejoin=\"round\"/>\n";
+      out_ +=
+          "<path d=\"" + StarPath(0, y - h - 20, 14 + (n_ - 50) * 0.8) +
+          "\" fill=\"#fff7d6\" stroke=\"#c4891c\" stroke-width=\"2\" stroke-linejoin=\"round\"/>\n";
   }
 
   void sparkles() {
     if (n_ < 54) return;
     const int count = 2 + (n_ - 54);
-    static const double spots[8][2] = {{-92, -170}, {88, -150}, {-70, -60}, {96, -70},
+    static const double spots[8][2] = {{-92, -170}, {88, -150}, {-70, -60},   {96, -70},
                                        {-40, -226}, {52, -220}, {-108, -118}, {110, -112}};
     for (int i = 0; i < count && i < 8; ++i)
       out_ += "<path d=\"" + StarPath(spots[i][0], spots[i][1], 9 + (i % 3) * 2, 0.28, 4) +

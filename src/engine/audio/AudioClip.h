@@ -8,7 +8,8 @@ namespace engine {
 // from it to hold their sample data.
 class AudioClip {
  public:
-  AudioClip(std::string name, float lengthSeconds) : name_(std::move(name)), length_(lengthSeconds) {}
+  AudioClip(std::string name, float lengthSeconds)
+      : name_(std::move(name)), length_(lengthSeconds) {}
   virtual ~AudioClip() = default;
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;

@@ -13,6 +13,8 @@ AudioDevice& audio() {
   return g_device ? *g_device : fallback;
 }
 
-void setAudio(AudioDevice* device) { g_device = device; }
+void setAudio(AudioDevice* device) {
+  g_device = device;
+}
 
 }  // namespace engine

@@ -25,9 +25,15 @@ void MusicPlayer::stop() {
   if (clip && audio().musicClip() == clip.get()) audio().stopMusic();
 }
 
-bool MusicPlayer::isPlaying() const { return clip && audio().musicClip() == clip.get() && audio().isMusicPlaying(); }
-bool MusicPlayer::isPaused() const { return clip && audio().musicClip() == clip.get() && audio().isMusicPaused(); }
+bool MusicPlayer::isPlaying() const {
+  return clip && audio().musicClip() == clip.get() && audio().isMusicPlaying();
+}
+bool MusicPlayer::isPaused() const {
+  return clip && audio().musicClip() == clip.get() && audio().isMusicPaused();
+}
 
-void MusicPlayer::setClip(const std::string& resourceName) { clip = audio().loadClip(resourceName); }
+void MusicPlayer::setClip(const std::string& resourceName) {
+  clip = audio().loadClip(resourceName);
+}
 
 }  // namespace engine

@@ -16,10 +16,16 @@ void SoundSource::stop() {
   voice_ = 0;
 }
 
-bool SoundSource::isPlaying() const { return voice_ && audio().isPlaying(voice_); }
+bool SoundSource::isPlaying() const {
+  return voice_ && audio().isPlaying(voice_);
+}
 
-void SoundSource::setClip(const std::string& resourceName) { clip = audio().loadClip(resourceName); }
+void SoundSource::setClip(const std::string& resourceName) {
+  clip = audio().loadClip(resourceName);
+}
 
-void SoundSource::onDestroy() { stop(); }
+void SoundSource::onDestroy() {
+  stop();
+}
 
 }  // namespace engine

@@ -7,8 +7,12 @@
 namespace engine {
 
 namespace {
-uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t le32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t le16(const unsigned char* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 }  // namespace
 
 std::optional<float> wavLengthSeconds(const std::string& path) {
@@ -16,7 +20,8 @@ std::optional<float> wavLengthSeconds(const std::string& path) {
   if (!in) return std::nullopt;
   unsigned char head[12];
   if (!in.read(reinterpret_cast<char*>(head), 12)) return std::nullopt;
-  if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return std::nullopt;
+  if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    return std::nullopt;
   uint32_t byteRate = 0;
   for (int guard = 0; guard < 64; ++guard) {
     unsigned char chunk[8];

@@ -33,13 +33,17 @@ void Camera::onDisable() {
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-Camera::~Camera() { onDisable(); }
+Camera::~Camera() {
+  onDisable();
+}
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   for (Camera* c : registry())
-    if (c->isActiveAndEnabled() && !c->isDestroyed() && !c->gameObject()->isDestroyed()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (c->isActiveAndEnabled() && !c->isDestroyed() && !c->gameObject()->isDestroyed())
+      out.push_back(c);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }
 

@@ -47,7 +47,9 @@ void Canvas::awake() {
   if (std::find(e.begin(), e.end(), this) == e.end()) e.push_back(this);
 }
 
-const std::vector<Canvas*>& Canvas::everyCanvas() { return existing(); }
+const std::vector<Canvas*>& Canvas::everyCanvas() {
+  return existing();
+}
 
 void Canvas::onEnable() {
   auto& r = registry();
@@ -68,9 +70,11 @@ Canvas::~Canvas() {
 std::vector<Canvas*> Canvas::allCanvases() {
   std::vector<Canvas*> out;
   for (Canvas* c : registry())
-    if (c->isActiveAndEnabled() && !c->isDestroyed() && !c->gameObject()->isDestroyed()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (c->isActiveAndEnabled() && !c->isDestroyed() && !c->gameObject()->isDestroyed())
+      out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   return out;
 }
 
@@ -105,7 +109,8 @@ Mat3 Canvas::canvasToScreen(int w, int h) const {
 void Canvas::layout(int w, int h) {
   size_ = sizeFor(w, h);
   GameObject* go = gameObject();
-  go->transform().setLocalPosition({size_.x * 0.5f, size_.y * 0.5f, go->transform().localPosition().z});
+  go->transform().setLocalPosition(
+      {size_.x * 0.5f, size_.y * 0.5f, go->transform().localPosition().z});
   go->transform().setLocalRotation(0);
   go->transform().setLocalScale(1);
   if (auto* rt = go->getComponent<RectTransform>()) {

@@ -12,12 +12,14 @@ void DrawBatcher::switchTo(TextureId texture) {
   }
 }
 
-Vertex* DrawBatcher::reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut, int& base) {
+Vertex* DrawBatcher::reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut,
+                             int& base) {
   switchTo(texture);
   base = static_cast<int>(vertexCount_ - batchVertex_);
   size_t v0 = vertexCount_;
   vertexCount_ += vertexCount;
-  if (vertices_.size() < vertexCount_) vertices_.resize(std::max(vertexCount_, vertices_.size() * 2));
+  if (vertices_.size() < vertexCount_)
+    vertices_.resize(std::max(vertexCount_, vertices_.size() * 2));
   size_t i0 = indexCount_;
   indexCount_ += indexCount;
   if (indices_.size() < indexCount_) indices_.resize(std::max(indexCount_, indices_.size() * 2));
@@ -48,8 +50,8 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
   for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
 }
 
-void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline, const Mat3& mat,
-                              RGBA8 tint, float fringe) {
+void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline,
+                              const Mat3& mat, RGBA8 tint, float fringe) {
   if (outline.empty() || outline.rimOf.size() != mesh.vertices.size()) {
     add(texture, mesh, mat, tint);
     return;
@@ -64,7 +66,8 @@ void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOut
   const bool plain = tint == RGBA8{};
   for (int i = 0; i < nv; ++i) {
     const Vertex& v = mesh.vertices[i];
-    out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, plain ? v.color : modulate(v.color, tint), v.u, v.v};
+    out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty,
+              plain ? v.color : modulate(v.color, tint), v.u, v.v};
   }
   for (int r = 0; r < nr; ++r) {
     const Vertex& inner = out[outline.rim[r]];
@@ -84,8 +87,12 @@ void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOut
   for (const auto& [e0, e1] : outline.edges) {
     const int i0 = base + e0, i1 = base + e1;
     const int o0 = base + nv + outline.rimOf[e0], o1 = base + nv + outline.rimOf[e1];
-    q[0] = i0; q[1] = i1; q[2] = o1;
-    q[3] = i0; q[4] = o1; q[5] = o0;
+    q[0] = i0;
+    q[1] = i1;
+    q[2] = o1;
+    q[3] = i0;
+    q[4] = o1;
+    q[5] = o0;
     q += 6;
   }
 }
@@ -112,7 +119,8 @@ void DrawBatcher::flush() {
     return;
   }
   if (ni > 0)
-    renderer_.drawGeometry(texture_, vertices_.data(), static_cast<int>(nv), indices_.data(), static_cast<int>(ni));
+    renderer_.drawGeometry(texture_, vertices_.data(), static_cast<int>(nv), indices_.data(),
+                           static_cast<int>(ni));
   vertexCount_ = indexCount_ = batchVertex_ = batchIndex_ = 0;
 }
 
@@ -121,8 +129,9 @@ void DrawBatcher::submit() {
   for (const Batch& b : batches_) {
     if (b.setsClip) renderer_.setClip(b.clip ? &*b.clip : nullptr);
     if (b.indexCount > 0)
-      renderer_.drawGeometry(b.texture, vertices_.data() + b.vertexStart, static_cast<int>(b.vertexCount),
-                             indices_.data() + b.indexStart, static_cast<int>(b.indexCount));
+      renderer_.drawGeometry(b.texture, vertices_.data() + b.vertexStart,
+                             static_cast<int>(b.vertexCount), indices_.data() + b.indexStart,
+                             static_cast<int>(b.indexCount));
   }
   discard();
 }

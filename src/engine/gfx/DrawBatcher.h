@@ -20,8 +20,8 @@ class DrawBatcher {
   void add(TextureId texture, const Mesh& mesh, const Mat3& toPixels, RGBA8 tint = {});
   // The same with a band `fringe` pixels wide along the outline fading to
   // transparent, for smooth edges.
-  void addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline, const Mat3& toPixels,
-                   RGBA8 tint = {}, float fringe = 1.f);
+  void addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline,
+                   const Mat3& toPixels, RGBA8 tint = {}, float fringe = 1.f);
   // Room for `vertexCount` vertices and `indexCount` indices of `texture`;
   // indices written there are relative to the returned base.
   Vertex* reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut, int& base);

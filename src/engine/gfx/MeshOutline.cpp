@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 std::uint64_t edgeKey(int a, int b) {
   if (a > b) std::swap(a, b);
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+         static_cast<std::uint32_t>(b);
 }
 }  // namespace
 
@@ -26,7 +27,8 @@ MeshOutline computeOutline(const Mesh& m) {
   for (int i = 0; i < nv; ++i) {
     auto qx = static_cast<std::int32_t>(std::lround(m.vertices[i].x / cell));
     auto qy = static_cast<std::int32_t>(std::lround(m.vertices[i].y / cell));
-    std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(qx)) << 32) | static_cast<std::uint32_t>(qy);
+    std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(qx)) << 32) |
+                        static_cast<std::uint32_t>(qy);
     canon[i] = byPlace.emplace(key, i).first->second;
   }
   // Count each joined edge; remember one triangle's own edge and third corner.
@@ -74,7 +76,9 @@ MeshOutline computeOutline(const Mesh& m) {
     out.normals.push_back(n / len);
   }
   // An edge whose ends cancelled out (a sliver) has no rim to fade to.
-  std::erase_if(out.edges, [&](const std::pair<int, int>& e) { return out.rimOf[e.first] < 0 || out.rimOf[e.second] < 0; });
+  std::erase_if(out.edges, [&](const std::pair<int, int>& e) {
+    return out.rimOf[e.first] < 0 || out.rimOf[e.second] < 0;
+  });
   return out;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 Color lerpColor(const Color& a, const Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 
 inline Vec2 normalized(Vec2 v) {
@@ -37,7 +38,8 @@ void addPolyline(Mesh& m, const std::vector<Vec2>& input, const PolylineStyle& s
   std::vector<Vec2> p;
   p.reserve(input.size() + 1);
   for (const auto& q : input)
-    if (p.empty() || std::fabs(q.x - p.back().x) > 1e-7f || std::fabs(q.y - p.back().y) > 1e-7f) p.push_back(q);
+    if (p.empty() || std::fabs(q.x - p.back().x) > 1e-7f || std::fabs(q.y - p.back().y) > 1e-7f)
+      p.push_back(q);
   bool loop = st.loop && p.size() > 2;
   if (loop && p.front() == p.back()) p.pop_back();
   if (p.size() < 2 || st.width <= 0) return;
@@ -56,7 +58,10 @@ void addPolyline(Mesh& m, const std::vector<Vec2>& input, const PolylineStyle& s
   auto colorAt = [&](size_t i) { return toRGBA8(lerpColor(st.startColor, st.endColor, t[i])); };
 
   // Per segment: left and right vertices at both ends.
-  struct Seg { int l0, r0, l1, r1; Vec2 dir; };
+  struct Seg {
+    int l0, r0, l1, r1;
+    Vec2 dir;
+  };
   std::vector<Seg> segs(n - 1);
   for (size_t i = 0; i + 1 < n; ++i) {
     Vec2 d = normalized(p[i + 1] - p[i]);
@@ -153,7 +158,10 @@ std::vector<Vec2> simplifyPolyline(const std::vector<Vec2>& pts, float tolerance
         float fx = ex - u * dx, fy = ey - u * dy;
         d = std::sqrt(fx * fx + fy * fy);
       }
-      if (d > best) { best = d; bi = i; }
+      if (d > best) {
+        best = d;
+        bi = i;
+      }
     }
     if (best > tolerance) {
       keep[bi] = 1;

@@ -35,7 +35,8 @@ TextureId RecordingRenderer::loadPicture(const std::string& path, int width, int
 
 void RecordingRenderer::destroyTexture(TextureId id) {
   textures_.erase(id);
-  for (auto p = pictures_.begin(); p != pictures_.end();) p = p->second == id ? pictures_.erase(p) : std::next(p);
+  for (auto p = pictures_.begin(); p != pictures_.end();)
+    p = p->second == id ? pictures_.erase(p) : std::next(p);
 }
 
 TextureInfo RecordingRenderer::textureInfo(TextureId id) const {

@@ -20,9 +20,13 @@ class RecordingRenderer : public Renderer {
     int vertexCount = 0, indexCount = 0;
   };
 
-  explicit RecordingRenderer(int width = 1080, int height = 2340) : width_(width), height_(height) {}
+  explicit RecordingRenderer(int width = 1080, int height = 2340)
+      : width_(width), height_(height) {}
 
-  void resize(int w, int h) { width_ = w; height_ = h; }
+  void resize(int w, int h) {
+    width_ = w;
+    height_ = h;
+  }
   // When false only the counts of each call are kept (benchmarks).
   bool keepGeometry = true;
 
@@ -63,8 +67,8 @@ class RecordingRenderer : public Renderer {
 
  protected:
   void doClear(Color color, const PixelRect* area) override;
-  void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                      int indexCount) override;
+  void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override;
 
  private:
   int width_, height_;

@@ -28,7 +28,8 @@ void RectTransform::setOffsetMax(Vec2 v) {
 }
 
 void RectTransform::setSize(Vec2 s) {
-  Vec2 span{(anchorMax.x - anchorMin.x) * parentSize_.x, (anchorMax.y - anchorMin.y) * parentSize_.y};
+  Vec2 span{(anchorMax.x - anchorMin.x) * parentSize_.x,
+            (anchorMax.y - anchorMin.y) * parentSize_.y};
   sizeDelta = s - span;
   size_ = s;
 }

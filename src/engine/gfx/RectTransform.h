@@ -30,10 +30,15 @@ class RectTransform : public Component {
 
   // Convenience setters for the usual cases.
   void setAnchors(Vec2 both) { anchorMin = anchorMax = both; }
-  void setAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+  void setAnchors(Vec2 min, Vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
   // Fill the parent, inset by the given margins.
   void stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
-  Vec2 offsetMin() const { return anchoredPosition - Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+  Vec2 offsetMin() const {
+    return anchoredPosition - Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+  }
   Vec2 offsetMax() const {
     return anchoredPosition + Vec2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
   }

@@ -20,8 +20,10 @@ inline Mat3 localMatrix(const Transform& t) {
   Vec3 p = t.localPosition(), s = t.localScale();
   if (rot == 0) {
     Mat3 m;
-    m.m[0] = s.x; m.m[2] = p.x;
-    m.m[4] = s.y; m.m[5] = p.y;
+    m.m[0] = s.x;
+    m.m[2] = p.x;
+    m.m[4] = s.y;
+    m.m[5] = p.y;
     return m;
   }
   return Mat3::trs(p.xy(), rot, s.xy());
@@ -37,7 +39,8 @@ Bounds2 transformBounds(const Bounds2& b, const Mat3& m) {
 }
 
 inline bool overlaps(const Bounds2& b, const Rect& view) {
-  return b.minX <= view.x + view.width && view.x <= b.maxX && b.minY <= view.y + view.height && view.y <= b.maxY;
+  return b.minX <= view.x + view.width && view.x <= b.maxX && b.minY <= view.y + view.height &&
+         view.y <= b.maxY;
 }
 
 // dynamic_cast to Renderable, remembered per concrete type: the place of the
@@ -52,7 +55,8 @@ Renderable* asRenderable(Component* c) {
   const std::type_info* t = &typeid(*c);
   for (const Known& k : known)
     if (k.type == t)
-      return k.offset < 0 ? nullptr : reinterpret_cast<Renderable*>(reinterpret_cast<char*>(c) + k.offset);
+      return k.offset < 0 ? nullptr
+                          : reinterpret_cast<Renderable*>(reinterpret_cast<char*>(c) + k.offset);
   Renderable* r = dynamic_cast<Renderable*>(c);
   known.push_back({t, r ? reinterpret_cast<char*>(r) - reinterpret_cast<char*>(c) : -1});
   return r;
@@ -67,7 +71,8 @@ PixelRect RenderPass::toPixelRect(const Rect& r) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-RenderPass::Item RenderPass::makeItem(Renderable* r, const Mat3& world, int layer, int clip, float alpha) {
+RenderPass::Item RenderPass::makeItem(Renderable* r, const Mat3& world, int layer, int clip,
+                                      float alpha) {
   Item it{r, world, {}, layer, r->sortingLayer, r->sortingOrder, clip, alpha};
   it.bounds = transformBounds(r->localBounds(), r->boundsInWorld() ? Mat3::identity() : world);
   return it;
@@ -85,7 +90,8 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
       world_.push_back(makeItem(r, world, go.layer, -1, 1.f));
       const Item& it = world_.back();
       if (inOrder_) {
-        if (it.sortingLayer < lastLayer_ || (it.sortingLayer == lastLayer_ && it.sortingOrder < lastOrder_)) {
+        if (it.sortingLayer < lastLayer_ ||
+            (it.sortingLayer == lastLayer_ && it.sortingOrder < lastOrder_)) {
           inOrder_ = false;  // drawn after sorting instead
         } else {
           lastLayer_ = it.sortingLayer;
@@ -113,11 +119,13 @@ void RenderPass::collectCanvas(GameObject& go, const Mat3& parent, int clip, flo
         // The mask's rectangle on screen, within the clip above it.
         Rect r = rt->rect();
         Vec2 a = world.transformPoint(r.min()), b = world.transformPoint(r.max());
-        Vec2 e = world.transformPoint({r.x + r.width, r.y}), f = world.transformPoint({r.x, r.y + r.height});
+        Vec2 e = world.transformPoint({r.x + r.width, r.y}),
+             f = world.transformPoint({r.x, r.y + r.height});
         float x0 = std::min({a.x, b.x, e.x, f.x}), x1 = std::max({a.x, b.x, e.x, f.x});
         float y0 = std::min({a.y, b.y, e.y, f.y}), y1 = std::max({a.y, b.y, e.y, f.y});
         PixelRect pr{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                     static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+                     static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                     static_cast<int>(std::ceil(y1) - std::floor(y0))};
         if (clip >= 0) {
           const PixelRect& o = clips_[clip];
           int nx0 = std::max(pr.x, o.x), ny0 = std::max(pr.y, o.y);
@@ -142,7 +150,8 @@ void RenderPass::sortItems(std::vector<Item>& items) {
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
     return a.sortingOrder < b.sortingOrder;
   };
-  if (!std::is_sorted(items.begin(), items.end(), less)) std::stable_sort(items.begin(), items.end(), less);
+  if (!std::is_sorted(items.begin(), items.end(), less))
+    std::stable_sort(items.begin(), items.end(), less);
 }
 
 void RenderPass::drawItem(const Item& it, View& v) {
@@ -155,8 +164,9 @@ void RenderPass::drawItem(const Item& it, View& v) {
   ++stats_.drawn;
 }
 
-void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPixels, const Camera* cam,
-                           const Canvas* canvas, const Rect* cull, const PixelRect* baseClip) {
+void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPixels,
+                           const Camera* cam, const Canvas* canvas, const Rect* cull,
+                           const PixelRect* baseClip) {
   DrawContext ctx{renderer_, batcher_, worldToPixels, 1.f, cam, canvas, renderer_.smoothsEdges()};
   int clip = -1;
   for (const Item& it : items) {
@@ -246,8 +256,9 @@ void RenderPass::render(const SceneManager& scenes) {
     cameraBatchers_[i]->discard();
     const Mat3 toPixels = yDown * cam->worldToScreenMatrix(outW_, outH_);
     DrawBatcher* batcher = cameraBatchers_[i].get();
-    views_.push_back({cam, toPixelRect(pr), toPixels, cam->visibleWorldRect(outW_, outH_), batcher,
-                      DrawContext{renderer_, *batcher, toPixels, 1.f, cam, nullptr, renderer_.smoothsEdges()}});
+    views_.push_back(
+        {cam, toPixelRect(pr), toPixels, cam->visibleWorldRect(outW_, outH_), batcher,
+         DrawContext{renderer_, *batcher, toPixels, 1.f, cam, nullptr, renderer_.smoothsEdges()}});
   }
 
   world_.clear();
@@ -266,7 +277,8 @@ void RenderPass::render(const SceneManager& scenes) {
 
   bool cleared = false;
   for (const View& v : views_)
-    if (v.camera->clearFlags == Camera::ClearFlags::SolidColor && v.camera->viewport == Rect{0, 0, 1, 1})
+    if (v.camera->clearFlags == Camera::ClearFlags::SolidColor &&
+        v.camera->viewport == Rect{0, 0, 1, 1})
       cleared = true;
   if (!cleared) {
     batcher_.setClip(nullptr);
@@ -276,7 +288,8 @@ void RenderPass::render(const SceneManager& scenes) {
   stats_.cameras = static_cast<int>(cams.size());
   for (View& v : views_) {
     renderer_.setClip(&v.clip);
-    if (v.camera->clearFlags == Camera::ClearFlags::SolidColor) renderer_.clear(v.camera->backgroundColor, &v.clip);
+    if (v.camera->clearFlags == Camera::ClearFlags::SolidColor)
+      renderer_.clear(v.camera->backgroundColor, &v.clip);
     v.batcher->submit();
     for (Canvas* c : canvases)
       if (c->camera == v.camera) drawCanvas(*c);

@@ -40,7 +40,7 @@ class RenderPass {
  private:
   struct Item {
     Renderable* r;
-    Mat3 world;  // object space to world (or canvas) space
+    Mat3 world;      // object space to world (or canvas) space
     Bounds2 bounds;  // in world space; empty = always drawn
     int layer;
     int sortingLayer, sortingOrder;
@@ -50,9 +50,9 @@ class RenderPass {
   // A camera's share of the frame.
   struct View {
     Camera* camera;
-    PixelRect clip;      // its viewport, y down
+    PixelRect clip;  // its viewport, y down
     Mat3 worldToPixels;
-    Rect visible;        // world rectangle it shows
+    Rect visible;  // world rectangle it shows
     DrawBatcher* batcher;
     DrawContext ctx;
   };

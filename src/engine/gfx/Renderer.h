@@ -47,7 +47,10 @@ class Renderer {
   virtual int outputHeight() const = 0;
 
   // Starts a frame: statistics restart, caches may drop what went unused.
-  virtual void beginFrame() { lastStats_ = stats_; stats_ = {}; }
+  virtual void beginFrame() {
+    lastStats_ = stats_;
+    stats_ = {};
+  }
   // Whether the back end smooths the edges of triangles itself (a
   // multisampled GPU frame buffer). When it does not, shapes and lines add a
   // thin fading band along their outlines.
@@ -85,14 +88,15 @@ class Renderer {
   // stays valid at least until the next beginFrame after its last use.
   virtual TextSize measureText(const std::string& utf8, int pixelSize) = 0;
   virtual FontMetrics fontMetrics(int pixelSize) = 0;
-  virtual TextureId textTexture(const std::string& utf8, int pixelSize, TextSize* size = nullptr) = 0;
+  virtual TextureId textTexture(const std::string& utf8, int pixelSize,
+                                TextSize* size = nullptr) = 0;
 
   // The pixels drawn so far this frame, RGBA rows from the top.
   virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
   // Writes the pixels drawn so far to a PNG file.
   virtual bool saveScreenshot(const std::string& path) = 0;
 
-  const RenderStats& stats() const { return stats_; }          // this frame so far
+  const RenderStats& stats() const { return stats_; }  // this frame so far
   const RenderStats& lastFrameStats() const { return lastStats_; }
   const std::string& lastError() const { return error_; }
 

@@ -21,7 +21,8 @@ void addBounds(GameObject& go, const Mat3& parent, bool isRoot, Bounds2& out) {
     Bounds2 b = r->localBounds();
     if (b.empty()) continue;
     const Mat3 m = r->boundsInWorld() ? Mat3::identity() : world;
-    for (Vec2 p : {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
+    for (Vec2 p :
+         {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
       Vec2 q = m.transformPoint(p);
       out.add(q.x, q.y);
     }
@@ -32,11 +33,15 @@ void addBounds(GameObject& go, const Mat3& parent, bool isRoot, Bounds2& out) {
 
 bool screenRectOf(GameObject& go, Rect& out) {
   if (!go.activeInHierarchy()) return false;
-  if (auto* rt = go.getComponent<RectTransform>(); rt && Canvas::of(&go)) return rt->screenRect(out);
+  if (auto* rt = go.getComponent<RectTransform>(); rt && Canvas::of(&go))
+    return rt->screenRect(out);
   auto cams = Camera::allCameras();
   Camera* cam = nullptr;
   for (auto it = cams.rbegin(); it != cams.rend(); ++it)
-    if ((*it)->sees(go.layer)) { cam = *it; break; }
+    if ((*it)->sees(go.layer)) {
+      cam = *it;
+      break;
+    }
   if (!cam) return false;
   int w, h;
   engineScreenSize(w, h);
@@ -49,7 +54,8 @@ bool screenRectOf(GameObject& go, Rect& out) {
     return true;
   }
   Bounds2 s;
-  for (Vec2 p : {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
+  for (Vec2 p :
+       {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
     Vec2 q = toScreen.transformPoint(p);
     s.add(q.x, q.y);
   }

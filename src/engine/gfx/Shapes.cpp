@@ -16,11 +16,14 @@ inline Vec2 polar(Vec2 center, float radius, float deg) {
 
 float signedArea(const std::vector<Vec2>& p) {
   float a = 0;
-  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    a += p[j].x * p[i].y - p[i].x * p[j].y;
   return a * 0.5f;
 }
 
-inline float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+inline float cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
@@ -57,15 +60,18 @@ void addRoundedRect(Mesh& m, float x, float y, float w, float h, float radius, C
   RGBA8 k = toRGBA8(c);
   // Corner centres, counter-clockwise from the lower right; each corner's arc
   // starts where the previous one's ended.
-  const Vec2 centers[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                           {x + radius, y + h - radius}, {x + radius, y + radius}};
+  const Vec2 centers[4] = {{x + w - radius, y + radius},
+                           {x + w - radius, y + h - radius},
+                           {x + radius, y + h - radius},
+                           {x + radius, y + radius}};
   const float startDeg[4] = {-90, 0, 90, 180};  // counter-clockwise from +x
   int centre = m.addVertex(x + w * 0.5f, y + h * 0.5f, k);
   int first = -1, prev = -1;
   for (int q = 0; q < 4; ++q) {
     for (int s = 0; s <= seg; ++s) {
       float a = (startDeg[q] + 90.f * s / seg) * kDegToRad;
-      int idx = m.addVertex(centers[q].x + radius * std::cos(a), centers[q].y + radius * std::sin(a), k);
+      int idx =
+          m.addVertex(centers[q].x + radius * std::cos(a), centers[q].y + radius * std::sin(a), k);
       if (prev >= 0) m.addTriangle(centre, prev, idx);
       if (first < 0) first = idx;
       prev = idx;
@@ -138,7 +144,8 @@ void addHexagon(Mesh& m, Vec2 center, float radius, bool pointyTop, Color c) {
 }
 
 void addCircle(Mesh& m, Vec2 center, float radius, Color c, int segments) {
-  addRegularPolygon(m, center, radius, segments > 2 ? segments : std::max(12, arcSegments(360)), 0, c);
+  addRegularPolygon(m, center, radius, segments > 2 ? segments : std::max(12, arcSegments(360)), 0,
+                    c);
 }
 
 void addAnnularSector(Mesh& m, Vec2 center, float innerRadius, float outerRadius, float startDeg,

@@ -15,12 +15,14 @@ void SpriteRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (k.a == 0) return;
   quad_.clear();
   float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
-  shapes::addTexturedRect(quad_, -pivot.x * size.x, -pivot.y * size.y, size.x, size.y, {1, 1, 1, 1}, u0, v0, u1, v1);
+  shapes::addTexturedRect(quad_, -pivot.x * size.x, -pivot.y * size.y, size.x, size.y, {1, 1, 1, 1},
+                          u0, v0, u1, v1);
   ctx.batcher.add(texture_, quad_, toPixels, k);
 }
 
 void SpriteRenderer::release() {
-  if (releasesPicture && loadedBy_ && texture_ != kNoTexture && !picture_.empty()) loadedBy_->destroyTexture(texture_);
+  if (releasesPicture && loadedBy_ && texture_ != kNoTexture && !picture_.empty())
+    loadedBy_->destroyTexture(texture_);
   loadedBy_ = nullptr;
 }
 

@@ -36,7 +36,9 @@ Rect TextRenderer::box() const {
 }
 
 void TextRenderer::layoutLines(Renderer& r, int px, float maxWidthPx) {
-  if (laidText_ == text_ && laidPx_ == px && laidWrap_ == wrap && (!wrap || laidWidth_ == maxWidthPx)) return;
+  if (laidText_ == text_ && laidPx_ == px && laidWrap_ == wrap &&
+      (!wrap || laidWidth_ == maxWidthPx))
+    return;
   laidText_ = text_;
   laidPx_ = px;
   laidWrap_ = wrap;
@@ -46,7 +48,8 @@ void TextRenderer::layoutLines(Renderer& r, int px, float maxWidthPx) {
   size_t start = 0;
   while (start <= text_.size()) {
     size_t nl = text_.find('\n', start);
-    std::string para = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    std::string para =
+        text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     if (!wrap || maxWidthPx <= 0 || r.measureText(para, px).width <= maxWidthPx) {
       lines_.push_back(para);
     } else {
@@ -68,7 +71,10 @@ void TextRenderer::layoutLines(Renderer& r, int px, float maxWidthPx) {
             line.clear();
           }
           lastSpace = std::string::npos;
-          if (para[i] == ' ') { i += n; continue; }
+          if (para[i] == ' ') {
+            i += n;
+            continue;
+          }
           next = line + para.substr(i, n);
         }
         if (para[i] == ' ') lastSpace = line.size();
@@ -111,9 +117,15 @@ void TextRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   const float blockH = lineH * lines_.size();
   float top;
   switch (vAlign) {
-    case VAlign::Top: top = b.y + b.height; break;
-    case VAlign::Bottom: top = b.y + blockH; break;
-    default: top = b.y + b.height * 0.5f + blockH * 0.5f; break;
+    case VAlign::Top:
+      top = b.y + b.height;
+      break;
+    case VAlign::Bottom:
+      top = b.y + blockH;
+      break;
+    default:
+      top = b.y + b.height * 0.5f + blockH * 0.5f;
+      break;
   }
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].empty()) continue;
@@ -123,9 +135,15 @@ void TextRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
     float w = sz.width * unit, h = sz.height * unit;
     float x;
     switch (hAlign) {
-      case HAlign::Left: x = b.x; break;
-      case HAlign::Right: x = b.x + b.width - w; break;
-      default: x = b.x + b.width * 0.5f - w * 0.5f; break;
+      case HAlign::Left:
+        x = b.x;
+        break;
+      case HAlign::Right:
+        x = b.x + b.width - w;
+        break;
+      default:
+        x = b.x + b.width * 0.5f - w * 0.5f;
+        break;
     }
     // Lines are lineH apart; the picture of a line is centred in its slot.
     float slotTop = top - lineH * i;

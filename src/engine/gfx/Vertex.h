@@ -17,8 +17,12 @@ struct RGBA8 {
 inline std::uint8_t toByte(float v) {
   return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
-inline RGBA8 toRGBA8(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
-inline Color toColor(RGBA8 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+inline RGBA8 toRGBA8(const Color& c) {
+  return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
+inline Color toColor(RGBA8 c) {
+  return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
 
 struct Vertex {
   float x = 0, y = 0;

@@ -8,23 +8,32 @@ namespace engine {
 
 const char* toString(GestureState s) {
   switch (s) {
-    case GestureState::Possible: return "Possible";
-    case GestureState::Began: return "Began";
-    case GestureState::Executing: return "Executing";
-    case GestureState::Ended: return "Ended";
-    case GestureState::EndPending: return "EndPending";
-    case GestureState::Failed: return "Failed";
+    case GestureState::Possible:
+      return "Possible";
+    case GestureState::Began:
+      return "Began";
+    case GestureState::Executing:
+      return "Executing";
+    case GestureState::Ended:
+      return "Ended";
+    case GestureState::EndPending:
+      return "EndPending";
+    case GestureState::Failed:
+      return "Failed";
   }
   return "?";
 }
 
-GestureRecognizer::~GestureRecognizer() { Gestures::instance().remove(this); }
+GestureRecognizer::~GestureRecognizer() {
+  Gestures::instance().remove(this);
+}
 
 void GestureRecognizer::setState(GestureState s) {
   state_ = s;
   if (stateUpdated) stateUpdated(*this);
   // Ended and Failed are reported once; the recogniser then waits again.
-  if (state_ == GestureState::Ended || state_ == GestureState::Failed) state_ = GestureState::Possible;
+  if (state_ == GestureState::Ended || state_ == GestureState::Failed)
+    state_ = GestureState::Possible;
 }
 
 void GestureRecognizer::reset() {
@@ -42,7 +51,8 @@ void GestureRecognizer::processTouches(std::span<const GestureTouch> touches, bo
     return;
   }
   std::vector<GestureTouch> now(touches.begin(), touches.end());
-  std::sort(now.begin(), now.end(), [](const GestureTouch& a, const GestureTouch& b) { return a.id < b.id; });
+  std::sort(now.begin(), now.end(),
+            [](const GestureTouch& a, const GestureTouch& b) { return a.id < b.id; });
   const int n = static_cast<int>(now.size());
   if (n == 0) failedUntilLift_ = false;
   const bool countOk = n >= minimumNumberOfTouchesToTrack && n <= maximumNumberOfTouchesToTrack;

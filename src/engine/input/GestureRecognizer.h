@@ -30,7 +30,9 @@ class GestureRecognizer {
   virtual ~GestureRecognizer();
 
   GestureState state() const { return state_; }
-  bool isRunning() const { return state_ == GestureState::Began || state_ == GestureState::Executing; }
+  bool isRunning() const {
+    return state_ == GestureState::Began || state_ == GestureState::Executing;
+  }
 
   // Called on every state change and on every movement while executing.
   std::function<void(GestureRecognizer&)> stateUpdated;
@@ -58,7 +60,8 @@ class GestureRecognizer {
   // frame (same ids, positions then and now). Returns whether the gesture
   // should begin (only asked while Possible).
   virtual void trackStart() = 0;
-  virtual bool accumulate(std::span<const GestureTouch> before, std::span<const GestureTouch> now) = 0;
+  virtual bool accumulate(std::span<const GestureTouch> before,
+                          std::span<const GestureTouch> now) = 0;
   // Whether movement is waiting to be reported as Executing.
   virtual bool hasMovement() const = 0;
   // Moves the waiting movement into the reported fields.

@@ -49,8 +49,10 @@ bool Gestures::shares(const GestureRecognizer* a, const GestureRecognizer* b) co
 
 bool Gestures::capturesAt(Vec2 pixel) const {
   GameObject* e = nullptr;
-  if (elementUnderPointer) e = elementUnderPointer(pixel);
-  else if (ui::EventSystem* es = ui::EventSystem::current()) e = es->raycast(pixel);
+  if (elementUnderPointer)
+    e = elementUnderPointer(pixel);
+  else if (ui::EventSystem* es = ui::EventSystem::current())
+    e = es->raycast(pixel);
   if (!e) return false;
   if (captureRule) {
     if (std::optional<bool> say = captureRule(*e)) return *say;
@@ -64,7 +66,8 @@ void Gestures::mouseFingers(const Input& in, std::vector<GestureTouch>& out) {
     rightDragging_ = true;
     rightCaptured_ = capturesAt(m);
   }
-  if (rightDragging_ && !in.mouseButton(MouseButton::Right) && !in.mouseButtonDown(MouseButton::Right)) {
+  if (rightDragging_ && !in.mouseButton(MouseButton::Right) &&
+      !in.mouseButtonDown(MouseButton::Right)) {
     rightDragging_ = false;
   }
   if (rightDragging_ && !rightCaptured_) {
@@ -92,8 +95,10 @@ void Gestures::process(const Input& in) {
   free_.clear();
   for (const Touch& t : in.touches()) {
     if (t.began) {
-      if (capturesAt(t.startPosition)) captured_.insert(t.id);
-      else captured_.erase(t.id);
+      if (capturesAt(t.startPosition))
+        captured_.insert(t.id);
+      else
+        captured_.erase(t.id);
     }
     const bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
     if (!down) continue;
@@ -103,8 +108,10 @@ void Gestures::process(const Input& in) {
   // Forget captures of fingers that are gone.
   for (auto it = captured_.begin(); it != captured_.end();) {
     const Touch* t = in.findTouch(*it);
-    if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) it = captured_.erase(it);
-    else ++it;
+    if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)
+      it = captured_.erase(it);
+    else
+      ++it;
   }
   if (mouseStandIns) mouseFingers(in, free_);
 

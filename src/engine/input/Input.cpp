@@ -7,7 +7,8 @@ namespace engine {
 void Input::beginFrame() {
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) {
-                                  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                  return t.phase == TouchPhase::Ended ||
+                                         t.phase == TouchPhase::Canceled;
                                 }),
                  touches_.end());
   for (Touch& t : touches_) {
@@ -87,7 +88,9 @@ void Input::feedTouchCancel(int id) {
   touchEvents_.push_back({id, TouchPhase::Canceled, t->position});
 }
 
-void Input::feedMouseMove(Vec2 pos) { mousePosition_ = pos; }
+void Input::feedMouseMove(Vec2 pos) {
+  mousePosition_ = pos;
+}
 
 void Input::feedMouseButton(MouseButton b, bool down) {
   const std::size_t i = idx(b);
@@ -97,7 +100,9 @@ void Input::feedMouseButton(MouseButton b, bool down) {
   mouseHeld_[i] = down;
 }
 
-void Input::feedWheel(Vec2 delta) { wheel_ += delta; }
+void Input::feedWheel(Vec2 delta) {
+  wheel_ += delta;
+}
 
 void Input::feedKey(Key k, bool down) {
   const std::size_t i = kidx(k);

@@ -14,7 +14,8 @@ void PanRecognizer::trackStart() {
   travelX_ = travelY_ = 0;
 }
 
-bool PanRecognizer::accumulate(std::span<const GestureTouch> before, std::span<const GestureTouch> now) {
+bool PanRecognizer::accumulate(std::span<const GestureTouch> before,
+                               std::span<const GestureTouch> now) {
   if (!before.empty()) {
     float dx = 0, dy = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -31,7 +32,9 @@ bool PanRecognizer::accumulate(std::span<const GestureTouch> before, std::span<c
   return std::hypot(travelX_, travelY_) >= thresholdPixels;
 }
 
-bool PanRecognizer::hasMovement() const { return pendingX_ != 0 || pendingY_ != 0; }
+bool PanRecognizer::hasMovement() const {
+  return pendingX_ != 0 || pendingY_ != 0;
+}
 
 void PanRecognizer::publishMovement() {
   deltaX = pendingX_;

@@ -28,7 +28,8 @@ void PinchRecognizer::trackStart() {
   travel_ = 1.0;
 }
 
-bool PinchRecognizer::accumulate(std::span<const GestureTouch> before, std::span<const GestureTouch> now) {
+bool PinchRecognizer::accumulate(std::span<const GestureTouch> before,
+                                 std::span<const GestureTouch> now) {
   spread = spreadOf(now);
   const float s0 = spreadOf(before);
   // Fingers closer than a pixel give no usable ratio.
@@ -40,13 +41,17 @@ bool PinchRecognizer::accumulate(std::span<const GestureTouch> before, std::span
   return std::abs(travel_ - 1.0) >= threshold;
 }
 
-bool PinchRecognizer::hasMovement() const { return std::abs(pending_ - 1.0) > 1e-7; }
+bool PinchRecognizer::hasMovement() const {
+  return std::abs(pending_ - 1.0) > 1e-7;
+}
 
 void PinchRecognizer::publishMovement() {
   scaleMultiplier = static_cast<float>(1.0 + (pending_ - 1.0) * zoomSpeed);
   pending_ = 1.0;
 }
 
-void PinchRecognizer::publishNothing() { scaleMultiplier = 1.0f; }
+void PinchRecognizer::publishNothing() {
+  scaleMultiplier = 1.0f;
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-int SyntheticTouches::nextId() { return kFirstId + (idCounter_++ % 4096); }
+int SyntheticTouches::nextId() {
+  return kFirstId + (idCounter_++ % 4096);
+}
 
 // Fingers i = 0..n-1 go from start[i] to end[i] in straight lines: they land
 // on the first frame, move on each following frame and lift on the frame
@@ -19,19 +21,22 @@ void SyntheticTouches::addPath(const std::vector<std::vector<float>>& start,
   for (std::size_t i = 0; i < n; ++i) ids.push_back(nextId());
   const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameTime)));
   Frame down;
-  for (std::size_t i = 0; i < n; ++i) down.events.push_back({FingerEvent::Kind::Down, ids[i], start[i][0], start[i][1]});
+  for (std::size_t i = 0; i < n; ++i)
+    down.events.push_back({FingerEvent::Kind::Down, ids[i], start[i][0], start[i][1]});
   queue_.push_back(down);
   for (int s = 1; s <= steps; ++s) {
     const float t = static_cast<float>(s) / steps;
     Frame f;
     for (std::size_t i = 0; i < n; ++i) {
-      f.events.push_back({FingerEvent::Kind::Move, ids[i], start[i][0] + (end[i][0] - start[i][0]) * t,
+      f.events.push_back({FingerEvent::Kind::Move, ids[i],
+                          start[i][0] + (end[i][0] - start[i][0]) * t,
                           start[i][1] + (end[i][1] - start[i][1]) * t});
     }
     queue_.push_back(f);
   }
   Frame up;
-  for (std::size_t i = 0; i < n; ++i) up.events.push_back({FingerEvent::Kind::Up, ids[i], end[i][0], end[i][1]});
+  for (std::size_t i = 0; i < n; ++i)
+    up.events.push_back({FingerEvent::Kind::Up, ids[i], end[i][0], end[i][1]});
   queue_.push_back(up);
 }
 
@@ -69,9 +74,15 @@ namespace engine {
 void SyntheticTouches::feedNextFrame(Input& in) {
   for (const FingerEvent& f : nextFrame()) {
     switch (f.kind) {
-      case FingerEvent::Kind::Down: in.feedTouchBegin(f.id, {f.x, f.y}); break;
-      case FingerEvent::Kind::Move: in.feedTouchMove(f.id, {f.x, f.y}); break;
-      case FingerEvent::Kind::Up: in.feedTouchEnd(f.id, {f.x, f.y}); break;
+      case FingerEvent::Kind::Down:
+        in.feedTouchBegin(f.id, {f.x, f.y});
+        break;
+      case FingerEvent::Kind::Move:
+        in.feedTouchMove(f.id, {f.x, f.y});
+        break;
+      case FingerEvent::Kind::Up:
+        in.feedTouchEnd(f.id, {f.x, f.y});
+        break;
     }
   }
 }

@@ -49,7 +49,8 @@ class SyntheticTouches {
     std::vector<FingerEvent> events;
   };
   int nextId();
-  void addPath(const std::vector<std::vector<float>>& start, const std::vector<std::vector<float>>& end, float seconds);
+  void addPath(const std::vector<std::vector<float>>& start,
+               const std::vector<std::vector<float>>& end, float seconds);
 
   std::deque<Frame> queue_;
   int idCounter_ = 0;

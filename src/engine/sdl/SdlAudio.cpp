@@ -21,7 +21,8 @@ constexpr int kChannels = 16;
 // resampled copies.
 class SdlClip : public AudioClip {
  public:
-  SdlClip(std::string name, float length, std::string path) : AudioClip(std::move(name), length), path_(std::move(path)) {}
+  SdlClip(std::string name, float length, std::string path)
+      : AudioClip(std::move(name), length), path_(std::move(path)) {}
   ~SdlClip() override {
     for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);
     if (chunk_) Mix_FreeChunk(chunk_);
@@ -92,7 +93,9 @@ class SdlClip : public AudioClip {
   std::map<int, Pitched> pitched_;
 };
 
-int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int toMixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -110,8 +113,10 @@ SdlAudio::SdlAudio(SoundFileResolver resolver, int bufferFrames)
   // 16-bit so pitched copies can be resampled directly; the frequency and
   // channel count follow what the output prefers.
   if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, bufferFrames, nullptr,
-                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-    log::line("audio: cannot open the sound output (" + std::string(Mix_GetError()) + "); the game runs silent");
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+      0) {
+    log::line("audio: cannot open the sound output (" + std::string(Mix_GetError()) +
+              "); the game runs silent");
     return;
   }
   Uint16 format = 0;
@@ -159,7 +164,8 @@ AudioClipPtr SdlAudio::loadClip(const std::string& name) {
   if (!length) {
     Mix_Chunk* chunk = clip->chunk();
     if (!chunk) return nullptr;
-    clip = std::make_shared<SdlClip>(name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
+    clip = std::make_shared<SdlClip>(
+        name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
   }
   clips_[name] = clip;
   return clip;
@@ -243,7 +249,11 @@ void SdlAudio::setMusicVolume(float volume) {
   if (open_) Mix_VolumeMusic(toMixVolume(volume));
 }
 
-bool SdlAudio::isMusicPlaying() const { return music_ && !musicPaused_; }
-bool SdlAudio::isMusicPaused() const { return music_ && musicPaused_; }
+bool SdlAudio::isMusicPlaying() const {
+  return music_ && !musicPaused_;
+}
+bool SdlAudio::isMusicPaused() const {
+  return music_ && musicPaused_;
+}
 
 }  // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 
 // Sound on SDL2_mixer. Voices play on the mixer's channels; the music loop
 // streams from its file on the mixer's music stream. Pitch is made by
-// resampling the clip once per pitch (cached with the clip). When the output cannot be opened (no sound card) the
-// device stays silent and says so once in the log; the game goes on.
+// resampling the clip once per pitch (cached with the clip). When the output cannot be opened (no
+// sound card) the device stays silent and says so once in the log; the game goes on.
 class SdlAudio : public AudioDevice {
  public:
   // Opens the output. `SDL_AUDIODRIVER=dummy` gives a silent but working output.

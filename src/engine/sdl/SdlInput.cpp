@@ -38,21 +38,33 @@ Vec2 SdlInput::toPixels(float wx, float wy) const {
 
 Key SdlInput::keyFromSdl(std::int32_t k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
-  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
   switch (k) {
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_AC_BACK:
+      return Key::Back;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    default: return Key::Unknown;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    default:
+      return Key::Unknown;
   }
 }
 
@@ -103,11 +115,14 @@ void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
           if (Services::instance().inBackground()) Services::instance().setInBackground(false);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          if (Services::instance().inBackground()) Services::instance().setInBackground(false);
-          else Services::instance().notify(AppNotice::FocusGained);
+          if (Services::instance().inBackground())
+            Services::instance().setInBackground(false);
+          else
+            Services::instance().notify(AppNotice::FocusGained);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          if (!Services::instance().inBackground()) Services::instance().notify(AppNotice::FocusLost);
+          if (!Services::instance().inBackground())
+            Services::instance().notify(AppNotice::FocusLost);
           break;
         default:
           break;
@@ -142,9 +157,12 @@ void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       in.feedMouseMove(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (e.button.button == SDL_BUTTON_LEFT) in.feedMouseButton(MouseButton::Left, down);
-      else if (e.button.button == SDL_BUTTON_RIGHT) in.feedMouseButton(MouseButton::Right, down);
-      else if (e.button.button == SDL_BUTTON_MIDDLE) in.feedMouseButton(MouseButton::Middle, down);
+      if (e.button.button == SDL_BUTTON_LEFT)
+        in.feedMouseButton(MouseButton::Left, down);
+      else if (e.button.button == SDL_BUTTON_RIGHT)
+        in.feedMouseButton(MouseButton::Right, down);
+      else if (e.button.button == SDL_BUTTON_MIDDLE)
+        in.feedMouseButton(MouseButton::Middle, down);
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -183,10 +201,20 @@ void SdlInput::feedSynthetic(Input& in) {
   synthetic_.feedNextFrame(in);
 }
 
-void SdlInput::injectTap(Vec2 p) { synthetic_.tap(p.x, p.y); }
-void SdlInput::injectDrag(Vec2 a, Vec2 b, float seconds) { synthetic_.drag(a.x, a.y, b.x, b.y, seconds); }
-void SdlInput::injectPinch(Vec2 c, float factor, float seconds) { synthetic_.pinch(c.x, c.y, factor, seconds); }
-void SdlInput::injectPan(Vec2 c, Vec2 d, float seconds) { synthetic_.pan(c.x, c.y, d.x, d.y, seconds); }
-void SdlInput::injectKey(Key key) { pendingKeys_.push_back(key); }
+void SdlInput::injectTap(Vec2 p) {
+  synthetic_.tap(p.x, p.y);
+}
+void SdlInput::injectDrag(Vec2 a, Vec2 b, float seconds) {
+  synthetic_.drag(a.x, a.y, b.x, b.y, seconds);
+}
+void SdlInput::injectPinch(Vec2 c, float factor, float seconds) {
+  synthetic_.pinch(c.x, c.y, factor, seconds);
+}
+void SdlInput::injectPan(Vec2 c, Vec2 d, float seconds) {
+  synthetic_.pan(c.x, c.y, d.x, d.y, seconds);
+}
+void SdlInput::injectKey(Key key) {
+  pendingKeys_.push_back(key);
+}
 
 }  // namespace engine

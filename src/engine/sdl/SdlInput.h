@@ -52,7 +52,9 @@ class SdlInput {
   // Pressed this frame, released the next.
   void injectKey(Key key);
   // Whether made-up input is still playing (a script waits for it to finish).
-  bool injecting() const { return synthetic_.busy() || !pendingKeys_.empty() || !releaseKeys_.empty(); }
+  bool injecting() const {
+    return synthetic_.busy() || !pendingKeys_.empty() || !releaseKeys_.empty();
+  }
   SyntheticTouches& synthetic() { return synthetic_; }
 
   // The window's drawable size in pixels (falls back to the engine's screen).

@@ -35,7 +35,9 @@ bool SdlPlatform::hasNetwork() const {
   return found;
 }
 
-bool SdlPlatform::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlPlatform::openUrl(const std::string& url) {
+  return SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace engine
 

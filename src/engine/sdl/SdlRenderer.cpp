@@ -17,7 +17,8 @@ namespace {
 bool endsWithNoCase(const std::string& s, const std::string& suffix) {
   if (s.size() < suffix.size()) return false;
   for (size_t i = 0; i < suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i])
+      return false;
   return true;
 }
 }  // namespace
@@ -94,7 +95,8 @@ void SdlRenderer::doClear(Color color, const PixelRect* area) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, const int* idx, int ni) {
+void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, const int* idx,
+                                 int ni) {
   if (skipPixels_) return;
   SDL_Texture* t = nullptr;
   if (texture != kNoTexture) {
@@ -114,7 +116,8 @@ TextureId SdlRenderer::add(SDL_Texture* t, int w, int h, bool owned) {
 
 TextureId SdlRenderer::createTexture(int width, int height, const std::uint8_t* rgba) {
   if (width <= 0 || height <= 0) return kNoTexture;
-  SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* t =
+      SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) {
     setError(std::string("cannot make a texture: ") + SDL_GetError());
     return kNoTexture;
@@ -175,9 +178,13 @@ TextureInfo SdlRenderer::textureInfo(TextureId id) const {
   return it == textures_.end() ? TextureInfo{} : it->second.info;
 }
 
-TextSize SdlRenderer::measureText(const std::string& utf8, int px) { return text_.measure(utf8, px); }
+TextSize SdlRenderer::measureText(const std::string& utf8, int px) {
+  return text_.measure(utf8, px);
+}
 
-FontMetrics SdlRenderer::fontMetrics(int px) { return text_.metrics(px); }
+FontMetrics SdlRenderer::fontMetrics(int px) {
+  return text_.metrics(px);
+}
 
 TextureId SdlRenderer::textTexture(const std::string& utf8, int px, TextSize* size) {
   TextSize s;
@@ -214,7 +221,8 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
   std::vector<std::uint8_t> px;
   int w, h;
   if (!readPixels(px, w, h)) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) {
     setError(std::string("cannot make the screenshot: ") + SDL_GetError());
     return false;

@@ -56,8 +56,8 @@ class SdlRenderer : public Renderer {
 
  protected:
   void doClear(Color color, const PixelRect* area) override;
-  void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                      int indexCount) override;
+  void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override;
 
  private:
   bool skipPixels_ = false;

@@ -13,9 +13,13 @@ namespace engine::sdl {
 namespace {
 constexpr const char* kDebianFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
-bool readable(const std::string& p) { return !p.empty() && std::ifstream(p).good(); }
+bool readable(const std::string& p) {
+  return !p.empty() && std::ifstream(p).good();
+}
 
-std::string cacheKey(const std::string& s, int px) { return std::to_string(px) + '\x1f' + s; }
+std::string cacheKey(const std::string& s, int px) {
+  return std::to_string(px) + '\x1f' + s;
+}
 }  // namespace
 
 FontFile findGameFont(std::string& why) {
@@ -26,7 +30,8 @@ FontFile findGameFont(std::string& why) {
   }
   FontFile found;
   if (FcInit()) {
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK KR:style=Regular"));
+    FcPattern* pat =
+        FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK KR:style=Regular"));
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult res;
@@ -48,8 +53,9 @@ FontFile findGameFont(std::string& why) {
   }
   if (readable(found.path)) return found;
   if (readable(kDebianFont)) return {kDebianFont, 0};
-  why = "the font Noto Sans CJK is missing (install the Debian package fonts-noto-cjk, "
-        "or name a font file in TM_FONT)";
+  why =
+      "the font Noto Sans CJK is missing (install the Debian package fonts-noto-cjk, "
+      "or name a font file in TM_FONT)";
   return {};
 }
 

@@ -56,7 +56,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string& 
   }
   w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_);
   SDL_RendererInfo info;
-  if (gpu && SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0) {
+  if (gpu && SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 &&
+      std::string(info.name).rfind("opengl", 0) == 0) {
     int samples = 0;
     if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0 && samples > 1)
       w->renderer_->setSmoothsEdges(true);
@@ -87,8 +88,12 @@ int SdlWindow::height() const {
   return h;
 }
 
-int SdlWindow::pixelWidth() const { return renderer_->outputWidth(); }
-int SdlWindow::pixelHeight() const { return renderer_->outputHeight(); }
+int SdlWindow::pixelWidth() const {
+  return renderer_->outputWidth();
+}
+int SdlWindow::pixelHeight() const {
+  return renderer_->outputHeight();
+}
 
 float SdlWindow::pixelScale() const {
   int w = width();
@@ -98,7 +103,8 @@ float SdlWindow::pixelScale() const {
 float SdlWindow::dpi() const {
   float ddpi = 0;
   int display = SDL_GetWindowDisplayIndex(window_);
-  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return ddpi;
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    return ddpi;
   return 160.f;
 }
 

@@ -13,7 +13,7 @@ struct SDL_Renderer;
 namespace engine::sdl {
 
 struct WindowOptions {
-  int width = 540;    // in window points; the drawable may hold more pixels (HiDPI)
+  int width = 540;  // in window points; the drawable may hold more pixels (HiDPI)
   int height = 1170;
   bool headless = false;
   bool software = false;  // software renderer in a real window too

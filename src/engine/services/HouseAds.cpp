@@ -82,6 +82,8 @@ void HouseAds::update(float dt) {
   if (showing_ == Kind::Rewarded && left_ <= 0.0f) finish(Kind::Rewarded, true);
 }
 
-void HouseAds::reset() { *this = HouseAds(); }
+void HouseAds::reset() {
+  *this = HouseAds();
+}
 
 }  // namespace engine

@@ -16,19 +16,27 @@ std::function<void(const std::string&)>& sink() {
 }
 }  // namespace
 
-void setEnabled(bool on) { g_enabled = on; }
-bool enabled() { return g_enabled; }
+void setEnabled(bool on) {
+  g_enabled = on;
+}
+bool enabled() {
+  return g_enabled;
+}
 
 void line(const std::string& text) {
   if (!g_enabled) return;
   if (sink()) {
     sink()(text);
   } else {
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_start)
+            .count();
     std::fprintf(stderr, "[trailmaze %8.1f ms] %s\n", ms, text.c_str());
   }
 }
 
-void setSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+void setSink(std::function<void(const std::string&)> s) {
+  sink() = std::move(s);
+}
 
 }  // namespace engine::log

@@ -7,7 +7,9 @@ std::mt19937_64& random() {
   return gen;
 }
 
-void seedRandom(std::uint64_t seed) { random().seed(seed); }
+void seedRandom(std::uint64_t seed) {
+  random().seed(seed);
+}
 
 // Written out rather than with the standard distributions, whose results
 // differ between library versions: a seed must give the same run everywhere.

@@ -30,7 +30,9 @@ Settings& settings() {
   return s;
 }
 
-std::string errnoText(int err) { return std::strerror(err); }
+std::string errnoText(int err) {
+  return std::strerror(err);
+}
 
 bool isFolder(const std::string& path) {
   std::error_code ec;
@@ -54,7 +56,9 @@ bool isSafeName(std::string_view name) {
   return true;
 }
 
-WriteResult fail(std::string message) { return {false, std::move(message)}; }
+WriteResult fail(std::string message) {
+  return {false, std::move(message)};
+}
 
 }  // namespace
 
@@ -95,7 +99,8 @@ WriteResult Files::writeAtomic(const std::string& path, std::string_view bytes) 
   tmpName += std::to_string(static_cast<long>(::getpid()));
   const std::string tmp = (folder / tmpName).string();
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail(path + ": cannot write in " + folder.string() + " (" + errnoText(errno) + ")");
+  if (fd < 0)
+    return fail(path + ": cannot write in " + folder.string() + " (" + errnoText(errno) + ")");
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -149,10 +154,18 @@ WriteResult Files::makeFolders(const std::string& path) {
   return {true, {}};
 }
 
-void Resources::setAssetsOverride(std::string dir) { settings().assetsOverride = std::move(dir); }
-void Resources::setSourceAssets(std::string dir) { settings().sourceAssets = std::move(dir); }
-const std::string& Resources::sourceAssets() { return settings().sourceAssets; }
-void Resources::setProgramFolder(std::string dir) { settings().programFolder = std::move(dir); }
+void Resources::setAssetsOverride(std::string dir) {
+  settings().assetsOverride = std::move(dir);
+}
+void Resources::setSourceAssets(std::string dir) {
+  settings().sourceAssets = std::move(dir);
+}
+const std::string& Resources::sourceAssets() {
+  return settings().sourceAssets;
+}
+void Resources::setProgramFolder(std::string dir) {
+  settings().programFolder = std::move(dir);
+}
 
 std::vector<std::string> Resources::assetsCandidates() {
   std::vector<std::string> out;
@@ -206,7 +219,9 @@ ReadResult Resources::readText(std::string_view name, std::string_view ext) {
   return Files::readAll(path);
 }
 
-void Resources::setDataFolder(std::string dir) { settings().dataFolder = std::move(dir); }
+void Resources::setDataFolder(std::string dir) {
+  settings().dataFolder = std::move(dir);
+}
 
 std::string Resources::dataFolder() {
   if (!settings().dataFolder.empty()) return settings().dataFolder;
@@ -236,6 +251,8 @@ WriteResult Resources::writeDataFile(std::string_view fileName, std::string_view
   return Files::writeAtomic(dataPath(fileName), bytes);
 }
 
-void Resources::reset() { settings() = Settings{}; }
+void Resources::reset() {
+  settings() = Settings{};
+}
 
 }  // namespace engine

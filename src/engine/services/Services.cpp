@@ -18,7 +18,9 @@ Services& Services::instance() {
   return s;
 }
 
-void Services::setPlatform(Platform* platform) { platform_ = platform; }
+void Services::setPlatform(Platform* platform) {
+  platform_ = platform;
+}
 
 Platform& Services::platform() {
   static NullPlatform fallback;
@@ -30,13 +32,16 @@ Language Services::language() {
   return languageFromLocales(platform().preferredLocales());
 }
 
-bool Services::isInternetReachable() { return !offline_ && platform().hasNetwork(); }
+bool Services::isInternetReachable() {
+  return !offline_ && platform().hasNetwork();
+}
 
 bool Services::isOpenableLink(const std::string& url) {
   auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
   if (!(starts("https://") || starts("http://") || starts("market://"))) return false;
   // No control characters or spaces: a link is one plain word.
-  return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+  return std::none_of(url.begin(), url.end(),
+                      [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
 }
 
 bool Services::openLink(const std::string& url) {
@@ -68,7 +73,8 @@ void Services::notify(AppNotice n) {
   // A copy, so a listener may add or remove listeners while being told.
   const auto copy = listeners_;
   for (const auto& [id, fn] : copy) {
-    const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& p) { return p.first == id; });
+    const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
+                                        [&](const auto& p) { return p.first == id; });
     if (stillThere && fn) fn(n);
   }
 }

@@ -17,8 +17,8 @@ enum class AppNotice { Paused, Resumed, FocusLost, FocusGained };
 // The system notice (a toast): one short text drawn over every screen.
 struct Notice {
   std::string text;
-  float shownFor = 0.0f;    // seconds since it appeared
-  float duration = 3.5f;    // seconds it stays
+  float shownFor = 0.0f;  // seconds since it appeared
+  float duration = 3.5f;  // seconds it stays
   // Opacity 0..1: fades in over 0.2 s and out over the last 0.3 s.
   float opacity() const;
 };
@@ -60,7 +60,8 @@ class Services {
   int addLifecycleListener(std::function<void(AppNotice)> listener);
   void removeLifecycleListener(int id);
   void notify(AppNotice notice);
-  // Sent to the background (Paused + FocusLost) or back (Resumed + FocusGained); no-op when already so.
+  // Sent to the background (Paused + FocusLost) or back (Resumed + FocusGained); no-op when already
+  // so.
   void setInBackground(bool background);
   bool inBackground() const { return background_; }
 

@@ -97,13 +97,17 @@ void Button::onPointerEnter(PointerEvent&) {
   applyTint(false);
 }
 
-void Button::onPointerClick(PointerEvent&) { click(); }
+void Button::onPointerClick(PointerEvent&) {
+  click();
+}
 
 void Button::onHover(bool on) {
   hovered_ = on;
   applyTint(false);
 }
 
-bool Button::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
+bool Button::hitTest(Vec2 pixel) const {
+  return containsScreenPoint(*gameObject(), pixel);
+}
 
 }  // namespace engine::ui

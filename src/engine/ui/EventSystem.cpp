@@ -62,7 +62,8 @@ inline Mat3 localMatrixOf(const Transform& t) {
 // Walks the tree in drawing order, carrying each object's frame to the
 // screen down from its canvas, and keeps the last hit. Parts clipped away by
 // a mask, and groups faded out completely, take no pointers.
-void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScreen, long long order) {
+void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScreen,
+                 long long order) {
   if (!g.activeInHierarchy() || g.isDestroyed()) return;
   Mat3 toScreen;
   // Canvases inside a canvas are part of it; only a canvas root starts one.
@@ -78,7 +79,8 @@ void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScre
     toScreen = parentToScreen * localMatrixOf(g.transform());
   }
   if (onCanvas) {
-    if (auto* group = g.getComponent<CanvasGroup>(); group && group->enabled() && group->alpha <= 0) return;
+    if (auto* group = g.getComponent<CanvasGroup>(); group && group->enabled() && group->alpha <= 0)
+      return;
     if (auto* rt = g.getComponent<RectTransform>()) {
       const Rect r = rt->rect();
       const Vec2 local = toScreen.inverse().transformPoint(w.pixel);
@@ -103,7 +105,9 @@ void raycastWalk(GameObject& g, Walk& w, bool onCanvas, const Mat3& parentToScre
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return g_current.get(); }
+EventSystem* EventSystem::current() {
+  return g_current.get();
+}
 
 EventSystem* EventSystem::ensure() {
   if (EventSystem* e = g_current.get()) return e;
@@ -138,7 +142,8 @@ GameObject* EventSystem::raycast(Vec2 pixel) const {
   if (!eng) return nullptr;
   // The event system and the gesture capture ask about the same landing
   // finger in the same frame; the tree is walked once for both.
-  if (cacheFrame_ == eng->frameCount() && cachePixel_ == pixel && eng->phase() != FramePhase::Idle) {
+  if (cacheFrame_ == eng->frameCount() && cachePixel_ == pixel &&
+      eng->phase() != FramePhase::Idle) {
     return cacheHit_.get();
   }
   Walk w;
@@ -166,11 +171,19 @@ void EventSystem::process(const Input& in, float dt) {
     // Fingers, in the order their changes arrived.
     for (const TouchEvent& e : in.touchEvents()) {
       switch (e.phase) {
-        case TouchPhase::Began: down(e.id, e.position, dt); break;
+        case TouchPhase::Began:
+          down(e.id, e.position, dt);
+          break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: move(e.id, e.position, dt); break;
-        case TouchPhase::Ended: up(e.id, e.position, dt, false); break;
-        case TouchPhase::Canceled: up(e.id, e.position, dt, true); break;
+        case TouchPhase::Stationary:
+          move(e.id, e.position, dt);
+          break;
+        case TouchPhase::Ended:
+          up(e.id, e.position, dt, false);
+          break;
+        case TouchPhase::Canceled:
+          up(e.id, e.position, dt, true);
+          break;
       }
     }
     // The mouse's left button is one more pointer.
@@ -186,7 +199,8 @@ void EventSystem::process(const Input& in, float dt) {
     const Vec2 wheel = in.wheelDelta();
     if (wheel.x != 0 || wheel.y != 0) {
       GameObject* owner = nullptr;
-      if (PointerHandler* h = findHandler(raycast(m), [](PointerHandler& p) { return p.takesScroll(); }, &owner)) {
+      if (PointerHandler* h = findHandler(
+              raycast(m), [](PointerHandler& p) { return p.takesScroll(); }, &owner)) {
         PointerEvent ev;
         ev.pointerId = PointerEvent::kMouse;
         ev.position = m;
@@ -199,7 +213,8 @@ void EventSystem::process(const Input& in, float dt) {
     // way to the background) let go of what they held.
     std::vector<int> gone;
     for (auto& [id, p] : pointers_) {
-      if (id == PointerEvent::kMouse ? !in.mouseButton(MouseButton::Left) : !in.findTouch(id)) gone.push_back(id);
+      if (id == PointerEvent::kMouse ? !in.mouseButton(MouseButton::Left) : !in.findTouch(id))
+        gone.push_back(id);
     }
     for (int id : gone) up(id, pointers_[id].ev.position, dt, true);
   } else {
@@ -216,9 +231,11 @@ float EventSystem::dragThresholdPixels() const {
 
 void EventSystem::hover(Vec2 mouse) {
   GameObject* owner = nullptr;
-  findHandler(raycast(mouse), [](PointerHandler& x) { return x.takesPress(); }, &owner);
+  findHandler(
+      raycast(mouse), [](PointerHandler& x) { return x.takesPress(); }, &owner);
   if (owner == hovered_.get()) return;
-  if (PointerHandler* old = handlerOn(hovered_.get(), &PointerHandler::takesPress)) old->onHover(false);
+  if (PointerHandler* old = handlerOn(hovered_.get(), &PointerHandler::takesPress))
+    old->onHover(false);
   hovered_ = owner;
   if (PointerHandler* now = handlerOn(owner, &PointerHandler::takesPress)) now->onHover(true);
 }
@@ -243,7 +260,8 @@ void EventSystem::down(int id, Vec2 pos, float dt) {
   p.ev.pressTarget = hit;
   if (!hit) return;  // nothing under the pointer: the board's business
   GameObject* owner = nullptr;
-  if (PointerHandler* h = findHandler(hit, [](PointerHandler& x) { return x.takesPress(); }, &owner)) {
+  if (PointerHandler* h = findHandler(
+          hit, [](PointerHandler& x) { return x.takesPress(); }, &owner)) {
     p.pressObject = owner;
     h->onPointerDown(p.ev);
   }
@@ -260,13 +278,15 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
   p.ev.delta = pos - p.ev.position;
   p.ev.position = pos;
   p.ev.deltaTime = dt;
-  if (!p.dragging && !p.dragRefused && p.hitObject && distance(pos, p.ev.pressPosition) >= dragThresholdPixels()) {
+  if (!p.dragging && !p.dragRefused && p.hitObject &&
+      distance(pos, p.ev.pressPosition) >= dragThresholdPixels()) {
     // The nearest drag handler that wants a drag this way: a list that
     // scrolls up and down lets a sideways swipe go to the pages around it.
     const Vec2 way = pos - p.ev.pressPosition;
     GameObject* owner = nullptr;
-    PointerHandler* d =
-        findHandler(p.hitObject.get(), [way](PointerHandler& x) { return x.takesDrag() && x.acceptsDrag(way); }, &owner);
+    PointerHandler* d = findHandler(
+        p.hitObject.get(), [way](PointerHandler& x) { return x.takesDrag() && x.acceptsDrag(way); },
+        &owner);
     p.dragObject = owner;
     p.dragRefused = d == nullptr;
     if (d) {
@@ -274,7 +294,8 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
       // The drag takes the pointer over: a pressed button under it lets go
       // and will not click.
       if (p.pressObject && p.pressObject.get() != p.dragObject.get()) {
-        if (PointerHandler* ph = handlerOn(p.pressObject.get(), &PointerHandler::takesPress)) ph->onPointerUp(p.ev);
+        if (PointerHandler* ph = handlerOn(p.pressObject.get(), &PointerHandler::takesPress))
+          ph->onPointerUp(p.ev);
         p.pressObject = nullptr;
       }
       p.ev.eligibleForClick = false;
@@ -297,8 +318,10 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
       const bool over = containsScreenPoint(*p.pressObject.get(), pos);
       if (over != p.over) {
         p.over = over;
-        if (over) ph->onPointerEnter(p.ev);
-        else ph->onPointerExit(p.ev);
+        if (over)
+          ph->onPointerEnter(p.ev);
+        else
+          ph->onPointerExit(p.ev);
       }
     }
   }
@@ -314,7 +337,8 @@ void EventSystem::up(int id, Vec2 pos, float dt, bool cancelled) {
   p.ev.position = pos;
   p.ev.deltaTime = dt;
   if (p.dragging) {
-    if (PointerHandler* d = handlerOn(p.dragObject.get(), &PointerHandler::takesDrag)) d->onEndDrag(p.ev);
+    if (PointerHandler* d = handlerOn(p.dragObject.get(), &PointerHandler::takesDrag))
+      d->onEndDrag(p.ev);
   }
   if (p.pressObject) {
     if (PointerHandler* ph = handlerOn(p.pressObject.get(), &PointerHandler::takesPress)) {
@@ -323,9 +347,11 @@ void EventSystem::up(int id, Vec2 pos, float dt, bool cancelled) {
       if (!cancelled && p.ev.eligibleForClick) {
         GameObject* under = raycast(pos);
         GameObject* owner = nullptr;
-        findHandler(under, [](PointerHandler& x) { return x.takesPress(); }, &owner);
+        findHandler(
+            under, [](PointerHandler& x) { return x.takesPress(); }, &owner);
         if (owner && owner == p.pressObject.get()) {
-          if (PointerHandler* again = handlerOn(owner, &PointerHandler::takesPress)) again->onPointerClick(p.ev);
+          if (PointerHandler* again = handlerOn(owner, &PointerHandler::takesPress))
+            again->onPointerClick(p.ev);
         }
       }
     }

@@ -30,7 +30,9 @@ void Image::setTexture(TextureId t) {
   failed_ = false;
 }
 
-void Image::clearPicture() { setTexture(kNoTexture); }
+void Image::clearPicture() {
+  setTexture(kNoTexture);
+}
 
 Rect Image::shownRect(Renderer& r) const {
   auto* rt = gameObject()->getComponent<RectTransform>();
@@ -62,10 +64,13 @@ void Image::draw(DrawContext& ctx, const Mat3& toPixels) {
       // rasterised tiny), in steps of 16 pixels; the renderer caches each.
       auto* rt = gameObject()->getComponent<RectTransform>();
       float ppu = 0;
-      if (ctx.canvas) ppu = ctx.canvas->scaleFor(ctx.renderer.outputWidth(), ctx.renderer.outputHeight());
+      if (ctx.canvas)
+        ppu = ctx.canvas->scaleFor(ctx.renderer.outputWidth(), ctx.renderer.outputHeight());
       if (ppu <= 0) ppu = std::sqrt(std::fabs(toPixels.determinant()));
       if (rt && ppu > 0) {
-        auto step = [](float v) { return std::max(16, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
+        auto step = [](float v) {
+          return std::max(16, static_cast<int>(std::ceil(v / 16.0f)) * 16);
+        };
         w = step(rt->size().x * ppu);
         h = step(rt->size().y * ppu);
       }
@@ -130,6 +135,8 @@ Bounds2 Image::localBounds() {
   return b;
 }
 
-bool Image::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
+bool Image::hitTest(Vec2 pixel) const {
+  return containsScreenPoint(*gameObject(), pixel);
+}
 
 }  // namespace engine::ui

@@ -24,6 +24,8 @@ void Label::draw(DrawContext& ctx, const Mat3& toPixels) {
   color = keep;
 }
 
-bool Label::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
+bool Label::hitTest(Vec2 pixel) const {
+  return containsScreenPoint(*gameObject(), pixel);
+}
 
 }  // namespace engine::ui

@@ -27,7 +27,8 @@ void placeChild(RectTransform& child, const Rect& parentRect, const Rect& r) {
   const Vec2 corner{parentRect.x, parentRect.y + parentRect.height};
   child.setAnchors({0, 1});
   child.sizeDelta = {r.width, r.height};
-  child.anchoredPosition = Vec2{r.x + child.pivot.x * r.width, r.y + child.pivot.y * r.height} - corner;
+  child.anchoredPosition =
+      Vec2{r.x + child.pivot.x * r.width, r.y + child.pivot.y * r.height} - corner;
 }
 
 void LayoutGroup::layoutNow() {
@@ -37,7 +38,8 @@ void LayoutGroup::layoutNow() {
   const Rect box = rt->rect();
   const std::vector<RectTransform*> kids = layoutChildren();
   const std::vector<Rect> rects = arrange(box, kids);
-  for (std::size_t i = 0; i < kids.size() && i < rects.size(); ++i) placeChild(*kids[i], box, rects[i]);
+  for (std::size_t i = 0; i < kids.size() && i < rects.size(); ++i)
+    placeChild(*kids[i], box, rects[i]);
 }
 
 }  // namespace engine::ui

@@ -31,7 +31,8 @@ class LayoutGroup : public Component {
  protected:
   // Rectangles for `children`, in the group's own frame (lower left corner at
   // -pivot × size).
-  virtual std::vector<Rect> arrange(const Rect& box, const std::vector<RectTransform*>& children) = 0;
+  virtual std::vector<Rect> arrange(const Rect& box,
+                                    const std::vector<RectTransform*>& children) = 0;
 };
 
 // Puts `child` at `r` (in its parent's frame, whose rectangle is `parentRect`)

@@ -15,12 +15,16 @@ std::vector<Vec2> sizesOf(const std::vector<RectTransform*>& children) {
 }
 }  // namespace
 
-std::vector<Rect> HorizontalLayoutGroup::arrange(const Rect& box, const std::vector<RectTransform*>& children) {
-  return layoutLine(box, sizesOf(children), true, padding, spacing, childAlignment, childForceExpandHeight);
+std::vector<Rect> HorizontalLayoutGroup::arrange(const Rect& box,
+                                                 const std::vector<RectTransform*>& children) {
+  return layoutLine(box, sizesOf(children), true, padding, spacing, childAlignment,
+                    childForceExpandHeight);
 }
 
-std::vector<Rect> VerticalLayoutGroup::arrange(const Rect& box, const std::vector<RectTransform*>& children) {
-  return layoutLine(box, sizesOf(children), false, padding, spacing, childAlignment, childForceExpandWidth);
+std::vector<Rect> VerticalLayoutGroup::arrange(const Rect& box,
+                                               const std::vector<RectTransform*>& children) {
+  return layoutLine(box, sizesOf(children), false, padding, spacing, childAlignment,
+                    childForceExpandWidth);
 }
 
 int GridLayoutGroup::columns() const {
@@ -29,8 +33,10 @@ int GridLayoutGroup::columns() const {
   return gridColumnsFor(rt ? rt->size().x : 0, cellSize.x, spacing.x, padding);
 }
 
-std::vector<Rect> GridLayoutGroup::arrange(const Rect& box, const std::vector<RectTransform*>& children) {
-  return layoutGrid(box, children.size(), cellSize, spacing, padding, childAlignment, constraintCount);
+std::vector<Rect> GridLayoutGroup::arrange(const Rect& box,
+                                           const std::vector<RectTransform*>& children) {
+  return layoutGrid(box, children.size(), cellSize, spacing, padding, childAlignment,
+                    constraintCount);
 }
 
 }  // namespace engine::ui

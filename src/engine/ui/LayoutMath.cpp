@@ -7,22 +7,37 @@ namespace engine::ui {
 
 float alignX(TextAnchor a) {
   switch (a) {
-    case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return 0.0f;
-    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-    default: return 1.0f;
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft:
+      return 0.0f;
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter:
+      return 0.5f;
+    default:
+      return 1.0f;
   }
 }
 
 float alignY(TextAnchor a) {
   switch (a) {
-    case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: return 0.0f;
-    case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-    default: return 1.0f;
+    case TextAnchor::UpperLeft:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::UpperRight:
+      return 0.0f;
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::MiddleRight:
+      return 0.5f;
+    default:
+      return 1.0f;
   }
 }
 
 std::vector<Rect> layoutLine(const Rect& box, const std::vector<Vec2>& sizes, bool horizontal,
-                             const Padding& padding, float spacing, TextAnchor alignment, bool stretchCross) {
+                             const Padding& padding, float spacing, TextAnchor alignment,
+                             bool stretchCross) {
   std::vector<Rect> out;
   out.reserve(sizes.size());
   const float innerW = box.width - padding.left - padding.right;
@@ -64,8 +79,10 @@ std::vector<Rect> layoutGrid(const Rect& box, std::size_t count, Vec2 cellSize, 
                              const Padding& padding, TextAnchor alignment, int columns) {
   std::vector<Rect> out;
   if (count == 0) return out;
-  const int cols = columns > 0 ? columns : gridColumnsFor(box.width, cellSize.x, spacing.x, padding);
-  const int usedCols = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(cols)));
+  const int cols =
+      columns > 0 ? columns : gridColumnsFor(box.width, cellSize.x, spacing.x, padding);
+  const int usedCols =
+      static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(cols)));
   const int rows = static_cast<int>((count + cols - 1) / cols);
   const float blockW = usedCols * cellSize.x + (usedCols - 1) * spacing.x;
   const float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
@@ -76,8 +93,8 @@ std::vector<Rect> layoutGrid(const Rect& box, std::size_t count, Vec2 cellSize, 
   out.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const int c = static_cast<int>(i % cols), r = static_cast<int>(i / cols);
-    out.emplace_back(x0 + c * (cellSize.x + spacing.x), top - r * (cellSize.y + spacing.y) - cellSize.y, cellSize.x,
-                     cellSize.y);
+    out.emplace_back(x0 + c * (cellSize.x + spacing.x),
+                     top - r * (cellSize.y + spacing.y) - cellSize.y, cellSize.x, cellSize.y);
   }
   return out;
 }

@@ -10,9 +10,15 @@ namespace engine::ui {
 // Where a block of children sits inside a layout group when it does not fill
 // it, named like text alignment.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // Horizontal fraction (0 left, 0.5 centre, 1 right) and vertical fraction

@@ -52,8 +52,10 @@ void PagedView::setPage(int page) {
 void PagedView::goToPage(int page, bool animate) {
   const int n = pageCount();
   if (n <= 0) return;
-  if (wrapAround) page = ((page % n) + n) % n;
-  else page = std::clamp(page, 0, n - 1);
+  if (wrapAround)
+    page = ((page % n) + n) % n;
+  else
+    page = std::clamp(page, 0, n - 1);
   const float target = static_cast<float>(page) * pageWidth();
   dragging_ = false;
   if (animate && transitionTime > 0 && isActiveAndEnabled()) {
@@ -69,8 +71,12 @@ void PagedView::goToPage(int page, bool animate) {
   placePages();
 }
 
-void PagedView::nextPage() { goToPage(page_ + 1); }
-void PagedView::previousPage() { goToPage(page_ - 1); }
+void PagedView::nextPage() {
+  goToPage(page_ + 1);
+}
+void PagedView::previousPage() {
+  goToPage(page_ - 1);
+}
 
 // Pages are laid edge to edge inside the content, which slides by the offset.
 void PagedView::placePages() {
@@ -105,7 +111,8 @@ void PagedView::lateUpdate(float dt) {
     // Keep the page in place if the view changed size.
     offset_ = static_cast<float>(page_) * pageWidth();
   }
-  if (dragging_) dragVelocity_ *= std::pow(0.001f, dt);  // a resting finger stops counting as a flick
+  if (dragging_)
+    dragVelocity_ *= std::pow(0.001f, dt);  // a resting finger stops counting as a flick
   placePages();
 }
 
@@ -139,8 +146,10 @@ void PagedView::onEndDrag(PointerEvent&) {
   int target = page_;
   if (w > 0) {
     const float moved = offset_ - dragStartOffset_;
-    if (moved > w * flipFraction || dragVelocity_ > flipSpeed) target = page_ + 1;
-    else if (moved < -w * flipFraction || dragVelocity_ < -flipSpeed) target = page_ - 1;
+    if (moved > w * flipFraction || dragVelocity_ > flipSpeed)
+      target = page_ + 1;
+    else if (moved < -w * flipFraction || dragVelocity_ < -flipSpeed)
+      target = page_ - 1;
     // A long drag can pass more than one page.
     const int far = static_cast<int>(std::lround(offset_ / w));
     if (std::abs(far - page_) > 1) target = far;
@@ -150,8 +159,12 @@ void PagedView::onEndDrag(PointerEvent&) {
   goToPage(target, true);
 }
 
-bool PagedView::acceptsDrag(Vec2 way) const { return std::abs(way.x) >= std::abs(way.y); }
+bool PagedView::acceptsDrag(Vec2 way) const {
+  return std::abs(way.x) >= std::abs(way.y);
+}
 
-bool PagedView::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
+bool PagedView::hitTest(Vec2 pixel) const {
+  return containsScreenPoint(*gameObject(), pixel);
+}
 
 }  // namespace engine::ui

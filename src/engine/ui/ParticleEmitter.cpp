@@ -11,10 +11,18 @@ namespace engine::ui {
 ParticleEmitter::ParticleEmitter()
     : main(sim_.settings), sim_(static_cast<std::uint32_t>(engine::random()() & 0xffffffffu)) {}
 
-void ParticleEmitter::play() { sim_.play(); }
-void ParticleEmitter::stop(bool clear) { sim_.stop(clear); }
-void ParticleEmitter::clear() { sim_.stop(true); }
-void ParticleEmitter::emit(int n) { sim_.emit(n, origin()); }
+void ParticleEmitter::play() {
+  sim_.play();
+}
+void ParticleEmitter::stop(bool clear) {
+  sim_.stop(clear);
+}
+void ParticleEmitter::clear() {
+  sim_.stop(true);
+}
+void ParticleEmitter::emit(int n) {
+  sim_.emit(n, origin());
+}
 
 void ParticleEmitter::onEnable() {
   if (playOnEnable) play();
@@ -22,7 +30,8 @@ void ParticleEmitter::onEnable() {
 
 // Where particles are born, in the space they live in.
 Vec2 ParticleEmitter::origin() const {
-  if (simulationSpace == Space::World && gameObject()) return gameObject()->transform().position().xy();
+  if (simulationSpace == Space::World && gameObject())
+    return gameObject()->transform().position().xy();
   return {0, 0};
 }
 
@@ -36,7 +45,8 @@ void ParticleEmitter::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (ps.empty()) return;
   mesh_.clear();
   // World particles are drawn through the inverse of the emitter's place.
-  const Mat3 toLocal = simulationSpace == Space::World ? gameObject()->transform().worldMatrix().inverse() : Mat3{};
+  const Mat3 toLocal =
+      simulationSpace == Space::World ? gameObject()->transform().worldMatrix().inverse() : Mat3{};
   for (const Particle& p : ps) {
     const float a = sim_.alphaOf(p) * color.a;
     if (a <= 0.003f) continue;

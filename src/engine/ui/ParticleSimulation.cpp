@@ -64,7 +64,8 @@ void ParticleSimulation::update(float dt, Vec2 origin) {
   const float before = time_;
   time_ += dt;
   float emitTime = dt;
-  if (!settings.looping && time_ > settings.duration) emitTime = std::max(0.0f, settings.duration - before);
+  if (!settings.looping && time_ > settings.duration)
+    emitTime = std::max(0.0f, settings.duration - before);
   emitDebt_ += settings.rateOverTime * emitTime;
   const int n = static_cast<int>(emitDebt_);
   emitDebt_ -= static_cast<float>(n);

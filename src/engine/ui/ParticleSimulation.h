@@ -21,17 +21,17 @@ enum class ParticleShape : std::uint8_t { Square, Rectangle, Circle, Star };
 // What an emitter is set up with. Units are those of the space the emitter
 // draws in (canvas units on a canvas, world units in the world).
 struct ParticleSettings {
-  float duration = 1.0f;          // emission lasts this long (seconds)
-  bool looping = false;           // emit again after `duration`
-  FloatRange startLifetime{1.0f}; // seconds each particle lives
-  FloatRange startSpeed{5.0f};    // units per second
-  FloatRange startSize{1.0f};     // units
-  FloatRange startRotation{0.0f}; // degrees
+  float duration = 1.0f;             // emission lasts this long (seconds)
+  bool looping = false;              // emit again after `duration`
+  FloatRange startLifetime{1.0f};    // seconds each particle lives
+  FloatRange startSpeed{5.0f};       // units per second
+  FloatRange startSize{1.0f};        // units
+  FloatRange startRotation{0.0f};    // degrees
   FloatRange angularVelocity{0.0f};  // degrees per second
-  float gravity = 0.0f;           // units per second² pulled downwards
-  float drag = 0.0f;              // fraction of the speed lost per second
-  float rateOverTime = 10.0f;     // particles per second while emitting
-  int burstCount = 0;             // particles emitted at once when play starts
+  float gravity = 0.0f;              // units per second² pulled downwards
+  float drag = 0.0f;                 // fraction of the speed lost per second
+  float rateOverTime = 10.0f;        // particles per second while emitting
+  int burstCount = 0;                // particles emitted at once when play starts
   int maxParticles = 1000;
   // Direction of emission: a cone around `direction` (degrees clockwise from
   // straight up) with half-angle `spread`; `spread` 180 emits all around.

@@ -14,7 +14,9 @@ float rubber(float over, float view) {
 }
 }  // namespace
 
-bool ScrollAxis::moving() const { return dragging_ || velocity != 0 || overshoot() != 0; }
+bool ScrollAxis::moving() const {
+  return dragging_ || velocity != 0 || overshoot() != 0;
+}
 
 void ScrollAxis::setRange(float lo, float hi) {
   minimum = lo;
@@ -44,8 +46,10 @@ void ScrollAxis::drag(float delta, float dt) {
   dragAmount_ += delta;
   float p = dragOrigin_ + dragAmount_;
   if (movement == Movement::Elastic) {
-    if (p < minimum) p = minimum + rubber(p - minimum, viewSize);
-    else if (p > maximum) p = maximum + rubber(p - maximum, viewSize);
+    if (p < minimum)
+      p = minimum + rubber(p - minimum, viewSize);
+    else if (p > maximum)
+      p = maximum + rubber(p - maximum, viewSize);
   } else if (movement == Movement::Clamped) {
     p = std::clamp(p, minimum, maximum);
   }

@@ -42,8 +42,8 @@ class ScrollAxis {
 
  private:
   bool dragging_ = false;
-  float dragOrigin_ = 0;   // position when the drag began
-  float dragAmount_ = 0;   // finger travel since then
+  float dragOrigin_ = 0;  // position when the drag began
+  float dragAmount_ = 0;  // finger travel since then
   float springVelocity_ = 0;
   float lastFramePosition_ = 0;
   float stillTime_ = 0;

@@ -27,8 +27,10 @@ void ScrollView::start() {
     const bool isVertical = b == verticalScrollbar.get();
     b->onValueChanged += [this, isVertical](float v) {
       if (dragging_) return;
-      if (isVertical) setVerticalNormalizedPosition(v);
-      else setHorizontalNormalizedPosition(v);
+      if (isVertical)
+        setVerticalNormalizedPosition(v);
+      else
+        setHorizontalNormalizedPosition(v);
     };
   }
   refreshBounds();
@@ -49,7 +51,8 @@ void ScrollView::refreshBounds() {
   // The content's corners in the viewport's frame.
   const Mat3 m = vs.toLocal * cs.toScreen;
   const Vec2 a = m.transformPoint(cs.rect.min()), b = m.transformPoint(cs.rect.max());
-  const float cl = std::min(a.x, b.x), cr = std::max(a.x, b.x), cb = std::min(a.y, b.y), ct = std::max(a.y, b.y);
+  const float cl = std::min(a.x, b.x), cr = std::max(a.x, b.x), cb = std::min(a.y, b.y),
+              ct = std::max(a.y, b.y);
   const Rect vr = vs.rect;
   // Content units per viewport unit (1 unless something between is scaled).
   const float sx = cs.rect.width > 0 ? (cr - cl) / cs.rect.width : 1;
@@ -172,8 +175,10 @@ void ScrollView::onEndDrag(PointerEvent&) {
 void ScrollView::onScroll(PointerEvent& e) {
   refreshBounds();
   // Wheel away from the user shows what is above.
-  if (vertical) y_.jumpTo(y_.position - e.scrollDelta.y * scrollSensitivity);
-  else if (horizontal) x_.jumpTo(x_.position + e.scrollDelta.y * scrollSensitivity);
+  if (vertical)
+    y_.jumpTo(y_.position - e.scrollDelta.y * scrollSensitivity);
+  else if (horizontal)
+    x_.jumpTo(x_.position + e.scrollDelta.y * scrollSensitivity);
   if (horizontal && vertical) x_.jumpTo(x_.position + e.scrollDelta.x * scrollSensitivity);
   writeContent();
 }
@@ -184,6 +189,8 @@ bool ScrollView::acceptsDrag(Vec2 way) const {
   return horizontal ? sideways : !sideways;
 }
 
-bool ScrollView::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
+bool ScrollView::hitTest(Vec2 pixel) const {
+  return containsScreenPoint(*gameObject(), pixel);
+}
 
 }  // namespace engine::ui

@@ -61,6 +61,8 @@ void Scrollbar::onDrag(PointerEvent& e) {
   setValue(value_ + dv);
 }
 
-bool Scrollbar::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
+bool Scrollbar::hitTest(Vec2 pixel) const {
+  return containsScreenPoint(*gameObject(), pixel);
+}
 
 }  // namespace engine::ui

@@ -18,7 +18,9 @@ float Slider::normalizedValue() const {
   return maxValue == minValue ? 0.0f : clamp01((value_ - minValue) / (maxValue - minValue));
 }
 
-void Slider::setNormalizedValue(float t, bool notify) { setValue(lerp(minValue, maxValue, clamp01(t)), notify); }
+void Slider::setNormalizedValue(float t, bool notify) {
+  setValue(lerp(minValue, maxValue, clamp01(t)), notify);
+}
 
 void Slider::setValue(float v, bool notify) {
   const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -32,7 +34,8 @@ void Slider::setValue(float v, bool notify) {
 
 void Slider::showValue() {
   const float t = normalizedValue();
-  const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+  const bool horizontal =
+      direction == Direction::LeftToRight || direction == Direction::RightToLeft;
   const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
   const int axis = horizontal ? 0 : 1;
   auto set = [](Vec2& v, int a, float x) { (a == 0 ? v.x : v.y) = x; };
@@ -53,7 +56,9 @@ void Slider::showValue() {
   }
 }
 
-void Slider::lateUpdate(float) { showValue(); }
+void Slider::lateUpdate(float) {
+  showValue();
+}
 
 void Slider::setFromPointer(Vec2 pixel) {
   WidgetSpace ws;
@@ -62,18 +67,34 @@ void Slider::setFromPointer(Vec2 pixel) {
   const Rect r = ws.rect;
   float t = 0;
   switch (direction) {
-    case Direction::LeftToRight: t = r.width > 0 ? (local.x - r.x) / r.width : 0; break;
-    case Direction::RightToLeft: t = r.width > 0 ? 1 - (local.x - r.x) / r.width : 0; break;
-    case Direction::BottomToTop: t = r.height > 0 ? (local.y - r.y) / r.height : 0; break;
-    case Direction::TopToBottom: t = r.height > 0 ? 1 - (local.y - r.y) / r.height : 0; break;
+    case Direction::LeftToRight:
+      t = r.width > 0 ? (local.x - r.x) / r.width : 0;
+      break;
+    case Direction::RightToLeft:
+      t = r.width > 0 ? 1 - (local.x - r.x) / r.width : 0;
+      break;
+    case Direction::BottomToTop:
+      t = r.height > 0 ? (local.y - r.y) / r.height : 0;
+      break;
+    case Direction::TopToBottom:
+      t = r.height > 0 ? 1 - (local.y - r.y) / r.height : 0;
+      break;
   }
   setNormalizedValue(t);
 }
 
-void Slider::onPointerDown(PointerEvent& e) { setFromPointer(e.position); }
-void Slider::onBeginDrag(PointerEvent& e) { setFromPointer(e.position); }
-void Slider::onDrag(PointerEvent& e) { setFromPointer(e.position); }
+void Slider::onPointerDown(PointerEvent& e) {
+  setFromPointer(e.position);
+}
+void Slider::onBeginDrag(PointerEvent& e) {
+  setFromPointer(e.position);
+}
+void Slider::onDrag(PointerEvent& e) {
+  setFromPointer(e.position);
+}
 
-bool Slider::hitTest(Vec2 pixel) const { return containsScreenPoint(*gameObject(), pixel); }
+bool Slider::hitTest(Vec2 pixel) const {
+  return containsScreenPoint(*gameObject(), pixel);
+}
 
 }  // namespace engine::ui

@@ -16,7 +16,9 @@ void ToggleButton::setIsOn(bool on, bool notify) {
   if (changed && notify) onValueChanged.invoke(on_);
 }
 
-void ToggleButton::clicked() { setIsOn(!on_, true); }
+void ToggleButton::clicked() {
+  setIsOn(!on_, true);
+}
 
 void ToggleButton::showPicture() {
   Image* img = targetGraphic.get();

@@ -11,7 +11,8 @@ void GameTester::awake() {
 
 void GameTester::start() {
   if (hintButton)
-    if (auto* b = hintButton->getComponent<engine::ui::Button>()) b->onClick = [this] { ShowHint(); };
+    if (auto* b = hintButton->getComponent<engine::ui::Button>())
+      b->onClick = [this] { ShowHint(); };
   if (nextButton)
     if (auto* b = nextButton->getComponent<engine::ui::Button>()) b->onClick = [this] { Next(); };
 }

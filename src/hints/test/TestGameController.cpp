@@ -4,8 +4,12 @@
 
 using pEventBus::GameEvent;
 
-void TestGameController::onEnable() { pEventBus::EventBus<>::Register(this); }
-void TestGameController::onDisable() { pEventBus::EventBus<>::UnRegister(this); }
+void TestGameController::onEnable() {
+  pEventBus::EventBus<>::Register(this);
+}
+void TestGameController::onDisable() {
+  pEventBus::EventBus<>::UnRegister(this);
+}
 
 void TestGameController::start() {
   if (generator) {

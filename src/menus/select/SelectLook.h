@@ -19,7 +19,8 @@ namespace SelectLook {
 // assets/select/NAME.svg, by its resource name ("grid_type_mask").
 std::string PicturePath(const std::string& name);
 // One of those pictures filling `go` (aspect kept, taking no taps).
-engine::ui::Image* Picture(engine::GameObject* go, const std::string& name, engine::Color tint = {1, 1, 1, 1});
+engine::ui::Image* Picture(engine::GameObject* go, const std::string& name,
+                           engine::Color tint = {1, 1, 1, 1});
 
 // The heading ribbon "ribon" hanging from the top of `root`, with `text`.
 engine::RectTransform* Ribbon(engine::GameObject& root, const std::string& text);

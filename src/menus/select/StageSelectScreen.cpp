@@ -11,11 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
+#include "menus/MenuLook.h"
 #include "menus/StageObject.h"
 #include "menus/StageSelectViewController.h"
 #include "menus/select/SelectLook.h"
 #include "menus/select/SelectScreens.h"
-#include "menus/MenuLook.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -38,7 +38,8 @@ struct TilePictures {
   std::string circular = SelectLook::PicturePath("circular_border");
 };
 
-engine::ui::Image* Picture(GameObject* go, const std::string& path, engine::Color tint = {1, 1, 1, 1}) {
+engine::ui::Image* Picture(GameObject* go, const std::string& path,
+                           engine::Color tint = {1, 1, 1, 1}) {
   auto* img = go->addComponent<engine::ui::Image>();
   img->setPicture(path);
   img->preserveAspect = true;
@@ -49,44 +50,51 @@ engine::ui::Image* Picture(GameObject* go, const std::string& path, engine::Colo
 
 GameObject* MakeTile(GameObject* content, int number, const TilePictures& pics) {
   using namespace MenuLook;
-  GameObject* tile = node("Stage_" + std::to_string(number), content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {95, 95})
-                         ->gameObject();
+  GameObject* tile =
+      node("Stage_" + std::to_string(number), content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {95, 95})
+          ->gameObject();
   auto* button = tile->addComponent<engine::ui::Button>();
   button->pressedScale = 0.92f;
   auto* stage = tile->addComponent<StageObject>();
 
   // The frame is the tile's face and takes its taps.
-  engine::RectTransform* frame = node("borderImage", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  engine::RectTransform* frame =
+      node("borderImage", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300});
   auto* border = frame->gameObject()->addComponent<engine::ui::Image>();
   border->preserveAspect = true;
   stage->borderImage = border;
   button->targetGraphic = border;
 
-  engine::RectTransform* lock = node("lockImage", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {112, 112});
+  engine::RectTransform* lock =
+      node("lockImage", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {112, 112});
   stage->lockImage = Picture(lock->gameObject(), pics.lock, {1, 1, 1, 0.55f});
 
   // The number sits in the upper part of the tile; "lower centre" brings it
   // down to the middle of the frame when no stars are shown.
-  engine::RectTransform* text = node("stageText", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 38}, {260, 190});
+  engine::RectTransform* text =
+      node("stageText", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 38}, {260, 190});
   stage->stageText = label(text->gameObject(), std::to_string(number), 104, kLavender);
   stage->textColor = kLavender;
   stage->readyTextColor = kGold;
 
   const Vec2 starAt[3] = {{-74, -80}, {0, -70}, {74, -80}};
   const float starSize[3] = {66, 80, 66};
-  engine::ObjectRef<engine::ui::Image>* stars[3] = {&stage->_star_0, &stage->_star_1, &stage->_star_2};
+  engine::ObjectRef<engine::ui::Image>* stars[3] = {&stage->_star_0, &stage->_star_1,
+                                                    &stage->_star_2};
   for (int i = 0; i < 3; ++i) {
-    engine::RectTransform* s = node("_star_" + std::to_string(i), tile, {0.5f, 0.5f}, {0.5f, 0.5f}, starAt[i],
-                                    {starSize[i], starSize[i]});
+    engine::RectTransform* s = node("_star_" + std::to_string(i), tile, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                    starAt[i], {starSize[i], starSize[i]});
     auto* img = s->gameObject()->addComponent<engine::ui::Image>();
     img->preserveAspect = true;
     img->raycastTarget = false;
     *stars[i] = img;
   }
 
-  engine::RectTransform* coin = node("coinImage", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110}, {96, 96});
+  engine::RectTransform* coin =
+      node("coinImage", tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110}, {96, 96});
   stage->coinImage = Picture(coin->gameObject(), pics.coin);
-  engine::RectTransform* coinText = node("coinText", coin->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 96});
+  engine::RectTransform* coinText =
+      node("coinText", coin->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 96});
   stage->coinText = label(coinText->gameObject(), "", kCaption, kNight);
 
   stage->starImage = pics.starOn;
@@ -110,21 +118,26 @@ StageSelectViewController* BuildStageSelect(GameObject& root, int tileCount) {
   engine::BuildScope scope;
 
   // The kind's picture, faint, behind the list.
-  engine::RectTransform* bgRt = node("background", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {810, 810});
+  engine::RectTransform* bgRt =
+      node("background", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {810, 810});
   auto* bg = bgRt->gameObject()->addComponent<engine::ui::Image>();
   bg->color = {kLavender.r, kLavender.g, kLavender.b, 0.08f};
   bg->preserveAspect = true;
   bg->raycastTarget = false;
 
   // The title block hangs from the top; its height is set by the screen's shape.
-  engine::RectTransform* title = node("title", &root, {0.5f, 1}, {0.5f, 0.5f}, {0, -440}, {1300, 240});
-  engine::RectTransform* glow = node("titleGlow", title->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1160, 190});
+  engine::RectTransform* title =
+      node("title", &root, {0.5f, 1}, {0.5f, 0.5f}, {0, -440}, {1300, 240});
+  engine::RectTransform* glow =
+      node("titleGlow", title->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1160, 190});
   panel(glow->gameObject(), {kPanel.r, kPanel.g, kPanel.b, 0.85f}, 95)->raycastTarget = false;
   for (float x : {-520.0f, 520.0f}) {
-    engine::RectTransform* dot = node("titleDot", title->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {26, 26});
+    engine::RectTransform* dot =
+        node("titleDot", title->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {26, 26});
     panel(dot->gameObject(), kGold, 13)->raycastTarget = false;
   }
-  engine::RectTransform* typeRt = node("typeText", title->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 190});
+  engine::RectTransform* typeRt =
+      node("typeText", title->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 190});
   auto* typeText = label(typeRt->gameObject(), "", kHeading, kLavender);
 
   // The scrolling view fills the screen below the title.

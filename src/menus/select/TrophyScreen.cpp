@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PagedView.h"
+#include "menus/MenuLook.h"
 #include "menus/TrophyViewController.h"
 #include "menus/select/SelectLook.h"
 #include "menus/select/SelectScreens.h"
-#include "menus/MenuLook.h"
 
 using engine::GameObject;
 
@@ -35,13 +35,16 @@ std::string TrophyPicture(int i) {
   }
   const std::string name = "trophies/trophy_" + std::to_string(i + 1);
   return engine::Resources::exists(name, "svg") ? engine::Resources::pathOf(name, "svg")
-                                                 : SelectLook::PicturePath("trophy_placeholder");
+                                                : SelectLook::PicturePath("trophy_placeholder");
 }
 
 // How many levels trophy i asks for, out of `total`.
-int LevelsFor(int i, int total) { return (total * (i + 1) + kTrophyCount - 1) / kTrophyCount; }
+int LevelsFor(int i, int total) {
+  return (total * (i + 1) + kTrophyCount - 1) / kTrophyCount;
+}
 
-engine::ui::Button* MakePageButton(GameObject& root, const char* name, const char* picture, float x) {
+engine::ui::Button* MakePageButton(GameObject& root, const char* name, const char* picture,
+                                   float x) {
   using namespace MenuLook;
   GameObject* go = node(name, &root, {0.5f, 0}, {0.5f, 0.5f}, {x, 420}, {190, 190})->gameObject();
   auto* img = go->addComponent<engine::ui::Image>();
@@ -76,7 +79,8 @@ TrophyViewController* BuildTrophy(GameObject& root) {
   const int total = GameHelper::hasGameData() ? GameHelper::TotalGames() : 600;
   for (int p = 0; p < TrophyViewController::kPageCount; ++p) {
     GameObject* page = fill("page_" + std::to_string(p), content->gameObject())->gameObject();
-    GameObject* gridGo = node("grid", page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 1480})->gameObject();
+    GameObject* gridGo =
+        node("grid", page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 1480})->gameObject();
     auto* grid = gridGo->addComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {400, 360};
     grid->spacing = {40, 10};
@@ -84,27 +88,33 @@ TrophyViewController* BuildTrophy(GameObject& root) {
     grid->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     for (int k = 0; k < kPerPage; ++k) {
       const int i = p * kPerPage + k;
-      GameObject* cell = node("trophy_" + std::to_string(i + 1), gridGo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                              {400, 360})->gameObject();
-      GameObject* plate = node("plate", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 36}, {280, 280})->gameObject();
+      GameObject* cell = node("trophy_" + std::to_string(i + 1), gridGo, {0.5f, 0.5f}, {0.5f, 0.5f},
+                              {0, 0}, {400, 360})
+                             ->gameObject();
+      GameObject* plate =
+          node("plate", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 36}, {280, 280})->gameObject();
       panel(plate, {kPanelLight.r, kPanelLight.g, kPanelLight.b, 0.5f}, 140)->raycastTarget = false;
       // The pictures leave room around the smaller early trophies.
-      GameObject* pic = node("trophyImage", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 34}, {340, 340})->gameObject();
+      GameObject* pic =
+          node("trophyImage", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 34}, {340, 340})->gameObject();
       auto* img = pic->addComponent<engine::ui::Image>();
       img->setPicture(TrophyPicture(i));
       img->preserveAspect = true;
       img->raycastTarget = false;
       img->color = SelectLook::kTrophyUnearned;
       c->trophyImages.emplace_back(img);
-      auto* caption = label(node("caption", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -146}, {360, 66})->gameObject(),
-                            std::to_string(LevelsFor(i, total)), kCaption, {kLavender.r, kLavender.g, kLavender.b, 0.75f});
+      auto* caption = label(
+          node("caption", cell, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -146}, {360, 66})->gameObject(),
+          std::to_string(LevelsFor(i, total)), kCaption,
+          {kLavender.r, kLavender.g, kLavender.b, 0.75f});
       caption->raycastTarget = false;
     }
   }
 
   pages->previousButton = MakePageButton(root, "previousButton", "page_previous", -340);
   pages->nextButton = MakePageButton(root, "nextButton", "page_next", 340);
-  GameObject* indicator = node("paginationText", &root, {0.5f, 0}, {0.5f, 0.5f}, {0, 420}, {440, 160})->gameObject();
+  GameObject* indicator =
+      node("paginationText", &root, {0.5f, 0}, {0.5f, 0.5f}, {0, 420}, {440, 160})->gameObject();
   auto* pagination = label(indicator, "1 / 5", kHeading, kLavender);
 
   c->ribon = ribon;

@@ -12,6 +12,7 @@ void RichButton::awake() {
 void RichButton::setIsClicked(bool on) {
   _isClicked = on;
   const std::string& picture = on ? selectedImage : unselectedImage;
-  if (image != nullptr && !picture.empty() && image->picture() != picture) image->setPicture(picture);
+  if (image != nullptr && !picture.empty() && image->picture() != picture)
+    image->setPicture(picture);
   onShown(on);
 }

@@ -7,7 +7,9 @@
 
 namespace SettingsLook {
 
-std::string picturePath(const std::string& name) { return Look::picturePath("settings", name); }
+std::string picturePath(const std::string& name) {
+  return Look::picturePath("settings", name);
+}
 
 namespace {
 
@@ -30,7 +32,9 @@ const std::map<std::string, Row>& table() {
         {"en_US", "Enjoying Trail Maze?"},
         {"ja_JP", "Trail Mazeは楽しいですか？"}}},
       {"A rating helps other players",
-       {{"ko_KR", "평가를 남겨 주시면"}, {"en_US", "A rating helps other players"}, {"ja_JP", "評価していただくと、"}}},
+       {{"ko_KR", "평가를 남겨 주시면"},
+        {"en_US", "A rating helps other players"},
+        {"ja_JP", "評価していただくと、"}}},
       {"find the game.",
        {{"ko_KR", "다른 분들이 게임을 찾는 데 도움이 됩니다."},
         {"en_US", "find the game."},

@@ -48,7 +48,9 @@ float GestureController::MinimapHeightFactor(float ratio) {
   return std::clamp(NumberUtils::LerpRange(ratio, 1.6f, 2.18f, 0.22f, 0.17f), 0.17f, 0.22f);
 }
 
-void GestureController::awake() { resolution = ScreenSize(); }
+void GestureController::awake() {
+  resolution = ScreenSize();
+}
 
 void GestureController::start() {
   engine::Gestures& g = engine::Gestures::instance();
@@ -156,15 +158,19 @@ void GestureController::PanByPixels(Vec2 pixels) {
 
 void GestureController::ShowMinimapForSize() {
   if (!minimapCamera || !mainCamera) return;
-  minimapCamera->gameObject()->setActive(mainCamera->orthographicSize < kMinimapBelow * _defaultCameraSize);
+  minimapCamera->gameObject()->setActive(mainCamera->orthographicSize <
+                                         kMinimapBelow * _defaultCameraSize);
 }
 
 // ------------------------------------------------------------ gestures
 
-bool GestureController::TokenRunning() const { return player && player->isBeingMoved; }
+bool GestureController::TokenRunning() const {
+  return player && player->isBeingMoved;
+}
 
 bool GestureController::GestureRunning() const {
-  return (panGesture && panGesture->isRunning()) || (scaleGesture && scaleGesture->isRunning()) || rightDragging_;
+  return (panGesture && panGesture->isRunning()) || (scaleGesture && scaleGesture->isRunning()) ||
+         rightDragging_;
 }
 
 void GestureController::OnPan(engine::GestureRecognizer& r) {
@@ -317,8 +323,8 @@ bool GestureController::TokenVisible() const {
     const Vec2 p = m.transformPoint({0, 0});
     b.add(p.x, p.y);
   } else {
-    for (Vec2 c : {Vec2{local.minX, local.minY}, Vec2{local.maxX, local.minY}, Vec2{local.maxX, local.maxY},
-                   Vec2{local.minX, local.maxY}}) {
+    for (Vec2 c : {Vec2{local.minX, local.minY}, Vec2{local.maxX, local.minY},
+                   Vec2{local.maxX, local.maxY}, Vec2{local.minX, local.maxY}}) {
       const Vec2 p = m.transformPoint(c);
       b.add(p.x, p.y);
     }
@@ -357,7 +363,8 @@ void GestureController::FollowToken(float dt) {
   if (isCameraFollowed && running) {
     const Vec3 c = cam.position();
     const bool offCentre = !MathUtils::IsEqualFloat(c.x, 0) && !MathUtils::IsEqualFloat(c.y, 0);
-    const bool follow = offCentre || mainCamera->orthographicSize < kMinimapBelow * _defaultCameraSize ||
+    const bool follow = offCentre ||
+                        mainCamera->orthographicSize < kMinimapBelow * _defaultCameraSize ||
                         !TokenVisible();
     if (follow) {
       // A new move every frame, so the camera trails the token by about 0.3 s.
@@ -367,8 +374,10 @@ void GestureController::FollowToken(float dt) {
       followSet_ = c.xy();
     }
   }
-  if (isCameraFollowed && !running) isCameraFollowed = false;
-  else if (!isCameraFollowed && running) isCameraFollowed = true;
+  if (isCameraFollowed && !running)
+    isCameraFollowed = false;
+  else if (!isCameraFollowed && running)
+    isCameraFollowed = true;
 }
 
 void GestureController::update(float dt) {

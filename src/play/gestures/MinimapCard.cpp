@@ -30,7 +30,8 @@ void AddDrawn(engine::GameObject& go, Bounds2& out) {
     const Bounds2 b = r->localBounds();
     if (b.empty()) continue;
     const engine::Mat3 m = r->boundsInWorld() ? engine::Mat3::identity() : world;
-    for (Vec2 p : {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
+    for (Vec2 p :
+         {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
       const Vec2 q = m.transformPoint(p);
       out.add(q.x, q.y);
     }
@@ -82,8 +83,8 @@ void MinimapCard::Rebuild(const Bounds2& board, float unit) {
   const float edge = 0.02f * unit;
   engine::Color rim = GameUi::kLavender;
   rim.a = 0.55f;
-  engine::shapes::addRoundedRect(m, cardBounds_.minX - edge, cardBounds_.minY - edge, w + 2 * edge, h + 2 * edge,
-                                 3 * margin + edge, rim);
+  engine::shapes::addRoundedRect(m, cardBounds_.minX - edge, cardBounds_.minY - edge, w + 2 * edge,
+                                 h + 2 * edge, 3 * margin + edge, rim);
   engine::Color fill = GameUi::kNightDeep;
   engine::shapes::addRoundedRect(m, cardBounds_.minX, cardBounds_.minY, w, h, 3 * margin, fill);
 }
@@ -108,7 +109,8 @@ void MinimapCard::lateUpdate(float) {
   const engine::Rect r = gestures->mainCamera->visibleWorldRect(s.width, s.height);
   viewBounds_ = {};
   const float x0 = std::max(r.x, cardBounds_.minX), y0 = std::max(r.y, cardBounds_.minY);
-  const float x1 = std::min(r.x + r.width, cardBounds_.maxX), y1 = std::min(r.y + r.height, cardBounds_.maxY);
+  const float x1 = std::min(r.x + r.width, cardBounds_.maxX),
+              y1 = std::min(r.y + r.height, cardBounds_.maxY);
   engine::Mesh& m = view->editMesh();
   m.clear();
   if (x1 <= x0 || y1 <= y0) return;

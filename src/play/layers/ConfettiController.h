@@ -15,10 +15,11 @@ class ParticleEmitter;
 }
 }  // namespace engine
 
-class ConfettiController : public engine::Component, public pEventBus::IEventReceiver<pEventBus::GameEvent> {
+class ConfettiController : public engine::Component,
+                           public pEventBus::IEventReceiver<pEventBus::GameEvent> {
  public:
-  engine::SoundSource* _audioSource = nullptr;             // the confetti sound
-  std::vector<engine::ui::ParticleEmitter*> confetti;    // the effects, one picked per clear
+  engine::SoundSource* _audioSource = nullptr;         // the confetti sound
+  std::vector<engine::ui::ParticleEmitter*> confetti;  // the effects, one picked per clear
 
   // Play the sound (whatever the sound setting) and one effect picked at
   // random; the effect's object goes off again when its last piece is gone.

@@ -59,7 +59,8 @@ void GameClearLayer::display(int level, int timeSec, int score, int coin) {
   // 5 and 7. The stars pop in one after another, the sound a little after each.
   starTimers_.push_back(after(kFirstStarDelay, [this, score] {
     if (score == 3 || score == 2 || score == 1) popStar(leftStar);
-    if (score == 3 || score == 2) starTimers_.push_back(after(kStarDuration * 0.5f, [this] { popStar(rightStar); }));
+    if (score == 3 || score == 2)
+      starTimers_.push_back(after(kStarDuration * 0.5f, [this] { popStar(rightStar); }));
     if (score == 3) starTimers_.push_back(after(kStarDuration, [this] { popStar(centerStar); }));
   }));
 }
@@ -90,7 +91,9 @@ void GameClearLayer::Dismiss() {
   LayerLook::hide(gameObject());
 }
 
-bool GameClearLayer::isShown() const { return LayerLook::isShown(gameObject()); }
+bool GameClearLayer::isShown() const {
+  return LayerLook::isShown(gameObject());
+}
 
 void GameClearLayer::start() {
   if (listButton)

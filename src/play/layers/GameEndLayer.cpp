@@ -8,9 +8,13 @@
 #include "play/layers/LayerLook.h"
 #include "play/layers/LayerRatio.h"
 
-float GameEndLayer::PanelUpperOffset(float ratio) { return -LayerRatio::L(ratio, 400, -500); }
+float GameEndLayer::PanelUpperOffset(float ratio) {
+  return -LayerRatio::L(ratio, 400, -500);
+}
 
-float GameEndLayer::CloseButtonY(float ratio) { return LayerRatio::L(ratio, 400, 800); }
+float GameEndLayer::CloseButtonY(float ratio) {
+  return LayerRatio::L(ratio, 400, 800);
+}
 
 void GameEndLayer::Show() {
   GameHelper::isShowEndLayer = true;
@@ -27,7 +31,9 @@ void GameEndLayer::Dismiss() {
   gameObject()->setActive(false);
 }
 
-bool GameEndLayer::isShown() const { return gameObject()->activeInHierarchy() && LayerLook::isShown(gameObject()); }
+bool GameEndLayer::isShown() const {
+  return gameObject()->activeInHierarchy() && LayerLook::isShown(gameObject());
+}
 
 void GameEndLayer::OnBackKey() {
   if (GameHelper::isShowEndLayer)
@@ -37,7 +43,9 @@ void GameEndLayer::OnBackKey() {
 }
 
 // The layout is set once, when the layer is made.
-void GameEndLayer::awake() { Layout(); }
+void GameEndLayer::awake() {
+  Layout();
+}
 
 void GameEndLayer::Layout() {
   const float r = LayerRatio::current();

@@ -35,5 +35,4 @@ class GameEndLayer : public engine::Component {
   void awake() override;
   void start() override;
   void onDestroy() override;
-
 };

@@ -30,9 +30,13 @@ constexpr float kTitleRoom = 330;
 constexpr float kCardMargin = 90;
 }  // namespace
 
-int GamePauseLayer::PanelTopPadding(float ratio) { return static_cast<int>(LayerRatio::L(ratio, 500, 800)); }
+int GamePauseLayer::PanelTopPadding(float ratio) {
+  return static_cast<int>(LayerRatio::L(ratio, 500, 800));
+}
 
-float GamePauseLayer::PanelSpacing(float ratio) { return LayerRatio::L(ratio, -800, -1400); }
+float GamePauseLayer::PanelSpacing(float ratio) {
+  return LayerRatio::L(ratio, -800, -1400);
+}
 
 void GamePauseLayer::Show() {
   Raise(GameEvent::State::PauseGame);
@@ -44,7 +48,9 @@ void GamePauseLayer::Dismiss() {
   LayerLook::hide(gameObject());
 }
 
-bool GamePauseLayer::isShown() const { return LayerLook::isShown(gameObject()); }
+bool GamePauseLayer::isShown() const {
+  return LayerLook::isShown(gameObject());
+}
 
 void GamePauseLayer::start() {
   if (panel) {

@@ -26,9 +26,13 @@ void SetSwipes(Player* player, bool on) {
 }
 }  // namespace
 
-float HowToPlayLayer::PanelUpperOffset(float ratio) { return -LayerRatio::L(ratio, -190, 250); }
+float HowToPlayLayer::PanelUpperOffset(float ratio) {
+  return -LayerRatio::L(ratio, -190, 250);
+}
 
-float HowToPlayLayer::CloseButtonY(float ratio) { return LayerRatio::L(ratio, 350, 450); }
+float HowToPlayLayer::CloseButtonY(float ratio) {
+  return LayerRatio::L(ratio, 350, 450);
+}
 
 void HowToPlayLayer::Show() {
   Raise(GameEvent::State::ShowHowToPlayLayer);
@@ -55,7 +59,9 @@ void HowToPlayLayer::Refresh() {
       rt->anchoredPosition = {rt->anchoredPosition.x, CloseButtonY(r)};
 }
 
-bool HowToPlayLayer::isShown() const { return gameObject()->activeInHierarchy() && LayerLook::isShown(gameObject()); }
+bool HowToPlayLayer::isShown() const {
+  return gameObject()->activeInHierarchy() && LayerLook::isShown(gameObject());
+}
 
 void HowToPlayLayer::start() {
   if (closeButton) closeButton->onClick = [this] { Dismiss(); };

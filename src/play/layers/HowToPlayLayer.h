@@ -14,7 +14,7 @@ class GestureController;
 
 class HowToPlayLayer : public engine::Component {
  public:
-  engine::GameObject* panel = nullptr;             // the instructions panel
+  engine::GameObject* panel = nullptr;  // the instructions panel
   engine::ui::Button* closeButton = nullptr;
   Player* player = nullptr;                        // the current token, set by the game controller
   GestureController* gestureController = nullptr;  // set by the screen builder

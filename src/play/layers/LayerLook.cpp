@@ -10,7 +10,9 @@
 
 namespace LayerLook {
 
-std::string picturePath(const std::string& name) { return Look::picturePath("layers", name); }
+std::string picturePath(const std::string& name) {
+  return Look::picturePath("layers", name);
+}
 
 engine::ui::Image* picture(engine::GameObject* go, const std::string& name, engine::Color tint) {
   return Look::image(go, picturePath(name), tint);
@@ -24,8 +26,8 @@ engine::GameObject* layerRoot(const std::string& name, engine::GameObject* paren
   return go;
 }
 
-engine::RectTransform* card(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 pos,
-                            engine::Vec2 size) {
+engine::RectTransform* card(const std::string& name, engine::GameObject* parent,
+                            engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
   auto* rt = node(name, parent, anchor, {0.5f, 0.5f}, pos, size);
   // The edge is a slightly larger lighter panel behind the card's face.
   auto* edge = fill("Edge", rt->gameObject(), -8, -8, -8, -8);
@@ -35,9 +37,9 @@ engine::RectTransform* card(const std::string& name, engine::GameObject* parent,
   return rt;
 }
 
-engine::ui::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 pos,
-                           engine::Vec2 size, engine::Color face, const std::string& icon, const std::string& caption,
-                           float captionSize) {
+engine::ui::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                           engine::Vec2 pos, engine::Vec2 size, engine::Color face,
+                           const std::string& icon, const std::string& caption, float captionSize) {
   auto* rt = node(name, parent, anchor, {0.5f, 0.5f}, pos, size);
   auto* b = Look::button(rt->gameObject(), face, size.y * 0.5f);
   const bool onGold = face.r > 0.9f && face.g > 0.7f;
@@ -45,7 +47,8 @@ engine::ui::Button* button(const std::string& name, engine::GameObject* parent, 
   const float iconSize = size.y * 0.52f;
   if (!icon.empty()) {
     const float x = caption.empty() ? 0 : -size.x * 0.5f + size.y * 0.55f;
-    auto* i = node("Icon", rt->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {iconSize, iconSize});
+    auto* i =
+        node("Icon", rt->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {iconSize, iconSize});
     picture(i->gameObject(), icon, ink);
   }
   if (!caption.empty()) {

@@ -42,20 +42,22 @@ inline engine::ui::Image* panel(engine::GameObject* go, engine::Color c, float c
   return Look::panel(go, c, corner);
 }
 // A picture of the layers (assets/layers/NAME.svg) filling the object.
-engine::ui::Image* picture(engine::GameObject* go, const std::string& name, engine::Color tint = {1, 1, 1, 1});
+engine::ui::Image* picture(engine::GameObject* go, const std::string& name,
+                           engine::Color tint = {1, 1, 1, 1});
 std::string picturePath(const std::string& name);
 
 // The layer root: named `name`, its own canvas at `order`, a CanvasGroup
 // and a full-screen dimmed backdrop ("Dim") that takes the taps.
 engine::GameObject* layerRoot(const std::string& name, engine::GameObject* parent, int order);
 // A rounded card with a soft edge, centred at `pos` of its anchor.
-engine::RectTransform* card(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 pos, engine::Vec2 size);
+engine::RectTransform* card(const std::string& name, engine::GameObject* parent,
+                            engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
 // A rounded button named `name` with an optional icon (left of the caption,
 // or alone and centred) and an optional caption.
 engine::ui::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                           engine::Vec2 pos, engine::Vec2 size, engine::Color face, const std::string& icon,
-                           const std::string& caption, float captionSize = kBody);
+                           engine::Vec2 pos, engine::Vec2 size, engine::Color face,
+                           const std::string& icon, const std::string& caption,
+                           float captionSize = kBody);
 // The round close button (a cross) at the upper right of a card.
 engine::ui::Button* closeCross(engine::GameObject* card);
 

@@ -34,18 +34,21 @@ const Vec2 kTop{0.5f, 1.0f};
 constexpr float kEndButtonText = 72;
 const Vec2 kMiddle{0.5f, 0.5f};
 
-std::string T(const char* key) { return Localized::GetString(key); }
+std::string T(const char* key) {
+  return Localized::GetString(key);
+}
 
 // A line of text hanging from the top of `parent`.
-engine::ui::Label* Text(engine::GameObject* parent, const char* name, const std::string& text, float y, float size,
-                        engine::Color c, float width = 1100) {
+engine::ui::Label* Text(engine::GameObject* parent, const char* name, const std::string& text,
+                        float y, float size, engine::Color c, float width = 1100) {
   auto* rt = node(name, parent, kTop, kMiddle, {0, y}, {width, size * 1.6f});
   return label(rt->gameObject(), text, size, c);
 }
 
 // A star of the clear layer over its dim socket.
 engine::ui::Image* Star(engine::GameObject* parent, const char* name, Vec2 pos, float size) {
-  auto* socket = node(std::string(name) + "Socket", parent, kTop, kMiddle, pos, {size * 0.85f, size * 0.85f});
+  auto* socket =
+      node(std::string(name) + "Socket", parent, kTop, kMiddle, pos, {size * 0.85f, size * 0.85f});
   picture(socket->gameObject(), "star", {kLostStar.r, kLostStar.g, kLostStar.b, 0.55f});
   auto* rt = node(name, parent, kTop, kMiddle, pos, {size, size});
   engine::ui::Image* star = picture(rt->gameObject(), "star", kGold);
@@ -89,10 +92,10 @@ GameClearLayer* makeGameClearLayer(engine::GameObject* parent) {
   h->childAlignment = engine::ui::TextAnchor::MiddleLeft;
   h->padding.left = GameClearLayer::kRowPaddingWithNext;
   layer->bottomLayout = h;
-  layer->listButton =
-      button("listButton", row->gameObject(), kMiddle, {0, 0}, {440, 210}, kButton, "list", T("List"), 70);
-  layer->nextButton =
-      button("nextButton", row->gameObject(), kMiddle, {0, 0}, {440, 210}, kGold, "next", T("Next"), 70);
+  layer->listButton = button("listButton", row->gameObject(), kMiddle, {0, 0}, {440, 210}, kButton,
+                             "list", T("List"), 70);
+  layer->nextButton = button("nextButton", row->gameObject(), kMiddle, {0, 0}, {440, 210}, kGold,
+                             "next", T("Next"), 70);
 
   auto* sound = go->addComponent<engine::SoundSource>();
   sound->setClip("sounds/star");
@@ -127,9 +130,10 @@ GamePauseLayer* makeGamePauseLayer(engine::GameObject* parent) {
                             {"listButton", "list", "Stage list", kButton}};
   engine::ui::Button* made[3] = {};
   for (int i = 0; i < 3; ++i) {
-    auto* slot = node(std::string(entries[i].name) + "Slot", p->gameObject(), kTop, kTop, {0, 0}, {900, 1700});
-    made[i] = button(entries[i].name, slot->gameObject(), kTop, {0, -115}, {900, 230}, entries[i].face,
-                     entries[i].icon, T(entries[i].caption));
+    auto* slot = node(std::string(entries[i].name) + "Slot", p->gameObject(), kTop, kTop, {0, 0},
+                      {900, 1700});
+    made[i] = button(entries[i].name, slot->gameObject(), kTop, {0, -115}, {900, 230},
+                     entries[i].face, entries[i].icon, T(entries[i].caption));
   }
   layer->closeButton = made[0];
   layer->restartButton = made[1];
@@ -151,7 +155,8 @@ RewardLayer* makeRewardLayer(engine::GameObject* parent) {
   auto* plus = node("Reward", c, kTop, kMiddle, {150, -510}, {300, 220});
   label(plus->gameObject(), "+50", kTitle, kGold);
   auto* body = node("Body", c, kTop, kMiddle, {0, -860}, {1000, 360});
-  auto* text = label(body->gameObject(), T("A hint costs 100 coins. Watch a short video and get 50 coins for free."),
+  auto* text = label(body->gameObject(),
+                     T("A hint costs 100 coins. Watch a short video and get 50 coins for free."),
                      kCaption, kLavender);
   text->wrap = true;
   text->lineSpacing = 1.15f;
@@ -184,16 +189,23 @@ HowToPlayLayer* makeHowToPlayLayer(engine::GameObject* parent) {
     const char* text;
   };
   const Step steps[5] = {
-      {"howto_swipe", "Swipe to send your character along the path. It runs on by itself until the next turn or fork."},
-      {"howto_trail", "The path you take is painted behind you, so you always see where you have been."},
-      {"howto_back", "Took a wrong turn? Swipe back the way you came and the paint disappears again."},
-      {"howto_stars", "Reach the goal before the time bar runs out. The faster you are, the more stars you keep."},
-      {"howto_hint", "Stuck? Tap the hint button for 100 coins and a golden line shows you the way."},
+      {"howto_swipe",
+       "Swipe to send your character along the path. It runs on by itself until the next turn or "
+       "fork."},
+      {"howto_trail",
+       "The path you take is painted behind you, so you always see where you have been."},
+      {"howto_back",
+       "Took a wrong turn? Swipe back the way you came and the paint disappears again."},
+      {"howto_stars",
+       "Reach the goal before the time bar runs out. The faster you are, the more stars you keep."},
+      {"howto_hint",
+       "Stuck? Tap the hint button for 100 coins and a golden line shows you the way."},
   };
   // The steps share the card below the title, one band each.
   auto* list = fill("Steps", c->gameObject(), 40, 50, 40, 290);
   for (int i = 0; i < 5; ++i) {
-    engine::GameObject* band = engine::GameObject::create("Step" + std::to_string(i + 1), list->gameObject());
+    engine::GameObject* band =
+        engine::GameObject::create("Step" + std::to_string(i + 1), list->gameObject());
     auto* rt = band->addComponent<engine::RectTransform>();
     rt->setAnchors({0, 1.0f - (i + 1) / 5.0f}, {1, 1.0f - i / 5.0f});
     rt->sizeDelta = {0, 0};
@@ -205,7 +217,8 @@ HowToPlayLayer* makeHowToPlayLayer(engine::GameObject* parent) {
     l->hAlign = engine::TextRenderer::HAlign::Left;
     l->lineSpacing = 1.1f;
   }
-  layer->closeButton = button("closeButton", go, {0.5f, 0}, {0, 450}, {780, 230}, kGold, "", T("Got it!"));
+  layer->closeButton =
+      button("closeButton", go, {0.5f, 0}, {0, 450}, {780, 230}, kGold, "", T("Got it!"));
   layer->Refresh();
   go->setActive(false);
   return layer;
@@ -218,18 +231,20 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
   auto* layer = go->addComponent<GameEndLayer>();
   auto* p = fill("panel", go);
   layer->panel = p->gameObject();
-  engine::GameObject* c = card("card", p->gameObject(), kMiddle, {0, 0}, {1200, 1180})->gameObject();
+  engine::GameObject* c =
+      card("card", p->gameObject(), kMiddle, {0, 0}, {1200, 1180})->gameObject();
   auto* heart = node("Heart", c, kTop, kMiddle, {0, -190}, {170, 170});
   picture(heart->gameObject(), "heart", {1.0f, 0.61f, 0.72f, 1});
   Text(c, "Title", T("Leaving already?"), -380, kHeading, kLavender);
   auto* body = node("Body", c, kTop, kMiddle, {0, -590}, {1000, 240});
-  auto* text = label(body->gameObject(), T("If you enjoy Trail Maze, a rating helps us a lot."), kCaption, kLavender);
+  auto* text = label(body->gameObject(), T("If you enjoy Trail Maze, a rating helps us a lot."),
+                     kCaption, kLavender);
   text->wrap = true;
   // Wide enough for the longest caption ("평가하기", "評価する") beside its icon.
-  layer->reviewButton =
-      button("reviewButton", c, kTop, {-280, -930}, {530, 220}, kGold, "star", T("Rate"), kEndButtonText);
-  layer->quitButton =
-      button("quitButton", c, kTop, {280, -930}, {530, 220}, kButton, "door", T("Quit"), kEndButtonText);
+  layer->reviewButton = button("reviewButton", c, kTop, {-280, -930}, {530, 220}, kGold, "star",
+                               T("Rate"), kEndButtonText);
+  layer->quitButton = button("quitButton", c, kTop, {280, -930}, {530, 220}, kButton, "door",
+                             T("Quit"), kEndButtonText);
   layer->closeButton =
       button("closeButton", go, {0.5f, 0}, {0, 800}, {960, 250}, kButton, "", T("Keep playing"));
   layer->Layout();
@@ -242,7 +257,8 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
 
 namespace {
 
-const std::vector<engine::Color> kConfettiColors = {kGold, engine::Color::rgb255(255, 155, 184), kPaleBlue, kLavender,
+const std::vector<engine::Color> kConfettiColors = {kGold, engine::Color::rgb255(255, 155, 184),
+                                                    kPaleBlue, kLavender,
                                                     engine::Color::rgb255(61, 220, 151)};
 
 engine::ui::ParticleEmitter* Effect(engine::GameObject* parent, int index, Vec2 anchor) {
@@ -309,7 +325,8 @@ ConfettiController* ensureConfetti() {
   stars->main.spread = 180;
   stars->main.shape = engine::ui::ParticleShape::Star;
   stars->main.flutter = 0;
-  stars->main.colors = {kGold, engine::Color::rgb255(255, 241, 176), engine::Color::rgb255(254, 192, 9)};
+  stars->main.colors = {kGold, engine::Color::rgb255(255, 241, 176),
+                        engine::Color::rgb255(254, 192, 9)};
   controller->confetti = {burst, rain, stars};
   go->keepAlive();
   return controller;

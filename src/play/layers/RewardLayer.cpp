@@ -34,7 +34,9 @@ void RewardLayer::Dismiss() {
   Raise(GameEvent::State::DismissRewardLayer);
 }
 
-bool RewardLayer::isShown() const { return LayerLook::isShown(gameObject()); }
+bool RewardLayer::isShown() const {
+  return LayerLook::isShown(gameObject());
+}
 
 void RewardLayer::start() {
   if (rewardButton)
@@ -42,7 +44,8 @@ void RewardLayer::start() {
       engine::HouseAds& ads = engine::HouseAds::instance();
       if (!ads.isRewardedReady()) {
         // Nothing to watch yet: say so and stay open, the level still paused.
-        engine::Services::instance().showNotice(Localized::GetString("Please try again in a moment."), kLongNotice);
+        engine::Services::instance().showNotice(
+            Localized::GetString("Please try again in a moment."), kLongNotice);
         return;
       }
       // The advertisement covers the screen first; the layer closes under it.

@@ -18,8 +18,9 @@ engine::Canvas* canvasRoot(const std::string& name, int order, engine::GameObjec
   return c;
 }
 
-engine::RectTransform* node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 pivot, engine::Vec2 pos, engine::Vec2 size) {
+engine::RectTransform* node(const std::string& name, engine::GameObject* parent,
+                            engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 pos,
+                            engine::Vec2 size) {
   engine::GameObject* go = engine::GameObject::create(name, parent);
   auto* rt = go->addComponent<engine::RectTransform>();
   rt->setAnchors(anchor);
@@ -29,13 +30,13 @@ engine::RectTransform* node(const std::string& name, engine::GameObject* parent,
   return rt;
 }
 
-engine::RectTransform* centred(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                               engine::Vec2 size) {
+engine::RectTransform* centred(const std::string& name, engine::GameObject* parent,
+                               engine::Vec2 pos, engine::Vec2 size) {
   return node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
 }
 
-engine::RectTransform* fill(const std::string& name, engine::GameObject* parent, float left, float bottom, float right,
-                            float top) {
+engine::RectTransform* fill(const std::string& name, engine::GameObject* parent, float left,
+                            float bottom, float right, float top) {
   engine::GameObject* go = engine::GameObject::create(name, parent);
   auto* rt = go->addComponent<engine::RectTransform>();
   rt->stretch(left, bottom, right, top);
@@ -49,7 +50,8 @@ engine::ui::Image* panel(engine::GameObject* go, engine::Color c, float corner) 
   return img;
 }
 
-engine::ui::Label* label(engine::GameObject* go, const std::string& text, float size, engine::Color c) {
+engine::ui::Label* label(engine::GameObject* go, const std::string& text, float size,
+                         engine::Color c) {
   auto* l = go->addComponent<engine::ui::Label>();
   l->setText(text);
   l->fontSize = size;

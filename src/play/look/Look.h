@@ -47,25 +47,29 @@ inline constexpr float kCorner = 60;
 
 // A root object named `name` (a child of `parent` when given) with a Canvas
 // at `order` and a RectTransform.
-engine::Canvas* canvasRoot(const std::string& name, int order, engine::GameObject* parent = nullptr);
+engine::Canvas* canvasRoot(const std::string& name, int order,
+                           engine::GameObject* parent = nullptr);
 // A child object with a RectTransform anchored at `anchor` (both anchors),
 // pivot `pivot`, at `pos` with `size`.
-engine::RectTransform* node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 pivot, engine::Vec2 pos, engine::Vec2 size);
+engine::RectTransform* node(const std::string& name, engine::GameObject* parent,
+                            engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 pos,
+                            engine::Vec2 size);
 // A centred child: anchors and pivot at the middle of the parent.
-engine::RectTransform* centred(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                               engine::Vec2 size);
+engine::RectTransform* centred(const std::string& name, engine::GameObject* parent,
+                               engine::Vec2 pos, engine::Vec2 size);
 // A child stretched over its parent, inset by the margins.
-engine::RectTransform* fill(const std::string& name, engine::GameObject* parent, float left = 0, float bottom = 0,
-                            float right = 0, float top = 0);
+engine::RectTransform* fill(const std::string& name, engine::GameObject* parent, float left = 0,
+                            float bottom = 0, float right = 0, float top = 0);
 // A plain rounded panel on an object.
 engine::ui::Image* panel(engine::GameObject* go, engine::Color c, float corner = kCorner);
 // A label on an object (its rectangle is the text box).
-engine::ui::Label* label(engine::GameObject* go, const std::string& text, float size, engine::Color c);
+engine::ui::Label* label(engine::GameObject* go, const std::string& text, float size,
+                         engine::Color c);
 // The full path of the picture assets/FOLDER/NAME.svg.
 std::string picturePath(const std::string& folder, const std::string& name);
 // The picture at `path` filling the object (aspect kept, taking no taps).
-engine::ui::Image* image(engine::GameObject* go, const std::string& path, engine::Color tint = {1, 1, 1, 1});
+engine::ui::Image* image(engine::GameObject* go, const std::string& path,
+                         engine::Color tint = {1, 1, 1, 1});
 // A round-cornered button face that shrinks a little while pressed.
 engine::ui::Button* button(engine::GameObject* go, engine::Color face, float corner = kCorner);
 

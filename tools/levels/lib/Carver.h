@@ -14,8 +14,8 @@ enum class Method { Backtracker, Prim, Kruskal, GrowingTree };
 const char* methodName(Method m);
 
 struct CarveRecipe {
-    Method method = Method::Backtracker;
-    double newest = 0.75;   // growing tree: chance of carving on from the newest cell
+  Method method = Method::Backtracker;
+  double newest = 0.75;  // growing tree: chance of carving on from the newest cell
 };
 
 void carve(MazeLayout& maze, const CarveRecipe& recipe, Rng& rng);

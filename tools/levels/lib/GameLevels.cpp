@@ -12,120 +12,128 @@ namespace levels {
 namespace {
 
 bool readText(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot be opened";
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  text = ss.str();
+  return true;
 }
 
-void copyList(const std::vector<MazeDataType::Pos>& from, bool present, std::optional<std::vector<ListedPos>>& to) {
-    if (!present) return;
-    to.emplace();
-    for (const auto& p : from) to->push_back({double(p.X), double(p.Y)});
+void copyList(const std::vector<MazeDataType::Pos>& from, bool present,
+              std::optional<std::vector<ListedPos>>& to) {
+  if (!present) return;
+  to.emplace();
+  for (const auto& p : from) to->push_back({double(p.X), double(p.Y)});
 }
 
 void copyList(const std::vector<CircularMazeDataType::Pos>& from, bool present,
               std::optional<std::vector<ListedPos>>& to) {
-    if (!present) return;
-    to.emplace();
-    for (const auto& p : from) to->push_back({double(p.Radius), double(p.Angle)});
+  if (!present) return;
+  to.emplace();
+  for (const auto& p : from) to->push_back({double(p.Radius), double(p.Angle)});
 }
 
 std::optional<Listing> fromRecords(Kind kind, const MazeDataType::MazeData& data) {
-    Listing l;
-    l.kind = kind;
-    l.levelCount = static_cast<int>(data.Levels.size());
-    if (data.Levels.empty()) return l;
-    const auto& lv = data.Levels[0];
-    using C = MazeDataType::Collapse;
-    if (lv.hasSize) l.size = std::make_pair(int(lv.Size.X), int(lv.Size.Y));
-    if (lv.hasPlayerPos) l.player = ListedPos{double(lv.PlayerPos.X), double(lv.PlayerPos.Y)};
-    if (lv.hasTargetPos) l.target = ListedPos{double(lv.TargetPos.X), double(lv.TargetPos.Y)};
-    l.hasCollapse = lv.hasCollapse;
-    l.targetSec = lv.TargetSec;
-    const auto& c = lv.Collapse;
-    auto slot = [&](Side s) -> std::optional<std::vector<ListedPos>>& { return l.lists[static_cast<int>(s)]; };
-    copyList(c.Right, c.Has(C::kRight), slot(Side::Right));
-    copyList(c.Top, c.Has(C::kTop), slot(Side::Top));
-    copyList(c.Left, c.Has(C::kLeft), slot(Side::Left));
-    copyList(c.Bottom, c.Has(C::kBottom), slot(Side::Bottom));
-    copyList(c.TopLeft, c.Has(C::kTopLeft), slot(Side::TopLeft));
-    copyList(c.TopRight, c.Has(C::kTopRight), slot(Side::TopRight));
-    copyList(c.BottomLeft, c.Has(C::kBottomLeft), slot(Side::BottomLeft));
-    copyList(c.BottomRight, c.Has(C::kBottomRight), slot(Side::BottomRight));
-    l.gameSays = data.CheckPlayable(kind == Kind::Grid ? MazeKind::Grid : MazeKind::Hex);
-    return l;
+  Listing l;
+  l.kind = kind;
+  l.levelCount = static_cast<int>(data.Levels.size());
+  if (data.Levels.empty()) return l;
+  const auto& lv = data.Levels[0];
+  using C = MazeDataType::Collapse;
+  if (lv.hasSize) l.size = std::make_pair(int(lv.Size.X), int(lv.Size.Y));
+  if (lv.hasPlayerPos) l.player = ListedPos{double(lv.PlayerPos.X), double(lv.PlayerPos.Y)};
+  if (lv.hasTargetPos) l.target = ListedPos{double(lv.TargetPos.X), double(lv.TargetPos.Y)};
+  l.hasCollapse = lv.hasCollapse;
+  l.targetSec = lv.TargetSec;
+  const auto& c = lv.Collapse;
+  auto slot = [&](Side s) -> std::optional<std::vector<ListedPos>>& {
+    return l.lists[static_cast<int>(s)];
+  };
+  copyList(c.Right, c.Has(C::kRight), slot(Side::Right));
+  copyList(c.Top, c.Has(C::kTop), slot(Side::Top));
+  copyList(c.Left, c.Has(C::kLeft), slot(Side::Left));
+  copyList(c.Bottom, c.Has(C::kBottom), slot(Side::Bottom));
+  copyList(c.TopLeft, c.Has(C::kTopLeft), slot(Side::TopLeft));
+  copyList(c.TopRight, c.Has(C::kTopRight), slot(Side::TopRight));
+  copyList(c.BottomLeft, c.Has(C::kBottomLeft), slot(Side::BottomLeft));
+  copyList(c.BottomRight, c.Has(C::kBottomRight), slot(Side::BottomRight));
+  l.gameSays = data.CheckPlayable(kind == Kind::Grid ? MazeKind::Grid : MazeKind::Hex);
+  return l;
 }
 
 std::optional<Listing> fromRecords(const CircularMazeDataType::CircularMazeData& data) {
-    Listing l;
-    l.kind = Kind::Circular;
-    l.levelCount = static_cast<int>(data.Levels.size());
-    if (data.Levels.empty()) return l;
-    const auto& lv = data.Levels[0];
-    using C = CircularMazeDataType::Collapse;
-    if (lv.hasSize) l.size = std::make_pair(int(lv.Size.X), int(lv.Size.Y));
-    if (lv.hasPlayerPos) l.player = ListedPos{double(lv.PlayerPos.Radius), double(lv.PlayerPos.Angle)};
-    if (lv.hasTargetPos) l.target = ListedPos{double(lv.TargetPos.Radius), double(lv.TargetPos.Angle)};
-    l.hasCollapse = lv.hasCollapse;
-    const auto& c = lv.Collapse;
-    auto slot = [&](Side s) -> std::optional<std::vector<ListedPos>>& { return l.lists[static_cast<int>(s)]; };
-    copyList(c.Right, c.Has(C::kRight), slot(Side::Right));
-    copyList(c.Left, c.Has(C::kLeft), slot(Side::Left));
-    copyList(c.Top, c.Has(C::kTop), slot(Side::Top));
-    copyList(c.Bottom, c.Has(C::kBottom), slot(Side::Bottom));
-    l.gameSays = data.CheckPlayable();
-    return l;
+  Listing l;
+  l.kind = Kind::Circular;
+  l.levelCount = static_cast<int>(data.Levels.size());
+  if (data.Levels.empty()) return l;
+  const auto& lv = data.Levels[0];
+  using C = CircularMazeDataType::Collapse;
+  if (lv.hasSize) l.size = std::make_pair(int(lv.Size.X), int(lv.Size.Y));
+  if (lv.hasPlayerPos)
+    l.player = ListedPos{double(lv.PlayerPos.Radius), double(lv.PlayerPos.Angle)};
+  if (lv.hasTargetPos)
+    l.target = ListedPos{double(lv.TargetPos.Radius), double(lv.TargetPos.Angle)};
+  l.hasCollapse = lv.hasCollapse;
+  const auto& c = lv.Collapse;
+  auto slot = [&](Side s) -> std::optional<std::vector<ListedPos>>& {
+    return l.lists[static_cast<int>(s)];
+  };
+  copyList(c.Right, c.Has(C::kRight), slot(Side::Right));
+  copyList(c.Left, c.Has(C::kLeft), slot(Side::Left));
+  copyList(c.Top, c.Has(C::kTop), slot(Side::Top));
+  copyList(c.Bottom, c.Has(C::kBottom), slot(Side::Bottom));
+  l.gameSays = data.CheckPlayable();
+  return l;
 }
 
 }  // namespace
 
 std::optional<Listing> readLevelFile(Kind kind, const std::string& path, std::string& error) {
-    std::string text;
-    if (!readText(path, text, error)) return std::nullopt;
-    std::string why;
-    if (kind == Kind::Circular) {
-        const auto data = CircularMazeDataType::CircularMazeData::FromJson(text, &why);
-        if (!data) {
-            error = std::string("not a level file: ") + why;
-            return std::nullopt;
-        }
-        return fromRecords(*data);
-    }
-    const auto data = MazeDataType::MazeData::FromJson(text, &why);
+  std::string text;
+  if (!readText(path, text, error)) return std::nullopt;
+  std::string why;
+  if (kind == Kind::Circular) {
+    const auto data = CircularMazeDataType::CircularMazeData::FromJson(text, &why);
     if (!data) {
-        error = std::string("not a level file: ") + why;
-        return std::nullopt;
+      error = std::string("not a level file: ") + why;
+      return std::nullopt;
     }
-    return fromRecords(kind, *data);
+    return fromRecords(*data);
+  }
+  const auto data = MazeDataType::MazeData::FromJson(text, &why);
+  if (!data) {
+    error = std::string("not a level file: ") + why;
+    return std::nullopt;
+  }
+  return fromRecords(kind, *data);
 }
 
 std::vector<std::string> checkFirstRunSave(const std::string& path) {
-    std::vector<std::string> problems;
-    std::string text, error;
-    if (!readText(path, text, error)) return {error};
-    const auto g = GameDataType::GameData::FromJson(text, &error);
-    if (!g) return {std::string("the game cannot read it: ") + error};
-    for (const char* kind : {"grid", "hex", "circular"}) {
-        const auto it = g->Stages.find(kind);
-        if (it == g->Stages.end()) {
-            problems.push_back(std::string("no stage \"") + kind + "\"");
-            continue;
-        }
-        if (!it->second.CompletedStage.empty())
-            problems.push_back(std::string("stage \"") + kind + "\" starts with cleared levels");
-        if (it->second.TotalStageCount != 200)
-            problems.push_back(std::string("stage \"") + kind + "\" does not hold 200 levels");
+  std::vector<std::string> problems;
+  std::string text, error;
+  if (!readText(path, text, error)) return {error};
+  const auto g = GameDataType::GameData::FromJson(text, &error);
+  if (!g) return {std::string("the game cannot read it: ") + error};
+  for (const char* kind : {"grid", "hex", "circular"}) {
+    const auto it = g->Stages.find(kind);
+    if (it == g->Stages.end()) {
+      problems.push_back(std::string("no stage \"") + kind + "\"");
+      continue;
     }
-    if (g->IsRated != std::optional<std::string>("no")) problems.push_back("\"isRated\" must start as \"no\"");
-    if (text.find("\"settings\"") == std::string::npos) problems.push_back("no \"settings\"");
-    if (g->Coin < 0) problems.push_back("negative coin total");
-    return problems;
+    if (!it->second.CompletedStage.empty())
+      problems.push_back(std::string("stage \"") + kind + "\" starts with cleared levels");
+    if (it->second.TotalStageCount != 200)
+      problems.push_back(std::string("stage \"") + kind + "\" does not hold 200 levels");
+  }
+  if (g->IsRated != std::optional<std::string>("no"))
+    problems.push_back("\"isRated\" must start as \"no\"");
+  if (text.find("\"settings\"") == std::string::npos) problems.push_back("no \"settings\"");
+  if (g->Coin < 0) problems.push_back("negative coin total");
+  return problems;
 }
 
 }  // namespace levels

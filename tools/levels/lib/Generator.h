@@ -16,32 +16,32 @@ namespace levels {
 constexpr std::uint64_t kDefaultSeed = 20261222;
 
 struct Level {
-    Kind kind = Kind::Grid;
-    int index = 0;
-    std::shared_ptr<const Board> board;
-    MazeLayout maze;
-    int start = -1, target = -1;
-    int targetSec = 0;
-    CarveRecipe recipe;    // the recipe that made it
-    int swipes = 0;
-    int routeCells = 0;
+  Kind kind = Kind::Grid;
+  int index = 0;
+  std::shared_ptr<const Board> board;
+  MazeLayout maze;
+  int start = -1, target = -1;
+  int targetSec = 0;
+  CarveRecipe recipe;  // the recipe that made it
+  int swipes = 0;
+  int routeCells = 0;
 
-    Level() : maze(emptyBoard()) {}
-    static const Board& emptyBoard();
+  Level() : maze(emptyBoard()) {}
+  static const Board& emptyBoard();
 };
 
 class Generator {
-public:
-    explicit Generator(std::uint64_t seed) : seed_(seed) {}
+ public:
+  explicit Generator(std::uint64_t seed) : seed_(seed) {}
 
-    // All 200 levels of one kind, in order. Throws std::runtime_error if a
-    // level cannot be made to plan.
-    std::vector<Level> makeKind(Kind kind) const;
+  // All 200 levels of one kind, in order. Throws std::runtime_error if a
+  // level cannot be made to plan.
+  std::vector<Level> makeKind(Kind kind) const;
 
-private:
-    bool tryLevel(const LevelPlan& plan, const CarveRecipe& recipe, int attempt, int minSwipes,
-                  Level& out, int& bestMiss) const;
-    std::uint64_t seed_;
+ private:
+  bool tryLevel(const LevelPlan& plan, const CarveRecipe& recipe, int attempt, int minSwipes,
+                Level& out, int& bestMiss) const;
+  std::uint64_t seed_;
 };
 
 }  // namespace levels

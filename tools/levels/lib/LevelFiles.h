@@ -16,6 +16,6 @@ std::string boardSvg(const Board& board, const MazeLayout& maze);
 
 // The first-run save content.
 std::string firstRunSave();
-constexpr int kStartingCoins = 100;   // one hint
+constexpr int kStartingCoins = 100;  // one hint
 
 }  // namespace levels

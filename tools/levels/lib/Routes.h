@@ -12,7 +12,8 @@ namespace levels {
 
 // Breadth-first distances (in cells) from `from` over open passages; -1 for
 // cells that cannot be reached. `parent` (optional) receives the search tree.
-std::vector<int> distancesFrom(const MazeLayout& maze, int from, std::vector<int>* parent = nullptr);
+std::vector<int> distancesFrom(const MazeLayout& maze, int from,
+                               std::vector<int>* parent = nullptr);
 
 // Whether a run that enters this cell stops there because it is a branch
 // point (three or more open ways).
@@ -30,18 +31,18 @@ std::vector<int> swipesFrom(const MazeLayout& maze, int start);
 // One run as the token plays it: from `from` into its neighbour `first`,
 // then on along the corridor.
 struct RunResult {
-    int end = -1;
-    int cells = 0;          // cells entered
-    bool atTarget = false;
+  int end = -1;
+  int cells = 0;  // cells entered
+  bool atTarget = false;
 };
 RunResult playRun(const MazeLayout& maze, int from, int first, int target);
 
 // Plays the unique route from start to target swipe by swipe.
 struct RouteWalk {
-    bool ok = false;
-    int swipes = 0;
-    int cells = 0;          // route length in cells, start and target included
-    std::string problem;    // why the route cannot be swiped, when !ok
+  bool ok = false;
+  int swipes = 0;
+  int cells = 0;        // route length in cells, start and target included
+  std::string problem;  // why the route cannot be swiped, when !ok
 };
 RouteWalk walkRoute(const MazeLayout& maze, int start, int target);
 

@@ -2,10 +2,10 @@
 // How the levels of each kind grow: board size by level, the number of
 // swipes the route should take, the carving recipe, and the game's own time
 // target.
+#include <utility>
+
 #include "Board.h"
 #include "Carver.h"
-
-#include <utility>
 
 namespace levels {
 
@@ -25,15 +25,15 @@ constexpr double kMinSpreadShare = 0.6;
 constexpr std::pair<int, int> kFirstLevelSwipes{3, 6};
 
 int targetSeconds(Kind kind, int index);
-double threeStarSeconds(Kind kind, int index);   // a third of the target
-int swipeBudget(Kind kind, int index);           // most swipes that fit in it
+double threeStarSeconds(Kind kind, int index);  // a third of the target
+int swipeBudget(Kind kind, int index);          // most swipes that fit in it
 
 struct LevelPlan {
-    Kind kind = Kind::Grid;
-    int index = 0;
-    int sizeX = 0, sizeY = 0;
-    int goalSwipes = 0;
-    CarveRecipe recipe;
+  Kind kind = Kind::Grid;
+  int index = 0;
+  int sizeX = 0, sizeY = 0;
+  int goalSwipes = 0;
+  CarveRecipe recipe;
 };
 
 LevelPlan planLevel(Kind kind, int index);
