@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Memory and undefined-behaviour checks.
-#   scripts/sanitize.sh         the engine, data and power-loss tests built with
-#                               AddressSanitizer + UndefinedBehaviorSanitizer
-#                               (build-asan/), and a headless session of the
-#                               game under valgrind (the Release build/)
-#   scripts/sanitize.sh --full  the whole test suite and a scripted session
-#                               that clears a level, both under ASan/UBSan, and
-#                               the valgrind session
+#   scripts/sanitize.sh         the whole test suite (all but the tests labelled
+#                               "full") and a scripted session that clears a
+#                               level, both built with AddressSanitizer +
+#                               UndefinedBehaviorSanitizer (build-asan/, -O1),
+#                               then a headless session of the game under
+#                               valgrind (the Release build/)
+#   scripts/sanitize.sh --full  the same with the tests labelled "full" too
+#                               (the playthrough of all 600 levels and the long
+#                               play) under the sanitizers
+# Other arguments go to ctest (scripts/sanitize.sh -R Save).
 # Leak reports of system libraries are suppressed by scripts/lsan.supp and
 # scripts/valgrind.supp; our own code is never suppressed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 full=0
-[ "${1:-}" = "--full" ] && full=1
+if [ "${1:-}" = "--full" ]; then full=1; shift; fi
 asan=build-asan
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
@@ -25,37 +28,35 @@ export SDL_FRAMEBUFFER_ACCELERATION=0
 
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
-if [ ! -f "$asan/CMakeCache.txt" ]; then
+# -O1 with line tables: about half the compile time of -O2 -g, and the
+# sanitizers' reports still name the file and line.
+flags="-O1 -g1 -DNDEBUG"
+if ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$asan/CMakeCache.txt" 2>/dev/null; then
+  [ -f "$asan/CMakeCache.txt" ] && gen=()  # the generator of a tree is kept
   cmake -S . -B "$asan" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTM_SANITIZE=ON \
-        -DTM_BUILD_BENCH=OFF >/dev/null
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DTM_BUILD_BENCH=OFF >/dev/null
 fi
 jobs="$(nproc)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if [ "$full" = 1 ]; then
-  cmake --build "$asan" --parallel "$jobs"
-  echo "sanitize: whole suite under ASan/UBSan"
-  (cd "$asan" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
-  echo "sanitize: scripted session under ASan/UBSan (grid level 3, cleared by swipes)"
-  # The game screen's own end-to-end script: instructions closed, the route
-  # swiped, the clear layer awaited.
-  route=$("$asan/trailmaze-route" grid 3)
-  while IFS= read -r line; do
-    if [ "$line" = "@route" ]; then printf '%s\n' "$route"; else printf '%s\n' "$line"; fi
-  done <tests/play/scripts/clear_level.txt >"$work/route.txt"
-  "$asan/trailmaze" --headless --ads instant --seed 5 --data-dir "$work/asan-data" \
-      --level grid 3 --script "$work/route.txt"
-  grep -q '"3":{"time"' <("$asan/trailmaze-save" decode "$work/asan-data/game.dat") ||
-    { echo "sanitize: the scripted session did not clear the level" >&2; exit 1; }
-else
-  picked=(test_engine test_foundation test_data test_power)
-  cmake --build "$asan" --parallel "$jobs" --target "${picked[@]}" power_save_loop
-  for t in "${picked[@]}"; do
-    echo "sanitize: $t under ASan/UBSan"
-    (cd "$asan" && "./$t" --gtest_brief=1)
-  done
-fi
+labels=(-LE full)
+[ "$full" = 1 ] && labels=()
+cmake --build "$asan" --parallel "$jobs"
+echo "sanitize: the test suite under ASan/UBSan"
+(cd "$asan" && ctest --output-on-failure --parallel "$jobs" --timeout 600 "${labels[@]}" "$@")
+
+echo "sanitize: scripted session under ASan/UBSan (grid level 3, cleared by swipes)"
+# The game screen's own end-to-end script: instructions closed, the route
+# swiped, the clear layer awaited.
+route=$("$asan/trailmaze-route" grid 3)
+while IFS= read -r line; do
+  if [ "$line" = "@route" ]; then printf '%s\n' "$route"; else printf '%s\n' "$line"; fi
+done <tests/play/scripts/clear_level.txt >"$work/route.txt"
+"$asan/trailmaze" --headless --ads instant --seed 5 --data-dir "$work/asan-data" \
+    --level grid 3 --script "$work/route.txt"
+grep -q '"3":{"time"' <("$asan/trailmaze-save" decode "$work/asan-data/game.dat") ||
+  { echo "sanitize: the scripted session did not clear the level" >&2; exit 1; }
 
 if command -v valgrind >/dev/null; then
   echo "sanitize: headless session under valgrind"

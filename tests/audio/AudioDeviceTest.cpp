@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/sdl/SdlAudio.h"
@@ -19,11 +20,11 @@ std::optional<std::string> shippedSound(const std::string& name) {
 TEST(WavInfo, ReadsLengthFromHeaderAndRejectsOtherFiles) {
   EXPECT_NEAR(*engine::wavLengthSeconds(*shippedSound("sounds/music_loop")), 24.0f, 0.001f);
   EXPECT_NEAR(*engine::wavLengthSeconds(*shippedSound("sounds/time_warning")), 0.46f, 0.001f);
-  const auto junk = std::filesystem::temp_directory_path() / "tm_not_a_wav.wav";
+  const TempFolder tmp("tm-audio");
+  const auto junk = tmp / "not_a_wav.wav";
   std::ofstream(junk) << "RIFF but not really";
   EXPECT_FALSE(engine::wavLengthSeconds(junk.string()));
   EXPECT_FALSE(engine::wavLengthSeconds("/nonexistent/x.wav"));
-  std::filesystem::remove(junk);
 }
 
 TEST(NullAudioDevice, RecordsVoicesAndKeepsOneMusicLoop) {
@@ -110,12 +111,12 @@ TEST_F(SdlAudioTest, MusicLoopsAndPausesWhileVoicesGoOn) {
 }
 
 TEST_F(SdlAudioTest, UnreadableFileIsRefusedWithoutHarm) {
-  const auto junk = std::filesystem::temp_directory_path() / "tm_broken_clip.wav";
+  const TempFolder tmp("tm-audio");
+  const auto junk = tmp / "broken_clip.wav";
   std::ofstream(junk) << "not a sound at all";
   engine::SdlAudio dev(
       [&](const std::string&) { return std::optional<std::string>(junk.string()); });
   EXPECT_EQ(dev.loadClip("sounds/broken"), nullptr);
-  std::filesystem::remove(junk);
 }
 
 }  // namespace

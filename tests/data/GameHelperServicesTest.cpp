@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "TempFolder.h"
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
@@ -59,8 +60,7 @@ struct ScreenLog : pEventBus::IEventReceiver<pEventBus::ScreenEvent> {
 class GameHelperServices : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("tm-helper-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = folder.path();
     engine::Resources::reset();
     engine::Resources::setAssetsOverride(std::string(TM_TEST_DATA) + "/assets");
     engine::Resources::setDataFolder(dir.string());
@@ -70,8 +70,8 @@ class GameHelperServices : public ::testing::Test {
   void TearDown() override {
     GameHelper::ResetForTests();
     engine::Resources::reset();
-    fs::remove_all(dir);
   }
+  TempFolder folder{"tm-helper"};
   fs::path dir;
 };
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "data/GameData.h"
 #include "levels/lib/GameLevels.h"
 #include "levels/lib/Generator.h"
@@ -210,7 +211,8 @@ TEST(FirstRunSave, HoldsAFreshStart) {
   EXPECT_EQ(data->Coin, kStartingCoins);
   EXPECT_EQ(data->IsRated, std::optional<std::string>("no"));
   EXPECT_EQ(data->Stages.size(), 3u);
-  const std::string path = testing::TempDir() + "first_run_game.json";
+  const TempFolder tmp("tm-levels");
+  const std::string path = (tmp / "first_run_game.json").string();
   std::ofstream(path) << text;
   EXPECT_TRUE(checkFirstRunSave(path).empty());
   std::ofstream(path)

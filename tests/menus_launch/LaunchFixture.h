@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "TempFolder.h"
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
@@ -26,8 +27,7 @@ namespace launchtest {
 class LaunchFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("tm-launch-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    dir = folder.path();
     engine::Resources::reset();
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
     engine::Resources::setDataFolder(dir.string());
@@ -49,7 +49,6 @@ class LaunchFixture : public ::testing::Test {
     engine::HouseAds::instance().reset();
     engine::Services::instance().reset();
     engine::Resources::reset();
-    std::filesystem::remove_all(dir);
   }
 
   // Loads "Launch" alone and runs its first frame.
@@ -79,6 +78,7 @@ class LaunchFixture : public ::testing::Test {
     loop->step();
   }
 
+  TempFolder folder{"tm-launch"};
   std::filesystem::path dir;
   engine::NullPlatform platform;
   engine::NullAudioDevice audio;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "TempFolder.h"
 #include "board/Maze.h"
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
@@ -34,6 +35,7 @@ struct PlayFixture : ::testing::Test {
   engine::Engine eng;
   engine::FrameLoop loop{eng};
   std::deque<std::function<void(engine::Input&)>> input;
+  TempFolder folder{"tm-play"};
   std::string dataDir;
 
   void SetUp() override {
@@ -45,12 +47,7 @@ struct PlayFixture : ::testing::Test {
     eng.screen().height = 2340;
     eng.screen().dpi = 160;
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = (std::filesystem::temp_directory_path() /
-               ("tm_play_" + std::string(info->test_suite_name()) + "_" + info->name()))
-                  .string();
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    dataDir = folder.str();
     engine::Resources::setDataFolder(dataDir);
     GameHelper::ResetForTests();
     GameHelper::adService = nullptr;
@@ -74,7 +71,6 @@ struct PlayFixture : ::testing::Test {
     GameHelper::soundController = nullptr;
     GameHelper::resourceController = nullptr;
     engine::Gestures::instance().clear();
-    std::filesystem::remove_all(dataDir);
   }
 
   void frames(int n) {

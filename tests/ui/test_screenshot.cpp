@@ -186,7 +186,8 @@ TEST(WidgetScreen, HeadlessScreenshotShowsTheWidgets) {
   std::vector<std::uint8_t> px;
   int w = 0, hgt = 0;
   ASSERT_TRUE(window->renderer().readPixels(px, w, hgt));
-  const fs::path out = fs::temp_directory_path() / "tm_ui_widgets.png";
+  // Kept for a look, in the working folder (build/tests/ui under ctest).
+  const fs::path out = "ui_widgets.png";
   ASSERT_TRUE(window->renderer().saveScreenshot(out.string()));
   ASSERT_EQ(w, 540);
   ASSERT_EQ(hgt, 1170);
