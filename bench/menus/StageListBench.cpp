@@ -4,6 +4,7 @@
 // kinds alternate, so every opening changes cell sizes, frames and states.
 // Also the one-off building of the screen's objects when the menus are made.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -27,12 +28,14 @@ struct Menus {
   engine::FrameLoop loop{eng};
   engine::GameObject* root = nullptr;
   StageSelectViewController* list = nullptr;
+  std::filesystem::path dir;
 
   Menus() {
     eng.screen().width = 1080;
     eng.screen().height = 2340;
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
-    const auto dir = std::filesystem::temp_directory_path() / "tm_bench_menus";
+    // One folder per process: benchmarks of other checkouts may run at once.
+    dir = std::filesystem::temp_directory_path() / ("tm-bench-menus-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     engine::Resources::setDataFolder(dir.string());
     GameHelper::ResetForTests();
@@ -45,6 +48,7 @@ struct Menus {
     for (int i = 1; i <= 45; ++i)
       d.Stages["hex"].CompletedStage[std::to_string(i)] = {30, 1 + i % 3};
   }
+  ~Menus() { std::filesystem::remove_all(dir); }
   void Build() {
     root = engine::GameObject::create("StageSelectViewController");
     root->addComponent<engine::Canvas>();

@@ -6,6 +6,7 @@
 //    to a playable level; the fixed set-up delays are game time, so with
 //    frames stepped back to back they cost only the frames' own work).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <deque>
@@ -43,7 +44,8 @@ struct Screen {
     eng.screen() = {1080, 2340, 420};
     rec.keepGeometry = false;
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
-    data = std::filesystem::temp_directory_path() / "tm_bench_play";
+    // One folder per process: benchmarks of other checkouts may run at once.
+    data = std::filesystem::temp_directory_path() / ("tm-bench-play-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     engine::Resources::setDataFolder(data.string());
