@@ -3,11 +3,13 @@
 #   run_case.sh STATUS TEXT PNG -- PROGRAM ARGS...
 # Runs PROGRAM in the current folder; passes when it exits with STATUS, its
 # output holds TEXT (unless "-") and, unless PNG is "-", the file PNG is a PNG
-# picture (its size is printed).
+# picture (its size is printed). The cases keep their saves in ./data, which
+# is removed first: every run is a first run, however often it is repeated.
 set -u
 want="$1"; text="$2"; png="$3"; shift 3
 [ "$1" = "--" ] && shift
 rm -f -- "$png" 2>/dev/null
+rm -rf data
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 timeout 120 "$@" >"$out" 2>&1
