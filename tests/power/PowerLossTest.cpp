@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "TempFolder.h"
 #include "data/GameData.h"
 #include "data/GameHelper.h"
 #include "engine/services/Resources.h"
@@ -19,9 +20,8 @@
 namespace fs = std::filesystem;
 
 TEST(PowerLoss, SaveFileIsAlwaysTheOldOrTheNewState) {
-  const fs::path dir = fs::temp_directory_path() / ("tm_power_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempFolder tmp("tm-power");
+  const fs::path& dir = tmp.path();
   const fs::path save = dir / "game.dat";
 
   // The first state is saved before anything is killed.
@@ -35,6 +35,11 @@ TEST(PowerLoss, SaveFileIsAlwaysTheOldOrTheNewState) {
 
   const GameDataType::GameData first = SaveContents(false), second = SaveContents(true);
   std::mt19937 rng(20261222);
+  // Each kill comes after 0 to 3 whole saves (counted on the loop's output)
+  // and then up to 15 ms more: on a slow machine it lands inside the next
+  // save, on a fast one some saves later. Either way both states are seen,
+  // which a wall-clock wait alone does not promise when saves are slow.
+  std::uniform_int_distribution<int> wholeSaves(0, 3);
   std::uniform_int_distribution<int> waitUs(0, 15000);
   int sawFirst = 0, sawSecond = 0;
   const int rounds = 300;
@@ -51,18 +56,24 @@ TEST(PowerLoss, SaveFileIsAlwaysTheOldOrTheNewState) {
       ::_exit(127);
     }
     ::close(ready[1]);
+    // "saving\n" when the loop begins, then one "." per whole save. The pipe
+    // stays open until the kill: a loop writing to a closed one would die of
+    // that instead.
     char c = 0;
-    const bool started = ::read(ready[0], &c, 1) == 1;
-    ::close(ready[0]);
+    bool started = true;
+    while (started && c != '\n') started = ::read(ready[0], &c, 1) == 1;
+    for (int n = wholeSaves(rng); started && n > 0; --n) started = ::read(ready[0], &c, 1) == 1;
     if (!started) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
-      FAIL() << "round " << round << ": the save loop did not start";
+      ::close(ready[0]);
+      FAIL() << "round " << round << ": the save loop did not start or stopped saving";
     }
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(ready[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the save loop ended by itself (status " << status << ")";
 
@@ -84,5 +95,4 @@ TEST(PowerLoss, SaveFileIsAlwaysTheOldOrTheNewState) {
   // Kills landed on both sides of the alternation.
   EXPECT_GT(sawFirst, 0);
   EXPECT_GT(sawSecond, 0);
-  fs::remove_all(dir);
 }

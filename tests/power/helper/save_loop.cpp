@@ -1,5 +1,7 @@
 // Saves progress through the game's own save path, in a loop, until killed:
 // the two contents of SaveContents.h in turn. Usage: power_save_loop DATA_DIR
+// Writes "saving\n" to its output when the loop begins and one "." after each
+// save, so the test can count whole saves, however slow the machine is.
 #include <cstdio>
 
 #include "data/GameHelper.h"
@@ -23,5 +25,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "power_save_loop: save failed\n");
       return 1;
     }
+    std::fputc('.', stdout);
+    std::fflush(stdout);
   }
 }
