@@ -11,7 +11,7 @@ using app::parseCommandLine;
 
 // Every option that takes a value, with a good value for it.
 const std::vector<std::vector<std::string>> kValueOptions = {
-    {"--data-dir", "saves"}, {"--assets", "assets"}, {"--window", "540x1170"},
+    {"--data-dir", "saves"}, {"--assets", "assets"},  {"--window", "540x1170"},
     {"--frames", "30"},      {"--script", "run.txt"}, {"--lang", "ja"},
     {"--ads", "instant"},    {"--seed", "7"},         {"--scene", "placeholder"},
     {"--level", "grid", "3"}};
