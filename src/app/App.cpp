@@ -123,7 +123,7 @@ bool App::open(std::string& error) {
   engine::SdlPlatform::discardStartupWindowEvents();
   engine::log::line("window open");
 
-  platform_ = std::make_unique<engine::SdlPlatform>(/*assumeNetwork=*/options_.headless);
+  platform_ = std::make_unique<engine::SdlPlatform>();
   engine::Services& services = engine::Services::instance();
   services.setPlatform(platform_.get());
   services.setLanguageOverride(options_.language);

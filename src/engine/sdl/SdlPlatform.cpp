@@ -23,7 +23,6 @@ std::vector<std::string> SdlPlatform::preferredLocales() const {
 // Cheap and local: some interface other than loopback is up and has an
 // address. Nothing is sent over the network.
 bool SdlPlatform::hasNetwork() const {
-  if (assumeNetwork_) return true;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;

@@ -9,11 +9,6 @@ namespace engine {
 // system's interface list).
 class SdlPlatform : public Platform {
  public:
-  // With `assumeNetwork` the network counts as there whatever the machine
-  // has: headless runs are scripted and must play the same on every machine
-  // (with and without a network interface); --offline still takes it away.
-  explicit SdlPlatform(bool assumeNetwork = false) : assumeNetwork_(assumeNetwork) {}
-
   std::vector<std::string> preferredLocales() const override;
   bool hasNetwork() const override;
   bool openUrl(const std::string& url) override;
@@ -26,9 +21,6 @@ class SdlPlatform : public Platform {
   // (shown, hidden, shown again on X11), so they are not taken for the app
   // going to the background and back.
   static void discardStartupWindowEvents();
-
- private:
-  bool assumeNetwork_ = false;
 };
 
 }  // namespace engine
