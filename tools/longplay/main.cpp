@@ -61,6 +61,12 @@ class ForgetfulRenderer : public engine::RecordingRenderer {
     if (text_ == engine::kNoTexture) text_ = createTexture(64, 64, nullptr);
     return text_;
   }
+  // The base list of loaded pictures grows each time a board is shown again.
+  engine::TextureId loadPicture(const std::string& path, int width, int height) override {
+    const engine::TextureId id = RecordingRenderer::loadPicture(path, width, height);
+    picturesLoaded.clear();
+    return id;
+  }
 
  private:
   engine::TextureId text_ = engine::kNoTexture;
@@ -253,6 +259,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       }
     }
+    if (std::getenv("TM_LONGPLAY_QUICK_EXIT"))
+      std::_Exit(status);  // heap profilers see what is kept
     if (status == 0 && cycles > 100) {
       const Memory m = readMemory();
       const long grew = m.peakKb - base.peakKb;
