@@ -1,6 +1,6 @@
 // Long play in one process: level starts, restarts and clears, over and
 // over, with the process's memory read every hundred cycles.
-// Usage: trailmaze-longplay CYCLES [--limit-kb KB]
+// Usage: trailmaze-longplay CYCLES [--limit-kb KB] [--real-speed]
 //
 // The game runs as the program runs it (splash, launch screen, the game set
 // on top) with fixed 1/60 s frames and a drawing pass into a renderer that
@@ -10,8 +10,14 @@
 // leaves for the stage list by the clear layer's list button. Levels go
 // round the three kinds with a stride through the 200, beginning with the
 // largest, so the first hundred cycles have seen boards of every size.
-// Prints "cycle N rss-kb R peak-kb P heap-kb H" every hundred cycles; fails (status 1) when
-// the peak grew by KB (default 2048) or more after the first hundred.
+// The token takes one frame per cell instead of its 0.075 s (--real-speed
+// keeps the game's own): every step, tween and trail change still happens,
+// in a fifth of the frames, and the next swipe comes as soon as the token
+// takes one.
+// Prints "cycle N rss-kb R peak-kb P heap-kb H frames F" every hundred
+// cycles; fails (status 1) when the peak grew by KB (default 2048) or more
+// after the first hundred. Heap growth is memory the game keeps; a flat heap
+// under a growing RSS is the allocator's (fragmentation, returned pages).
 #include <malloc.h>
 #include <unistd.h>
 
@@ -97,22 +103,28 @@ void raise(pEventBus::GameEvent::State s) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: trailmaze-longplay CYCLES [--limit-kb KB]\n");
+  std::fprintf(stderr, "usage: trailmaze-longplay CYCLES [--limit-kb KB] [--real-speed]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) return usage();
+  if (argc < 2) return usage();
   char* end = nullptr;
   const long cycles = std::strtol(argv[1], &end, 10);
   if (!end || *end || cycles < 1) return usage();
   long limitKb = 2048;
-  if (argc == 4) {
-    if (std::strcmp(argv[2], "--limit-kb") != 0) return usage();
-    limitKb = std::strtol(argv[3], &end, 10);
-    if (!end || *end || limitKb < 1) return usage();
+  bool realSpeed = false;
+  for (int a = 2; a < argc; ++a) {
+    if (std::strcmp(argv[a], "--real-speed") == 0) {
+      realSpeed = true;
+    } else if (std::strcmp(argv[a], "--limit-kb") == 0 && a + 1 < argc) {
+      limitKb = std::strtol(argv[++a], &end, 10);
+      if (!end || *end || limitKb < 1) return usage();
+    } else {
+      return usage();
+    }
   }
 
   engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
@@ -172,6 +184,7 @@ int main(int argc, char** argv) {
     auto swipeOnce = [&]() -> bool {
       Player* p = gc->CurrentPlayer();
       if (!p || !p->maze || !gc->target) return false;
+      if (!realSpeed) p->moveDuration = loop.dt();
       Maze& m = *p->maze;
       const engine::Vec3 tp = gc->target->transform().position();
       CellScript* goal = AutoRoute::NearestCell(m, {tp.x, tp.y});
@@ -190,8 +203,8 @@ int main(int argc, char** argv) {
       input.push_back([=](engine::Input& in) { in.feedTouchEnd(1, to); });
       loop.step();
       loop.step();
+      // Until the token takes the next swipe (or the level is cleared).
       for (int f = 0; f < 1200 && (p->isPaused || p->isBeingMoved) && !cleared(); ++f) loop.step();
-      loop.frames(9);  // the token takes the next swipe a little after its run
       return true;
     };
     auto fail = [&](long cycle, const char* what) {
@@ -254,8 +267,8 @@ int main(int argc, char** argv) {
       if ((i + 1) % 100 == 0 || i + 1 == cycles) {
         const Memory m = readMemory();
         if (i + 1 == 100) base = m;
-        std::printf("cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld\n", i + 1, m.rssKb, m.peakKb,
-                    m.heapKb);
+        std::printf("cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld frames %ld\n", i + 1, m.rssKb,
+                    m.peakKb, m.heapKb, static_cast<long>(eng.frameCount()));
         std::fflush(stdout);
       }
     }
