@@ -106,10 +106,10 @@ void PlaceholderScreen::awake() {
 
 void PlaceholderScreen::start() {
   music_->play();
-  // As the launch screen will: with a network, the banner and both cards.
+  // As the launch screen will: unless offline, the banner and both cards.
   engine::HouseAds& ads = engine::HouseAds::instance();
   ads.initialize();
-  if (engine::Services::instance().isInternetReachable()) {
+  if (engine::HouseAds::isReachable()) {
     ads.showBanner();
     ads.loadInterstitial();
     ads.loadRewarded();

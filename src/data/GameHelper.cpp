@@ -9,6 +9,7 @@
 #include "data/EncryptUtils.h"
 #include "engine/Engine.h"
 #include "engine/Timers.h"
+#include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 #include "foundation/DeviceLanguage.h"
@@ -101,6 +102,10 @@ void GameHelper::LoadGameData() {
   if (_inMemoryOnly && _gameData) return;
 
   const std::string path = GameDataFullPath();
+  // A run stopped while saving leaves its half-written copy beside the save;
+  // the save itself is whole (the copy replaces it only once complete).
+  for (const std::string& leftover : Files::removeLeftoverTemporaries(path))
+    engine::log::line("removed " + leftover + ", a save a stopped run had not finished writing");
   if (!Files::exists(path)) {
     _gameData = firstRunData();
     WriteJsonData(path, GameDataType::Serialize::ToJson(*_gameData));
