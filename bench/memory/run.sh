@@ -62,10 +62,11 @@ startXvfb() {
     sleep 0.1
   done
   [ -s "$work/display" ] || { echo "bench/memory/run.sh: Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(cat "$work/display")"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
 }
 
-# peak KIND_OF_RUN CMD...: peak RSS in kB of one run, from an empty data folder.
+# peakOnce CMD...: peak RSS in kB of one run of CMD, from an empty data folder.
 peakOnce() {
   local data="$work/data.$RANDOM"
   mkdir -p "$data"
