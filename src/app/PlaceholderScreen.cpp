@@ -168,7 +168,8 @@ void PlaceholderScreen::makeMaze() {
   q.push({0, 0});
   reached[0][0] = true;
   while (!q.empty()) {
-    auto [x, y] = q.front();
+    const int x = q.front().first;
+    const int y = q.front().second;
     q.pop();
     auto visit = [&](int nx, int ny, bool open) {
       if (!open || reached[nx][ny]) return;
