@@ -12,6 +12,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenBox.h"
 #include "build_config.h"
+#include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioDevice.h"
@@ -41,6 +42,7 @@ namespace app {
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
+constexpr float kSaveNoticeSeconds = 7.0f;
 
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -259,6 +261,10 @@ int App::run() {
     services.advanceWallClock(wall);
     engine::HouseAds::instance().update(static_cast<float>(dt));
     services.update(static_cast<float>(dt));
+    // News about the save file (unreadable, or the folder cannot be written)
+    // reaches the player as the system notice, held long enough to read.
+    if (const std::string saveNews = GameHelper::TakePlayerSaveNotice(); !saveNews.empty())
+      services.showNotice(saveNews, kSaveNoticeSeconds);
 
     if (runner_) {
       runner_->frame(dt);

@@ -11,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/GameHelper.h"
 #include "engine/services/Resources.h"
+#include "engine/services/Services.h"
 
 namespace fs = std::filesystem;
 using GameDataType::GameData;
@@ -154,6 +155,28 @@ TEST_F(SaveFile, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(slurp(dir / names[1]), damaged);
   EXPECT_NE(notice.find(names[1]), std::string::npos);
   EXPECT_TRUE(EncryptUtils::Decrypt(slurp(file())));
+}
+
+// The player's notice is a few words in their language, given once.
+TEST_F(SaveFile, ThePlayerIsToldInTheirLanguageOnce) {
+  spit(file(), "definitely not a save file");
+  engine::Services::instance().setLanguageOverride(engine::Language::Japanese);
+  GameHelper::LoadGameData();
+  const std::string told = GameHelper::TakePlayerSaveNotice();
+  EXPECT_EQ(told.rfind("保存された進行状況を読み込めなかった", 0), 0u) << told;
+  EXPECT_EQ(GameHelper::TakePlayerSaveNotice(), "");
+  engine::Services::instance().setLanguageOverride(std::nullopt);
+
+  GameHelper::ResetForTests();
+  spit(dir / "blocker", "a file where a folder should be");
+  engine::Resources::setDataFolder((dir / "blocker" / "data").string());
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::TakePlayerSaveNotice().rfind("Progress cannot be saved.", 0), 0u);
+  // A good save tells nothing.
+  GameHelper::ResetForTests();
+  engine::Resources::setDataFolder(dir.string());
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::TakePlayerSaveNotice(), "");
 }
 
 TEST_F(SaveFile, ASaveOfAnotherKeyIsKeptAsideToo) {
