@@ -6,9 +6,10 @@
 #   scripts/tidy.sh               all sources (needs a configured build/, or
 #                                 $BUILD_DIR: scripts/build.sh makes it)
 #   scripts/tidy.sh FILE...       only these sources
-# A file that passed is remembered in build/tidy-cache/ under a hash of its
-# text with everything it includes, its flags and the configuration, so a
-# second run checks only what changed.
+# A file that passed is remembered under a hash of its text with everything
+# it includes, its flags and the configuration (the checkout's path left out,
+# so worktrees share it) in $TM_TIDY_CACHE, by default
+# ~/.cache/trailmaze-tidy: a second run checks only what changed.
 # Fix a finding in the code; clang-tidy-14 -p build --fix FILE applies the
 # mechanical ones (review them). Where a check is wrong for one line, say why
 # in a comment and add // NOLINTNEXTLINE(check-name); a check that does not
@@ -29,7 +30,7 @@ fi
 root=$(pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-cache="$build/tidy-cache"
+cache="${TM_TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trailmaze-tidy}"
 mkdir -p "$cache"
 
 # One job a line: file, folder, compile command. The fuzz harnesses are not in
@@ -57,7 +58,7 @@ check_one() {
   # with the compile flags and the configuration, names the check.
   cmd=$(printf '%s' "$cmd" | sed -E 's/ -o [^ ]+ / /; s/ -c / -E -fdirectives-only -o - /')
   if key=$(set -o pipefail; (cd "$dir" && eval "$cmd" 2>/dev/null && echo "$config $cmd") |
-    sha1sum | cut -c1-40); then
+    sed "s|$PWD|@|g" | sha1sum | cut -c1-40); then
     [ -f "$cache/$key" ] && return 0
   else
     key=""  # not preprocessed: checked every time
