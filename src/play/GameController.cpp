@@ -562,6 +562,12 @@ void GameController::OnEvent(const GameEvent& e) {
       SetPaused(kReward, true);
       break;
     case S::DismissRewardLayer:
+      // The layer closes under the video it asked for. On a phone the video
+      // sends the game to the background; here it is a card over the screen,
+      // so the clock waits for the video's end (RewardCompleted or
+      // RewardSkipped), and the time spent watching costs no star.
+      SetPaused(kRewardedAd,
+                engine::HouseAds::instance().showing() == engine::HouseAds::Kind::Rewarded);
       SetPaused(kReward, false);
       break;
     case S::PauseGame:
@@ -612,6 +618,7 @@ void GameController::OnEvent(const AdEvent& e) {
     case AdEvent::Type::RewardSkipped:
       engine::HouseAds::instance().loadRewarded();
       isShowingRewaredAd = false;
+      SetPaused(kRewardedAd, false);
       break;
     case AdEvent::Type::InterstitialAdCompleted:
       if (boardReady_) InitGame();

@@ -61,6 +61,7 @@ class GameController : public engine::Component,
     kReward = 1u << 3,      // ShowRewardLayer .. DismissRewardLayer
     kHowToPlay = 1u << 4,   // ShowHowToPlayLayer .. DismissHowToPlayLayer
     kPauseLayer = 1u << 5,  // PauseGame .. ResumeGame
+    kRewardedAd = 1u << 6,  // the rewarded video asked for by the reward layer is playing
   };
   static constexpr unsigned kLayerReasons = kSettings | kReward | kHowToPlay | kPauseLayer;
 

@@ -320,6 +320,39 @@ TEST_F(GameControllerTest, HintCostsOneHundredAndTooFewCoinsOpenTheRewardLayer) 
   EXPECT_FALSE(reward->activeInHierarchy());
 }
 
+// The reward layer closes under the video it asks for; the clock must not run
+// while the player watches it, or the video would cost stars.
+TEST_F(GameControllerTest, TheClockWaitsWhileTheRewardedVideoPlays) {
+  for (const auto end : {AdEvent::Type::RewardCompleted, AdEvent::Type::RewardSkipped}) {
+    SCOPED_TRACE(end == AdEvent::Type::RewardCompleted ? "watched" : "skipped");
+    engine::HouseAds::instance().reset();
+    GameHelper::gameData().Coin = 0;
+    ASSERT_GT(start(MazeKind::Grid, 0), 0);
+    GameController* g = gc();
+    g->OnHintButton();
+    frames(2);
+    auto* reward = engine::GameObject::findInLoadedScenes("RewardLayer", true);
+    ASSERT_TRUE(reward->activeInHierarchy());
+    engine::HouseAds::instance().loadRewarded();
+    reward->getComponent<RewardLayer>()->rewardButton->onClick();
+    frames(5);
+    ASSERT_EQ(engine::HouseAds::instance().showing(), engine::HouseAds::Kind::Rewarded);
+    ASSERT_FALSE(reward->activeInHierarchy());
+    const int tick = g->_tick;
+    frames(120);
+    EXPECT_EQ(g->_tick, tick);
+    EXPECT_FALSE(g->isPlayable());
+    engine::HouseAds::instance().reset();  // the card goes; the bridge reports how it ended
+    Raise(end);
+    frames(10);
+    EXPECT_GT(g->_tick, tick);
+    EXPECT_TRUE(g->isPlayable());
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    frames(2);
+  }
+}
+
 TEST_F(GameControllerTest, FirstLevelEverShowsTheInstructionsAndHoldsTheClock) {
   ASSERT_EQ(start(MazeKind::Grid, 0, /*seenHowTo=*/false, 30), -1);
   GameController* g = gc();
