@@ -111,6 +111,17 @@ bool App::open(std::string& error) {
   }
   engine::log::line("assets: " + engine::Resources::assetsRoot() +
                     "; data: " + engine::Resources::dataFolder());
+  if (dataLock_.acquire(engine::Resources::dataFolder()) == DataFolderLock::Result::HeldByAnother) {
+    error = "another copy of the game is already running with the data folder " +
+            engine::Resources::dataFolder() +
+            "; close it first (two copies would overwrite each other's progress)";
+    if (!options_.headless)
+      engine::SdlPlatform::showErrorBox(
+          "Trail Maze",
+          "Trail Maze is already running.\n\nClose the other window first: two "
+          "copies would overwrite each other's progress.");
+    return false;
+  }
 
   engine::sdl::WindowOptions wo;
   wo.width = options_.windowWidth;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/ScriptRunner.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
@@ -61,6 +62,7 @@ class App : public ScriptHost {
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 
   Options options_;
+  DataFolderLock dataLock_;
   std::vector<ScriptCommand> scriptCommands_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<engine::sdl::SdlWindow> window_;
