@@ -1,9 +1,9 @@
-#include "app/DataFolderLock.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "app/DataFolderLock.h"
 
 namespace fs = std::filesystem;
 using app::DataFolderLock;
