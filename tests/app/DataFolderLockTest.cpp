@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/DataFolderLock.h"
 
@@ -11,8 +12,13 @@ using app::DataFolderLock;
 namespace {
 
 struct DataFolderLockTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / "tm_data_folder_lock";
-  void SetUp() override { fs::remove_all(dir); }
+  fs::path dir;
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() /
+        ("tm_lock_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+  }
   void TearDown() override { fs::remove_all(dir); }
 };
 
