@@ -55,6 +55,8 @@ class App : public ScriptHost {
   bool open(std::string& error);
   void buildScreens();
   void drawFrame();
+  // Fits the game's frame to the window's present size (renderer and input).
+  void fitToWindow();
   void backgroundFrame();
   void reportFirstFrame();
   void reportMissingSounds();
