@@ -8,7 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fontconfig
-  xvfb xdotool imagemagick hyperfine jq
+  xvfb xdotool imagemagick hyperfine jq time
   clang-14 libclang-rt-14-dev clang-format clang-tidy valgrind
 )
 missing=()

@@ -146,7 +146,8 @@ void BM_StageListFrame_Recording(benchmark::State& state) {
     auto* rt = tile->addComponent<RectTransform>();
     rt->setAnchors({0.5f, 1});
     rt->sizeDelta = {260, 300};
-    rt->anchoredPosition = {-450.f + (i % 4) * 300, -200.f - (i / 4) * 340};
+    const int column = i % 4, row = i / 4;
+    rt->anchoredPosition = {-450.f + column * 300, -200.f - row * 340};
     auto* bg = tile->addComponent<ShapeRenderer>();
     shapes::addRoundedRect(bg->editMesh(), -130, -150, 260, 300, 40, Color::rgb255(68, 49, 99));
     auto* label = GameObject::create("number", tile);

@@ -7,7 +7,8 @@ first frame and the frame before the launch screen's; the difference is the
 start-up (process, window, data, splash set) plus building and drawing the
 launch set. Prints the median, quartiles and the goal.
 
-  launch_frame.py [--runs N] GAME_CMD...
+  launch_frame.py [--runs N] [--tsv] GAME_CMD...
+  (--tsv: print "median_without_animation_ms<TAB>median_with_ms" only)
 """
 import os
 import statistics
@@ -35,9 +36,15 @@ def main():
     if args[:1] == ["--runs"]:
         runs = int(args[1])
         args = args[2:]
+    tsv = args[:1] == ["--tsv"]
+    if tsv:
+        args = args[1:]
     for _ in range(3):  # warm the file cache
         once(args)
     ready, total = zip(*(once(args) for _ in range(runs)))
+    if tsv:
+        print(f"{statistics.median(ready):.3f}\t{statistics.median(total):.3f}")
+        return
     q = statistics.quantiles(ready, n=4)
     print(f"launch screen's first frame without the splash animation, median of {runs}: "
           f"{statistics.median(ready):.1f} ms (quartiles {q[0]:.1f}, {q[2]:.1f}; goal under 300); "

@@ -4,7 +4,8 @@ program, run alternately. Each program reports the time from the launch stamp
 (TM_LAUNCH_NS, the monotonic clock just before the process is started) to its
 first presented frame. Prints the medians and their ratio.
 
-  first_frame.py GAME_CMD... -- BARE_CMD... [--runs N]
+  first_frame.py GAME_CMD... -- BARE_CMD... [--runs N] [--tsv]
+  (--tsv: print "bare_ms<TAB>game_ms" only)
 """
 import os
 import statistics
@@ -29,6 +30,9 @@ def main():
         i = args.index("--runs")
         runs = int(args[i + 1])
         del args[i:i + 2]
+    tsv = "--tsv" in args
+    if tsv:
+        args.remove("--tsv")
     sep = args.index("--")
     game, bare = args[:sep], args[sep + 1:]
     for _ in range(5):  # warm the file cache
@@ -39,6 +43,9 @@ def main():
         g.append(once(game))
         b.append(once(bare))
     mg, mb = statistics.median(g), statistics.median(b)
+    if tsv:
+        print(f"{mb:.3f}\t{mg:.3f}")
+        return
     print(f"first presented frame, median of {runs}: bare {mb:.1f} ms, trailmaze {mg:.1f} ms, "
           f"ratio {mg / mb:.2f} (goal: at most 1.5)")
 

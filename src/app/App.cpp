@@ -45,6 +45,7 @@ namespace {
 constexpr double kFixedStep = 1.0 / 60.0;
 // Beside or above and below the game's frame in a window of another shape.
 constexpr engine::Color kBars{10 / 255.0f, 7 / 255.0f, 22 / 255.0f, 1.0f};
+constexpr float kSaveNoticeSeconds = 7.0f;
 
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -275,6 +276,10 @@ int App::run() {
     services.advanceWallClock(wall);
     engine::HouseAds::instance().update(static_cast<float>(dt));
     services.update(static_cast<float>(dt));
+    // News about the save file (unreadable, or the folder cannot be written)
+    // reaches the player as the system notice, held long enough to read.
+    if (const std::string saveNews = GameHelper::TakePlayerSaveNotice(); !saveNews.empty())
+      services.showNotice(saveNews, kSaveNoticeSeconds);
 
     if (runner_) {
       runner_->frame(dt);

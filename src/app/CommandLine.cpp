@@ -23,10 +23,10 @@ bool parseWindow(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usageText() {
-  return "Usage: trailmaze [--data-dir DIR] [--assets DIR] [--window WxH] [--headless] [--frames "
-         "N]\n"
-         "                 [--script FILE] [--lang ko|en|ja] [--offline] [--ads MODE] [--seed N]\n"
-         "                 [--log] [--help] [--version]\n"
+  return "Usage: trailmaze [--data-dir DIR] [--assets DIR] [--window WxH] [--headless]\n"
+         "                 [--frames N] [--script FILE] [--lang ko|en|ja] [--offline]\n"
+         "                 [--ads MODE] [--seed N] [--log] [--level KIND N] [--scene NAME]\n"
+         "                 [--help] [--version]\n"
          "A maze puzzle game: swipe the token along the corridors to the target.\n"
          "\n"
          "  --data-dir DIR     keep the save file in DIR (default: the system's app data folder)\n"
@@ -52,6 +52,9 @@ std::string usageText() {
          "  swipe up|down|left|right|DEGREES                   key up|down|left|right|back\n"
          "  pinch FACTOR            pan DX DY                  background SECONDS\n"
          "  expect NAME             screenshot PATH            quit\n"
+         "\n"
+         "An option's value may also follow an equals sign (--frames=30); a value that\n"
+         "begins with -- can only be given that way (--data-dir=--saves).\n"
          "\n"
          "Exit status: 0 normal end, 2 bad arguments or script line,\n"
          "3 a waitfor timed out or an expect failed.\n";
@@ -81,15 +84,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       target = true;
       return true;
     };
+    // The next word as a value. A word that is itself an option ("--frames") is
+    // refused rather than taken, so "--data-dir --frames 2" does not make a
+    // folder named "--frames"; such a value can still be given as
+    // "--data-dir=--frames".
+    auto nextWord = [&](std::string& out) -> std::string {
+      if (i + 1 >= args.size()) return opt + " needs a value";
+      if (args[i + 1].rfind("--", 0) == 0)
+        return opt + " needs a value, but \"" + args[i + 1] + "\" is an option";
+      out = args[++i];
+      return {};
+    };
     std::string value;
-    auto needValue = [&]() -> bool {
+    auto needValue = [&]() -> std::string {
       if (inlineValue) {
         value = *inlineValue;
-        return true;
+        return {};
       }
-      if (i + 1 >= args.size()) return false;
-      value = args[++i];
-      return true;
+      return nextWord(value);
     };
 
     if (opt == "--headless" || opt == "--offline" || opt == "--log" || opt == "--help" ||
@@ -105,12 +117,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (opt == "--level") {
       // Two values: the kind and the level number.
       std::string kind, number;
-      if (inlineValue) {
-        kind = *inlineValue;
-      } else if (i + 1 < args.size()) {
-        kind = args[++i];
-      }
-      if (i + 1 < args.size()) number = args[++i];
+      if (const std::string missing = needValue(); !missing.empty()) return fail(missing);
+      kind = value;
+      if (i + 1 < args.size() && !nextWord(number).empty())
+        return fail("--level needs a level number, but \"" + args[i + 1] + "\" is an option");
       MazeKind k{};
       if (kind.empty() || !KindOfCategory(kind.c_str(), k))
         return fail(
@@ -126,7 +136,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                        opt == "--frames" || opt == "--script" || opt == "--lang" ||
                        opt == "--ads" || opt == "--seed" || opt == "--scene";
     if (!known) return fail("unknown option " + opt);
-    if (!needValue()) return fail(opt + " needs a value");
+    if (const std::string missing = needValue(); !missing.empty()) return fail(missing);
 
     if (opt == "--data-dir" || opt == "--assets" || opt == "--script") {
       if (value.empty()) return fail(opt + " needs a non-empty value");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/Draw.h"
 #include "engine/GameObject.h"
@@ -197,22 +198,94 @@ void Overlay::drawCard(engine::DrawBatcher& b, int w, int h) {
   }
 }
 
+namespace {
+
+// True for Korean letters, which break at spaces as Latin words do.
+bool isHangul(const std::string& ch) {
+  if (ch.size() != 3) return false;
+  const auto b0 = static_cast<unsigned char>(ch[0]), b1 = static_cast<unsigned char>(ch[1]),
+             b2 = static_cast<unsigned char>(ch[2]);
+  const unsigned cp = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+  return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x3130 && cp <= 0x318F);
+}
+
+// The pieces a line may break between: a word with the spaces after it, or
+// one Japanese character with the punctuation that follows it.
+std::vector<std::string> breakPieces(const std::string& text) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  bool wide = false;  // the piece is a wide character
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const std::string ch = text.substr(i, n);
+    i += n;
+    const bool isWide = n >= 3 && !isHangul(ch);
+    const bool closing = ch == "、" || ch == "。" || ch == "，" || ch == "！" || ch == "？" ||
+                         ch == "」" || ch == "）" || ch == "ー";
+    const bool space = ch == " ";
+    if (!piece.empty() && !space && !closing && (isWide || wide || piece.back() == ' ')) {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+    piece += ch;
+    if (!space && !closing) wide = isWide;
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+std::string trimEnd(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The notice broken into lines of at most `maxWidth` pixels.
+std::vector<std::string> wrapText(engine::Renderer& r, const std::string& text, int size,
+                                  float maxWidth) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& piece : breakPieces(text)) {
+    const std::string longer = line + piece;
+    if (!line.empty() && r.measureText(trimEnd(longer), size).width > maxWidth) {
+      lines.push_back(trimEnd(line));
+      line = piece;
+    } else {
+      line = longer;
+    }
+  }
+  if (!trimEnd(line).empty()) lines.push_back(trimEnd(line));
+  return lines;
+}
+
+}  // namespace
+
 void Overlay::drawNotice(engine::DrawBatcher& b, int w, int h) {
   const auto& n = *engine::Services::instance().notice();
   const float a = n.opacity();
+  // A long notice takes up to three lines, then smaller type, so it stays on
+  // the screen.
+  constexpr std::size_t kMostLines = 3;
   int size = std::max(12, static_cast<int>(h * 0.022f));
-  engine::TextSize ts = b.renderer().measureText(n.text, size);
-  // A long notice gets smaller type so it stays on the screen.
-  if (ts.width > w * 0.8f && ts.width > 0) {
-    size = std::max(8, static_cast<int>(size * w * 0.8f / ts.width));
-    ts = b.renderer().measureText(n.text, size);
+  std::vector<std::string> lines = wrapText(b.renderer(), n.text, size, w * 0.8f);
+  while (lines.size() > kMostLines && size > 8) {
+    size = std::max(8, size * 9 / 10);
+    lines = wrapText(b.renderer(), n.text, size, w * 0.8f);
   }
-  const float bw = std::min(w * 0.9f, ts.width + size * 2.4f), bh = size * 2.6f;
-  const float x = (w - bw) / 2, y = h * 0.86f;
+  int widest = 0;
+  for (const std::string& l : lines)
+    widest = std::max(widest, b.renderer().measureText(l, size).width);
+  const float skip = static_cast<float>(b.renderer().fontMetrics(size).lineSkip);
+  const float extra = lines.size() > 1 ? skip * static_cast<float>(lines.size() - 1) : 0.0f;
+  const float bw = std::min(w * 0.9f, widest + size * 2.4f), bh = size * 2.6f + extra;
+  // One line sits at 86 % of the height; more lines grow the box upwards.
+  const float x = (w - bw) / 2, y = h * 0.86f - extra;
   notice_->getComponent<ScreenBox>()->rect = {static_cast<int>(x), static_cast<int>(y),
                                               static_cast<int>(bw), static_cast<int>(bh)};
-  draw::roundRect(b, x, y, bw, bh, bh / 2, draw::rgb(20, 14, 36, 0.88f * a));
-  draw::textCentred(b, n.text, size, w / 2.0f, y + bh / 2, draw::rgb(240, 232, 255, a));
+  draw::roundRect(b, x, y, bw, bh, std::min(bh, size * 2.6f) / 2, draw::rgb(20, 14, 36, 0.88f * a));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    draw::textCentred(b, lines[i], size, w / 2.0f, y + size * 1.3f + skip * static_cast<float>(i),
+                      draw::rgb(240, 232, 255, a));
 }
 
 }  // namespace app

@@ -106,10 +106,10 @@ void PlaceholderScreen::awake() {
 
 void PlaceholderScreen::start() {
   music_->play();
-  // As the launch screen will: with a network, the banner and both cards.
+  // As the launch screen will: unless offline, the banner and both cards.
   engine::HouseAds& ads = engine::HouseAds::instance();
   ads.initialize();
-  if (engine::Services::instance().isInternetReachable()) {
+  if (engine::HouseAds::isReachable()) {
     ads.showBanner();
     ads.loadInterstitial();
     ads.loadRewarded();
@@ -168,7 +168,8 @@ void PlaceholderScreen::makeMaze() {
   q.push({0, 0});
   reached[0][0] = true;
   while (!q.empty()) {
-    auto [x, y] = q.front();
+    const int x = q.front().first;
+    const int y = q.front().second;
     q.pop();
     auto visit = [&](int nx, int ny, bool open) {
       if (!open || reached[nx][ny]) return;

@@ -25,7 +25,7 @@ BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
   BoardPlan b;
   b.columns = columns;
   b.rows = rows;
-  b.cells.reserve(static_cast<size_t>(columns * rows));
+  b.cells.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
   float x0 = cellSize * 0.5f - cellSize * (static_cast<float>(columns) * 0.5f);
   float y0 = cellSize * 0.5f - cellSize * (static_cast<float>(rows) * 0.5f);
   for (int i = 1; i <= columns; ++i) {
@@ -44,7 +44,9 @@ BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
   auto open1 = [&](const PosSet& set, Wall w) {
     for (GridPos p : set.grid())
       if (p.x >= 1 && p.x <= columns && p.y >= 1 && p.y <= rows)
-        b.cells[static_cast<size_t>((p.x - 1) * rows + (p.y - 1))].openMask |= Bit(w);
+        b.cells[static_cast<size_t>(p.x - 1) * static_cast<size_t>(rows) +
+                static_cast<size_t>(p.y - 1)]
+            .openMask |= Bit(w);
   };
   open1(open.left, Wall::L);
   open1(open.right, Wall::R);
@@ -91,7 +93,8 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   auto open1 = [&](const PosSet& set, Wall w) {
     for (GridPos p : set.grid())
       if (p.y >= 0 && p.y < mazeRows && p.x >= 0 && p.x < rowLen[static_cast<size_t>(p.y)])
-        b.cells[static_cast<size_t>(rowStart[static_cast<size_t>(p.y)] + p.x)].openMask |= Bit(w);
+        b.cells[static_cast<size_t>(rowStart[static_cast<size_t>(p.y)]) + static_cast<size_t>(p.x)]
+            .openMask |= Bit(w);
   };
   open1(open.left, Wall::L);
   open1(open.right, Wall::R);

@@ -60,9 +60,12 @@ void MazeGenerator::InitValues() {
 
 void MazeGenerator::CreateLayout() {
   InitValues();
-  const float x0 = cellSize * 0.5f - cellSize * static_cast<float>(mazeColumns / 2);
-  const float y0 = cellSize * 0.5f - cellSize * static_cast<float>(mazeRows / 2);
-  cells_.reserve(static_cast<size_t>(mazeColumns * mazeRows));
+  // Whole-number halves: an odd board is shifted by half a cell.
+  const int halfColumns = mazeColumns / 2;
+  const int halfRows = mazeRows / 2;
+  const float x0 = cellSize * 0.5f - cellSize * static_cast<float>(halfColumns);
+  const float y0 = cellSize * 0.5f - cellSize * static_cast<float>(halfRows);
+  cells_.reserve(static_cast<size_t>(mazeColumns) * static_cast<size_t>(mazeRows));
   for (int i = 1; i <= mazeColumns; ++i) {
     for (int j = 1; j <= mazeRows; ++j) {
       Cell c;

@@ -83,7 +83,7 @@ std::vector<bm::Vec2f> AnnularSectorOutline(float innerDist, float outerDist, fl
   // ray is the origin, so every point is shifted down by innerDist.
   std::vector<bm::Vec2f> out;
   if (segments < 1) segments = 1;
-  out.reserve(static_cast<size_t>(2 * (segments + 1)));
+  out.reserve(2 * (static_cast<size_t>(segments) + 1));
   for (int k = 0; k <= segments; ++k) {
     float t = thetaUnit * static_cast<float>(k) / static_cast<float>(segments);
     bm::Vec2f q = bm::PolarPoint(outerDist, t);

@@ -6,11 +6,13 @@
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-constexpr std::array<std::int8_t, 256> makeTable() {
-  std::array<std::int8_t, 256> t{};
-  for (auto& v : t) v = -1;
+// The value of each character, kNotInAlphabet for the others.
+constexpr std::uint8_t kNotInAlphabet = 0xFF;
+constexpr std::array<std::uint8_t, 256> makeTable() {
+  std::array<std::uint8_t, 256> t{};
+  for (auto& v : t) v = kNotInAlphabet;
   for (int i = 0; i < 64; ++i)
-    t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
   return t;
 }
 constexpr auto kTable = makeTable();
@@ -59,8 +61,8 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
       group <<= 6;
     } else {
       if (padding > 0) return std::nullopt;  // data after padding
-      const int v = kTable[static_cast<unsigned char>(c)];
-      if (v < 0) return std::nullopt;
+      const std::uint8_t v = kTable[static_cast<unsigned char>(c)];
+      if (v == kNotInAlphabet) return std::nullopt;
       group = (group << 6) | static_cast<std::uint32_t>(v);
       ++have;
     }

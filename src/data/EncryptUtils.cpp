@@ -5,6 +5,7 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <limits>
 #include <memory>
 
 #include "build_config.h"
@@ -75,6 +76,9 @@ std::string EncryptUtils::EncryptionKeyHex() {
 }
 
 std::string EncryptUtils::Encrypt(std::string_view clearText) {
+  // The cipher takes lengths as int.
+  if (clearText.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - kBlock)
+    return {};
   std::string out(kBlock + (clearText.size() / kBlock + 1) * kBlock, '\0');
   auto* iv = reinterpret_cast<unsigned char*>(out.data());
   if (!osRandom(iv, kBlock)) return {};
@@ -110,6 +114,8 @@ std::optional<std::string> EncryptUtils::Decrypt(std::string_view cipherText, st
   if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, k, iv) != 1)
     return failWith("the cipher could not be set up");
   const std::size_t len = raw->size() - kBlock;
+  if (len > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    return failWith("too long for the cipher");
   std::string clear(len + kBlock, '\0');
   auto* dst = reinterpret_cast<unsigned char*>(clear.data());
   int n1 = 0, n2 = 0;
@@ -117,7 +123,7 @@ std::optional<std::string> EncryptUtils::Decrypt(std::string_view cipherText, st
     return failWith("deciphering failed");
   if (EVP_DecryptFinal_ex(ctx.get(), dst + n1, &n2) != 1)
     return failWith("wrong key or damaged data (padding check failed)");
-  clear.resize(static_cast<std::size_t>(n1 + n2));
+  clear.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
   if (clear.size() >= 3 && clear.compare(0, 3, "\xEF\xBB\xBF") == 0) clear.erase(0, 3);
   return clear;
 }

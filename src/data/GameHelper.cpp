@@ -9,9 +9,11 @@
 #include "data/EncryptUtils.h"
 #include "engine/Engine.h"
 #include "engine/Timers.h"
+#include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 #include "foundation/DeviceLanguage.h"
+#include "foundation/Localized.h"
 #include "foundation/ScreenEvent.h"
 
 using engine::Files;
@@ -29,6 +31,16 @@ void ensureSourceAssets() {
   if (engine::Resources::sourceAssets().empty())
     engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
 }
+
+// What the player is told about the save file (keys of the localized table).
+constexpr const char* kUnreadableKeptAside =
+    "Your saved progress could not be read, so a new game was started. The old save was kept.";
+constexpr const char* kUnreadableKeptInPlace =
+    "Your saved progress could not be read, so a new game was started. Progress made now will "
+    "not be saved.";
+constexpr const char* kCannotSave =
+    "Progress cannot be saved. You can play on, but progress made now will be lost when the game "
+    "closes.";
 
 // Protects a save file we could not read from being overwritten.
 bool protectFile = false;
@@ -67,14 +79,22 @@ std::string GameHelper::GameDataFullPath() {
   return Resources::dataFolder() + "/" + GameDataPath();
 }
 
-void GameHelper::setNotice(std::string text) {
+void GameHelper::setNotice(std::string text, const char* playerText) {
   logLine(text);
   _saveNotice = std::move(text);
+  _playerSaveNotice = playerText;
 }
 
 std::string GameHelper::TakeSaveNotice() {
   std::string out = std::move(_saveNotice);
   _saveNotice.clear();
+  return out;
+}
+
+std::string GameHelper::TakePlayerSaveNotice() {
+  if (_playerSaveNotice.empty()) return {};
+  std::string out = Localized::GetString(_playerSaveNotice);
+  _playerSaveNotice.clear();
   return out;
 }
 
@@ -101,6 +121,10 @@ void GameHelper::LoadGameData() {
   if (_inMemoryOnly && _gameData) return;
 
   const std::string path = GameDataFullPath();
+  // A run stopped while saving leaves its half-written copy beside the save;
+  // the save itself is whole (the copy replaces it only once complete).
+  for (const std::string& leftover : Files::removeLeftoverTemporaries(path))
+    engine::log::line("removed " + leftover + ", a save a stopped run had not finished writing");
   if (!Files::exists(path)) {
     _gameData = firstRunData();
     WriteJsonData(path, GameDataType::Serialize::ToJson(*_gameData));
@@ -129,13 +153,15 @@ void GameHelper::LoadGameData() {
     setNotice(
         "Your saved progress could not be read, so a new game was started. The old save "
         "was left untouched at " +
-        path + "; progress made now will not be saved.");
+            path + "; progress made now will not be saved.",
+        kUnreadableKeptInPlace);
     return;
   }
   setNotice(
       "Your saved progress could not be read, so a new game was started. The old save "
       "was kept as " +
-      aside + ".");
+          aside + ".",
+      kUnreadableKeptAside);
   WriteJsonData(path, GameDataType::Serialize::ToJson(*_gameData));
 }
 
@@ -155,8 +181,10 @@ bool GameHelper::WriteJsonData(const std::string& filePath, const std::string& d
     error = written.error;
   }
   if (!_inMemoryOnly)
-    setNotice("Progress cannot be saved (" + error +
-              "). You can go on playing, but progress made now will be lost when the game closes.");
+    setNotice(
+        "Progress cannot be saved (" + error +
+            "). You can go on playing, but progress made now will be lost when the game closes.",
+        kCannotSave);
   _inMemoryOnly = true;
   return false;
 }
@@ -365,6 +393,7 @@ void GameHelper::ResetForTests() {
   _circularMazeData.reset();
   _levelError.clear();
   _saveNotice.clear();
+  _playerSaveNotice.clear();
   _inMemoryOnly = false;
   protectFile = false;
   currentCategory = "grid";

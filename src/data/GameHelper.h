@@ -99,6 +99,9 @@ class GameHelper {
   // save that was kept aside, or the folder that cannot be written. Empty
   // when there is nothing to tell.
   static std::string TakeSaveNotice();
+  // The same news in a few words of the player's language, for the system
+  // notice (the details above go to standard error); given once as well.
+  static std::string TakePlayerSaveNotice();
   // True while progress lives only in memory (the last write failed).
   static bool IsSaveInMemoryOnly() { return _inMemoryOnly; }
 
@@ -163,7 +166,9 @@ class GameHelper {
   static void ResetForTests();
 
  private:
-  static void setNotice(std::string text);
+  // `text` in detail (logged), `playerText` the key of its short form in
+  // the localized table.
+  static void setNotice(std::string text, const char* playerText);
   static std::string keepAside(const std::string& path);
 
   static inline std::optional<GameDataType::GameData> _gameData;
@@ -171,5 +176,6 @@ class GameHelper {
   static inline std::optional<CircularMazeDataType::CircularMazeData> _circularMazeData;
   static inline std::string _levelError;
   static inline std::string _saveNotice;
+  static inline std::string _playerSaveNotice;
   static inline bool _inMemoryOnly = false;
 };

@@ -142,6 +142,9 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
   /// Channel as 0..255 (rounded, clamped).
   static constexpr std::uint8_t to255(float c) {
+    // The value is clamped to 0..1 first, so adding a half and truncating
+    // rounds (std::lround is not constexpr).
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(clamp01(c) * 255.0f + 0.5f);
   }
   static constexpr Color white() { return {1, 1, 1, 1}; }

@@ -322,8 +322,9 @@ Sequence& Sequence::insertCallback(float at, std::function<void()> fn) {
     TweenCore::Item item;
     item.at = std::max(0.0f, at);
     item.callback = std::move(fn);
+    const double end = item.at;
     s->items.push_back(std::move(item));
-    s->seqLength = std::max(s->seqLength, static_cast<double>(item.at));
+    s->seqLength = std::max(s->seqLength, end);
   }
   return *this;
 }

@@ -81,6 +81,40 @@ const Localized::Table& Localized::text() {
       {"Quit", {{"ko_KR", "종료"}, {"en_US", "Quit"}, {"ja_JP", "終了"}}},
       {"Keep playing",
        {{"ko_KR", "계속 플레이"}, {"en_US", "Keep playing"}, {"ja_JP", "あそびつづける"}}},
+      // The save file.
+      {"Your saved progress could not be read, so a new game was started. The old save was kept.",
+       {{"ko_KR",
+         "저장된 진행 상황을 읽을 수 없어 새 게임을 시작했습니다. 예전 저장 파일은 보관해 "
+         "두었습니다."},
+        {"en_US",
+         "Your saved progress could not be read, so a new game was started. The old save was "
+         "kept."},
+        {"ja_JP",
+         "保存された進行状況を読み込めなかったため、新しいゲームを始めました。古いセーブデータは残"
+         "してあります。"}}},
+      {"Your saved progress could not be read, so a new game was started. Progress made now will "
+       "not be saved.",
+       {{"ko_KR",
+         "저장된 진행 상황을 읽을 수 없어 새 게임을 시작했습니다. 지금부터의 진행 상황은 저장되지 "
+         "않습니다."},
+        {"en_US",
+         "Your saved progress could not be read, so a new game was started. Progress made now will "
+         "not be saved."},
+        {"ja_JP",
+         "保存された進行状況を読み込めなかったため、新しいゲームを始めました。これからの進行状況は"
+         "保存されません。"}}},
+      {"Progress cannot be saved. You can play on, but progress made now will be lost when the "
+       "game "
+       "closes.",
+       {{"ko_KR",
+         "진행 상황을 저장할 수 없습니다. 계속 플레이할 수 있지만, 게임을 닫으면 지금부터의 진행 "
+         "상황은 사라집니다."},
+        {"en_US",
+         "Progress cannot be saved. You can play on, but progress made now will be lost when the "
+         "game closes."},
+        {"ja_JP",
+         "進行状況を保存できません。このまま遊べますが、ゲームを閉じるとこれからの進行状況は失われ"
+         "ます。"}}},
   };
   return table;
 }

@@ -124,15 +124,14 @@ bool HintPointBuilder::AdjustAt(size_t k) {
   if (C.radius < P.radius) {  // inwards
     if (board_.IsBranchRing(C.radius)) {
       if (!IsOdd(SectorIndex(P.angle, P.thetaUnit))) {
-        if (N.radius == C.radius) {
-          set(k, board_.LeftCenter(cC));
-        } else if (N.radius < C.radius) {
+        // N on C's own ring, or outwards but not back on P's: the left centre.
+        if (N.radius < C.radius) {
           if (P.thetaUnit < std::fabs(C.angle - P.angle)) {
             set(k, board_.RightCenter(cC));
             return InsertCell(k, CellAt(C.radius, C.angle + C.thetaUnit), Spot::Left);
           }
           set(k, board_.LeftCenter(cC));
-        } else if (N.radius == P.radius) {
+        } else if (N.radius == P.radius) {  // never C's ring: P is outwards of C
           set(k, board_.RightCenter(cC));
           return InsertCell(k, cC, Spot::Left);
         } else {

@@ -94,7 +94,7 @@ void LaunchViewController::awake() {
   if (settingsObject) settingsObject->keepAlive();
   if (settingsCanvas) GameHelper::settingsCanvas = settingsCanvas;
   ShowTrophyPicture();
-  const bool reachable = engine::Services::instance().isInternetReachable();
+  const bool reachable = engine::HouseAds::isReachable();
   if (reachable) requestAds();
   GameHelper::isNetworkAvailable = reachable;
   sunShines = engine::GameObject::findInLoadedScenes("Sun_Shines", /*includeInactive=*/true);
@@ -126,7 +126,7 @@ void LaunchViewController::start() {
 }
 
 void LaunchViewController::RefreshNetwork() {
-  const bool reachable = engine::Services::instance().isInternetReachable();
+  const bool reachable = engine::HouseAds::isReachable();
   if (!GameHelper::isNetworkAvailable && reachable) {
     requestAds();
     GameHelper::isNetworkAvailable = true;

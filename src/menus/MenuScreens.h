@@ -61,9 +61,9 @@ class IStageScreen {
 class ISettingsScreen : public ISettingsCanvas {
  public:
   // Slides the panel in.
-  virtual void Show() = 0;
+  void Show() override = 0;
   // The camera the screen is drawn with (the menus' camera after a game).
-  virtual void SetCamera(engine::Camera* camera) = 0;
+  void SetCamera(engine::Camera* camera) override = 0;
 };
 
 namespace MenuScreens {

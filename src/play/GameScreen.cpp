@@ -202,7 +202,7 @@ Hud MakeHud() {
   auto* bulb = GameUi::node("Icon", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {36, 0}, {130, 130});
   GameUi::picture(bulb->gameObject(), "bulb", GameUi::kHintGold);
   auto* word = GameUi::node("Text", hint->gameObject(), {0, 0.5f}, {0, 0.5f}, {176, 0}, {220, 120});
-  GameUi::label(word->gameObject(), "HINT", GameUi::kBody, GameUi::kLavender)
+  GameUi::label(word->gameObject(), GameTexts::Get("HINT"), GameUi::kBody, GameUi::kLavender)
       ->setAlignment(engine::ui::TextAnchor::MiddleLeft);
   auto* price =
       GameUi::node("Price", hint->gameObject(), {1, 0.5f}, {1, 0.5f}, {-26, 0}, {236, 124});

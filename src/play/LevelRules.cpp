@@ -15,7 +15,8 @@ std::int32_t TargetSec(MazeKind kind, std::int32_t gameIdx) {
   static constexpr Row kRows[3] = {{18, 7, 14}, {19, 8, 16}, {20, 9, 18}};
   const Row& r = kRows[static_cast<int>(kind)];
   const float lerp = NumberUtils::LerpRange(static_cast<float>(gameIdx), 0, 199, r.low, r.high);
-  const float tens = static_cast<float>(gameIdx / 10);
+  const std::int32_t wholeTens = gameIdx / 10;
+  const float tens = static_cast<float>(wholeTens);
   return r.base + static_cast<std::int32_t>(lerp * tens);
 }
 

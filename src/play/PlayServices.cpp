@@ -84,7 +84,7 @@ void EnsureAdBridge() {
     raise(pEventBus::AdEvent::Type::RewardSkipped);
   };
   if (!ads.isInitialized()) ads.initialize();
-  if (engine::Services::instance().isInternetReachable()) {
+  if (engine::HouseAds::isReachable()) {
     ads.showBanner();
     ads.loadInterstitial();
     ads.loadRewarded();

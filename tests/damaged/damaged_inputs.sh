@@ -63,6 +63,15 @@ for kind in truncated tampered other_key empty not_base64 clear_json; do
   fi
   "$save" decode "$kind/game.dat" >/dev/null 2>&1 || fail "save $kind: the new save cannot be read"
 done
+# The player is told on the screen as well (the system notice), and only then.
+printf 'waitfor SystemNotice 3\n' >notice.txt
+printf 'wait 3\nexpect SystemNotice\n' >no_notice.txt
+rm -rf shown; cp -r base shown; damage truncated shown/game.dat
+run notice_damaged --data-dir shown --lang ja --script notice.txt
+[ "$rc" = 0 ] || fail "damaged save: no notice on the screen (status $rc): $err"
+rm -rf quiet; cp -r base quiet
+run notice_good --data-dir quiet --script no_notice.txt
+[ "$rc" = 3 ] || fail "good save: a notice was shown (status $rc)"
 
 # 3. Level files: the checker names each broken file and what is wrong; the
 #    game opened on a broken level neither crashes nor touches the save.
@@ -109,6 +118,8 @@ touch plainfile
 run unwritable --data-dir plainfile/sub --frames 30
 [ "$rc" = 0 ] || fail "unwritable folder: status $rc: $err"
 grep -q "Progress cannot be saved" <<<"$err" || fail "unwritable folder: no clear message: $err"
+run unwritable_notice --data-dir plainfile/sub --script notice.txt
+[ "$rc" = 0 ] || fail "unwritable folder: no notice on the screen (status $rc): $err"
 
 # 6. Wrong command lines stop before anything is read or written.
 while IFS='|' read -r args want; do

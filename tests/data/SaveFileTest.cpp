@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/GameHelper.h"
 #include "engine/services/Resources.h"
+#include "engine/services/Services.h"
 
 namespace fs = std::filesystem;
 using GameDataType::GameData;
@@ -153,6 +157,28 @@ TEST_F(SaveFile, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_TRUE(EncryptUtils::Decrypt(slurp(file())));
 }
 
+// The player's notice is a few words in their language, given once.
+TEST_F(SaveFile, ThePlayerIsToldInTheirLanguageOnce) {
+  spit(file(), "definitely not a save file");
+  engine::Services::instance().setLanguageOverride(engine::Language::Japanese);
+  GameHelper::LoadGameData();
+  const std::string told = GameHelper::TakePlayerSaveNotice();
+  EXPECT_EQ(told.rfind("保存された進行状況を読み込めなかった", 0), 0u) << told;
+  EXPECT_EQ(GameHelper::TakePlayerSaveNotice(), "");
+  engine::Services::instance().setLanguageOverride(std::nullopt);
+
+  GameHelper::ResetForTests();
+  spit(dir / "blocker", "a file where a folder should be");
+  engine::Resources::setDataFolder((dir / "blocker" / "data").string());
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::TakePlayerSaveNotice().rfind("Progress cannot be saved.", 0), 0u);
+  // A good save tells nothing.
+  GameHelper::ResetForTests();
+  engine::Resources::setDataFolder(dir.string());
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::TakePlayerSaveNotice(), "");
+}
+
 TEST_F(SaveFile, ASaveOfAnotherKeyIsKeptAsideToo) {
   const std::string buildKey = EncryptUtils::EncryptionKey();
   EncryptUtils::SetEncryptionKey("another-key-1234");
@@ -199,6 +225,60 @@ TEST_F(SaveFile, ReplacingTheFileIsAtomic) {
   // The old file's contents are untouched (the new one was renamed over it).
   EXPECT_EQ(slurp(linkToOld), before);
   EXPECT_NE(slurp(file()), before);
+}
+
+// The id of a process that has ended (and been reaped).
+pid_t deadProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(SaveFile, LeftoversOfAStoppedSaveAreRemovedAndNeverUsed) {
+  // The real save holds 1234 coins; a run killed mid-write left a complete
+  // copy with other progress and a half-written one.
+  GameHelper::LoadGameData();
+  GameHelper::gameData().Coin = 1234;
+  ASSERT_TRUE(GameHelper::Save());
+  const std::string real = slurp(file());
+  GameData other = GameHelper::gameData();
+  other.Coin = 9;
+  const std::string dead = std::to_string(deadProcessId());
+  spit(dir / (".game.dat.tmp-" + dead),
+       EncryptUtils::Encrypt(GameDataType::Serialize::ToJson(other)));
+  spit(dir / (".game.dat.tmp-" + std::to_string(::getpid())), "half a wri");
+  // Not ours to remove: another running copy's file (our parent is alive),
+  // other names, a folder of the same pattern.
+  const std::vector<std::string> kept = {".game.dat.tmp-" + std::to_string(::getppid()),
+                                         ".game.dat.tmp-12ab",
+                                         ".game.dat.tmp-",
+                                         "game.dat.tmp-" + dead,
+                                         ".other.dat.tmp-" + dead,
+                                         "game.dat.unreadable-20261222-010203"};
+  for (const auto& name : kept) spit(dir / name, "x");
+  fs::create_directory(dir / (".game.dat.tmp-" + dead + "0"));
+
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 1234);
+  EXPECT_EQ(slurp(file()), real);
+  EXPECT_EQ(GameHelper::TakeSaveNotice(), "");
+  std::vector<std::string> want = kept;
+  want.push_back("game.dat");
+  want.push_back(".game.dat.tmp-" + dead + "0");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(filesInDir(), want);
+}
+
+TEST_F(SaveFile, ALeftoverWithoutASaveIsNotTakenForOne) {
+  // Killed during the very first save: there is no save yet, only the copy.
+  const std::string dead = std::to_string(deadProcessId());
+  spit(dir / (".game.dat.tmp-" + dead), "{\"Coin\": 99999");
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 300);  // the first-run data
+  EXPECT_EQ(GameHelper::TakeSaveNotice(), "");
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{"game.dat"});
 }
 
 TEST_F(SaveFile, MissingFirstRunResourceFallsBackToBuiltInData) {

@@ -56,8 +56,10 @@ const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 TEST(RenderPass, ShapesOfOneTextureMergeIntoOneCall) {
   Fixture f;
   auto* board = GameObject::create("Maze");
-  for (int i = 0; i < 300; ++i)
-    f.square("cell", {(i % 20) * 0.2f - 2, (i / 20) * 0.2f - 2}, kRed, board);
+  for (int i = 0; i < 300; ++i) {
+    const int column = i % 20, row = i / 20;
+    f.square("cell", {column * 0.2f - 2, row * 0.2f - 2}, kRed, board);
+  }
   f.frame();
   ASSERT_EQ(f.rec.calls.size(), 2u);
   EXPECT_EQ(f.rec.calls[0].kind, RecordingRenderer::Call::Clear);

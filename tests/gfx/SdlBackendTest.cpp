@@ -295,7 +295,7 @@ TEST_F(SdlBackend, SceneThroughTheRenderPass) {
   trail->setCapVertices(10);
   trail->setColor(kPaleBlue);
   trail->setPositions({{-3, 0}, {0, 0}, {0, 1.5f}});
-  std::vector<std::uint8_t> px(8 * 8 * 4, 255);  // white 8x8 picture, tinted gold
+  std::vector<std::uint8_t> px(std::size_t{8} * 8 * 4, 255);  // white 8x8 picture, tinted gold
   auto* sprite = GameObject::create("coin")->addComponent<SpriteRenderer>();
   sprite->setTexture(r.createTexture(8, 8, px.data()));
   sprite->color = kStar;

@@ -6,8 +6,6 @@
 #include "engine/GameObject.h"
 #include "hints/PlayerHints.h"
 
-using pEventBus::GameEvent;
-
 namespace {
 
 // A 6 x 1 corridor under the board object, the token on (1,1), the target

@@ -156,7 +156,7 @@ TEST_F(EndLayerTest, TextsFitInEveryLanguage) {
     ASSERT_NE(body, nullptr);
     auto* text = body->getComponent<engine::TextRenderer>();
     ASSERT_NE(text, nullptr);
-    const int px = static_cast<int>(text->fontSize * pxPerUnit + 0.5f);
+    const int px = engine::TextRenderer::quantizePixelSize(text->fontSize * pxPerUnit);
     engine::Rect box;
     ASSERT_TRUE(engine::screenRectOf(*body, box));
     ASSERT_FALSE(text->lines().empty());
@@ -175,7 +175,7 @@ TEST_F(EndLayerTest, TextsFitInEveryLanguage) {
       auto* t = caption->getComponent<engine::TextRenderer>();
       engine::Rect area;
       ASSERT_TRUE(engine::screenRectOf(*caption, area));
-      const int cpx = static_cast<int>(t->fontSize * pxPerUnit + 0.5f);
+      const int cpx = engine::TextRenderer::quantizePixelSize(t->fontSize * pxPerUnit);
       EXPECT_LE(rec.measureText(t->text(), cpx).width, area.width + 1) << t->text();
     }
     layer->gameObject()->destroy();

@@ -318,10 +318,12 @@ TEST_F(LaunchNavigation, GameSetLoadedOnTopAfterATenthOfASecond) {
   EXPECT_EQ(built, 1);
 }
 
-// Reachability at start-up and whenever focus comes back.
+// Reachability at start-up and whenever focus comes back. Offline (--offline),
+// nothing is asked for, as where advertisements come from a network.
 TEST_F(LaunchNavigation, BannerAndAdvertisementsFollowTheNetwork) {
   engine::HouseAds& ads = engine::HouseAds::instance();
-  platform.network = false;
+  engine::Services& services = engine::Services::instance();
+  services.setOffline(true);
   LaunchViewController* lvc = openLaunch();
   EXPECT_FALSE(GameHelper::isNetworkAvailable);
   EXPECT_FALSE(ads.isBannerShown());
@@ -331,7 +333,7 @@ TEST_F(LaunchNavigation, BannerAndAdvertisementsFollowTheNetwork) {
   eng->notifyApplicationFocus(true);  // still offline
   EXPECT_FALSE(ads.isBannerShown());
 
-  platform.network = true;
+  services.setOffline(false);
   eng->notifyApplicationFocus(true);
   EXPECT_TRUE(GameHelper::isNetworkAvailable);
   EXPECT_TRUE(ads.isBannerShown());
@@ -344,13 +346,23 @@ TEST_F(LaunchNavigation, BannerAndAdvertisementsFollowTheNetwork) {
   EXPECT_FALSE(ads.isBannerShown());
   EXPECT_FALSE(ads.isInterstitialLoaded());
 
-  platform.network = false;
+  services.setOffline(true);
   eng->notifyApplicationFocus(true);
   EXPECT_FALSE(GameHelper::isNetworkAvailable);
 
   // The strip behind the banner follows the banner's height: 41 dp.
   auto* strip = lvc->bottomStrip->getComponent<engine::RectTransform>();
   EXPECT_NEAR(strip->sizeDelta.y, GameHelper::GetBannerHeight(420, 2340), 0.01);
+}
+
+// The house advertisements are the game's own: a machine without a network
+// interface shows them all the same.
+TEST_F(LaunchNavigation, HouseAdvertisementsNeedNoNetworkInterface) {
+  platform.network = false;
+  openLaunch();
+  EXPECT_TRUE(engine::HouseAds::instance().isBannerShown());
+  EXPECT_TRUE(engine::HouseAds::instance().isInterstitialLoaded());
+  EXPECT_TRUE(engine::HouseAds::instance().isRewardedReady());
 }
 
 TEST_F(LaunchNavigation, OnlineAtStartUpTheBannerShowsAtOnce) {

@@ -4,6 +4,7 @@
 // with taps on named objects and a recorder of the events they raise.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../play/PlayFixture.h"
@@ -68,7 +69,7 @@ struct MenuFixture : playtest::PlayFixture {
     return true;
   }
 
-  void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
   // The save file as the next start of the program reads it.
   GameDataType::GameData reloaded() {

@@ -2,7 +2,7 @@
 # Headless pictures of the settings panel (on the launch screen and over a
 # level, which shows the how-to-play button) and of the rating prompt, in
 # English and Japanese. The rating prompt follows the interstitial of leaving
-# a level, so that run is online (house advertisements need a network).
+# a level, so that run is not --offline (offline, no advertisement is shown).
 # Usage: tests/menus_settings/make_screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 src="$(cd "$(dirname "$0")/../.." && pwd)"

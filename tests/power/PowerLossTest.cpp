@@ -81,6 +81,24 @@ TEST(PowerLoss, SaveFileIsAlwaysTheOldOrTheNewState) {
   // The game never found the file unreadable at its start.
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".unreadable-"), std::string::npos) << e.path();
+  // Each run removed the half-written copies of the runs killed before it, so
+  // at most the last one's is left, and the next start removes that too
+  // without touching the save.
+  auto leftovers = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+      n += e.path().filename().string().rfind(".game.dat.tmp-", 0) == 0;
+    return n;
+  };
+  EXPECT_LE(leftovers(), 1);
+  const std::string lastSave = engine::Files::readAll(save.string()).data;
+  engine::Resources::setDataFolder(dir.string());
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(leftovers(), 0);
+  EXPECT_EQ(engine::Files::readAll(save.string()).data, lastSave);
+  GameHelper::ResetForTests();
+  engine::Resources::reset();
   // Kills landed on both sides of the alternation.
   EXPECT_GT(sawFirst, 0);
   EXPECT_GT(sawSecond, 0);

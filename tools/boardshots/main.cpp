@@ -85,6 +85,7 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
                     const std::string& kind) {
   AutoRoute route(*maze, p->mazeSize);
   std::vector<double> taken;
+  const std::string runShot = out + "/board_" + kind + "_run.png";
   for (int i = 0; i <= runs; ++i) {
     RouteMove m = route.FirstMove(p->currentCell, targetCell);
     if (!m.to) break;
@@ -96,7 +97,7 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
       // Half way through the run.
       int frames = static_cast<int>(p->lastRun().Duration() * 60.0f / 2.0f);
       for (int f = 0; f < frames; ++f) s.Frame();
-      s.Save(out + "/board_" + kind + "_run.png");
+      s.Save(runShot);
     }
     Settle(s, p);
   }

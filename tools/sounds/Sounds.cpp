@@ -202,7 +202,8 @@ Buffer music() {
                          {5, 2.5, 74, 1.5}, {6, 0, 72, 1.5},   {6, 1.5, 74, 1.5}, {6, 3, 72, 1},
                          {7, 0, 71, 4}};
 
-  Buffer dry(2 * loopLen, 0.0f), padBus(2 * loopLen, 0.0f), bass(2 * loopLen, 0.0f);
+  const size_t twoLoops = 2 * static_cast<size_t>(loopLen);
+  Buffer dry(twoLoops, 0.0f), padBus(twoLoops, 0.0f), bass(twoLoops, 0.0f);
   Noise n(2024);
   uint32_t seed = 100;
   for (int pass = 0; pass < 2; ++pass) {

@@ -15,7 +15,7 @@ struct RGBA8 {
 };
 
 inline std::uint8_t toByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+  return Color::to255(v);
 }
 inline RGBA8 toRGBA8(const Color& c) {
   return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};

@@ -11,6 +11,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+// SDL_ttf's own name for its font type, declared here as its header does.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {

@@ -1,6 +1,7 @@
 #include "engine/services/HouseAds.h"
 
 #include "engine/services/Log.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -9,6 +10,10 @@ std::optional<AdsMode> parseAdsMode(const std::string& text) {
   if (text == "instant") return AdsMode::Instant;
   if (text == "none") return AdsMode::None;
   return std::nullopt;
+}
+
+bool HouseAds::isReachable() {
+  return !Services::instance().offline();
 }
 
 HouseAds& HouseAds::instance() {

@@ -29,6 +29,14 @@ class HouseAds {
   AdsMode mode() const { return mode_; }
 
   void initialize() { initialized_ = true; }
+
+  // Whether advertisements can be had, which the screens ask before they show
+  // the banner and ask for the cards. Our cards are part of the game and need
+  // no network, so the machine's network interfaces do not matter; only
+  // --offline keeps them away, to play the game as it runs where advertisements
+  // come from a network and the device has none. (Advertisements fetched from
+  // a network would ask Services::isInternetReachable() here.)
+  static bool isReachable();
   bool isInitialized() const { return initialized_; }
 
   // The bottom banner of standard size (drawn while shown, never in mode none).

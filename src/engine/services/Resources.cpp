@@ -1,6 +1,7 @@
 #include "engine/services/Resources.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,15 @@ bool isSafeName(std::string_view name) {
   for (const auto& part : fs::path(std::string(name)))
     if (part == "..") return false;
   return true;
+}
+
+// True when no process has this id any more, or it is this one. A file a
+// running process (another copy of the game) is still writing is not a
+// leftover; kill(pid, 0) fails with ESRCH only when there is no such process.
+bool processGone(pid_t pid) {
+  if (pid == ::getpid()) return true;
+  if (::kill(pid, 0) == 0) return false;
+  return errno == ESRCH;
 }
 
 WriteResult fail(std::string message) {
@@ -138,6 +148,29 @@ WriteResult Files::writeAtomic(const std::string& path, std::string_view bytes) 
     ::close(dir);
   }
   return {true, {}};
+}
+
+std::vector<std::string> Files::removeLeftoverTemporaries(const std::string& path) {
+  std::vector<std::string> removed;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string prefix(1, '.');  // the name writeAtomic gives its temporary file
+  prefix += target.filename().string();
+  prefix += ".tmp-";
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long pid = std::stol(digits);
+    std::error_code typeEc;
+    if (pid <= 0 || !fs::is_regular_file(it->symlink_status(typeEc)) || typeEc) continue;
+    if (!processGone(static_cast<pid_t>(pid))) continue;
+    if (::unlink(it->path().c_str()) == 0) removed.push_back(it->path().string());
+  }
+  return removed;
 }
 
 WriteResult Files::rename(const std::string& from, const std::string& to) {

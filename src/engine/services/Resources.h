@@ -35,6 +35,11 @@ class Files {
   // the target is either the old file or the new one, never a damaged one.
   static WriteResult writeAtomic(const std::string& path, std::string_view bytes);
   static WriteResult rename(const std::string& from, const std::string& to);
+  // Removes the temporary files writeAtomic(path) left behind when its
+  // process died mid-write: plain files named ".<name>.tmp-<process id>" beside
+  // path whose process is gone (or is this one, which writes none while it
+  // is not saving). Nothing else is touched. Returns the paths removed.
+  static std::vector<std::string> removeLeftoverTemporaries(const std::string& path);
   // Creates the folder and its parents when missing.
   static WriteResult makeFolders(const std::string& path);
 };

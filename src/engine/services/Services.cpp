@@ -74,7 +74,7 @@ void Services::notify(AppNotice n) {
   const auto copy = listeners_;
   for (const auto& [id, fn] : copy) {
     const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
-                                        [&](const auto& p) { return p.first == id; });
+                                        [&id = id](const auto& p) { return p.first == id; });
     if (stillThere && fn) fn(n);
   }
 }

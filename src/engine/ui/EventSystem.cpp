@@ -315,7 +315,7 @@ void EventSystem::move(int id, Vec2 pos, float dt) {
   }
   if (p.pressObject) {
     if (PointerHandler* ph = handlerOn(p.pressObject.get(), &PointerHandler::takesPress)) {
-      const bool over = containsScreenPoint(*p.pressObject.get(), pos);
+      const bool over = containsScreenPoint(*p.pressObject, pos);
       if (over != p.over) {
         p.over = over;
         if (over)

@@ -20,7 +20,8 @@ int targetSeconds(Kind kind, int index) {
   // Single precision, as the game computes it.
   const float t = static_cast<float>(index) / 199.0f;
   const float lerp = low + t * (high - low);
-  return base + static_cast<int>(lerp * static_cast<float>(index / 10));
+  const int tens = index / 10;
+  return base + static_cast<int>(lerp * static_cast<float>(tens));
 }
 
 double threeStarSeconds(Kind kind, int index) {
