@@ -1,6 +1,6 @@
-#include "app/GameFrame.h"
-
 #include <gtest/gtest.h>
+
+#include "app/GameFrame.h"
 
 namespace {
 
