@@ -154,6 +154,9 @@ void BoardBuilder::ShowPicture(const std::string& material, const std::string& p
   auto* sr = mazeSVG->getComponent<engine::SpriteRenderer>();
   if (!sr) return;
   sr->releasesPicture = true;  // each level has its own picture
+  // Made at the size it is drawn (up to the glow's pixels per unit): a big
+  // board at 64 pixels per unit is megabytes more than the screen shows.
+  sr->rasterAtDrawnSize = true;
   std::string path = engine::Resources::pathOf(mazePictureName, "svg");
   mazePictureSize = {};
   if (!ViewBoxSize(path, mazePictureSize)) {

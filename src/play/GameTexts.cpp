@@ -19,7 +19,6 @@ const std::map<std::string, Row>& Own() {
       {"Loading...",
        {{"ko_KR", "불러오는 중..."}, {"en_US", "Loading..."}, {"ja_JP", "読み込み中..."}}},
       // The clear layer's level line: this text, then the level number.
-      {"Level ", {{"ko_KR", "레벨 "}, {"en_US", "Level "}, {"ja_JP", "レベル "}}},
       {"HINT", {{"ko_KR", "힌트"}, {"en_US", "HINT"}, {"ja_JP", "ヒント"}}},
   };
   return table;

@@ -284,3 +284,48 @@ TEST(RenderPass, ACircularBoardOfThousandsOfSectorsGoesInOneCall) {
   EXPECT_GT(f.pass.stats().culled, 6000);
   EXPECT_LE(f.rec.stats().drawCalls, 2);
 }
+
+// A big board picture is made at the size it is drawn, halving the largest
+// raster; zooming in makes it again larger, zooming out smaller after a while,
+// and a small overview camera drawing it too changes nothing.
+TEST(RenderPass, ABoardPictureIsRasterisedAtTheSizeItIsDrawn) {
+  Fixture f;  // 234 pixels a unit
+  auto* board = GameObject::create("board")->addComponent<SpriteRenderer>();
+  board->releasesPicture = true;
+  board->rasterAtDrawnSize = true;
+  board->size = {4, 4};  // 936 pixels on the screen
+  board->setPicture("assets/maze.svg", 4096, 4096);
+  f.frame();
+  const TextureId fitted = board->texture();
+  EXPECT_EQ(f.rec.textureInfo(fitted).width, 1024);
+  EXPECT_EQ(board->rasterWidth(), 1024);
+
+  auto* overviewGo = GameObject::create("Overview");
+  overviewGo->transform().setLocalPosition({0, 0, -10});
+  auto* overview = overviewGo->addComponent<Camera>();
+  overview->orthographicSize = 20;
+  overview->depth = 5;
+  overview->viewport = {0, 0, 0.25f, 0.25f};
+  f.cam->orthographicSize = 1.25f;  // four times closer: 3744 pixels
+  f.frame();
+  EXPECT_EQ(board->rasterWidth(), 4096);
+  EXPECT_EQ(f.rec.textureInfo(fitted).width, 0) << "the smaller raster is given back";
+  const TextureId zoomed = board->texture();
+  for (int i = 0; i < 200; ++i) f.frame();
+  EXPECT_EQ(board->texture(), zoomed) << "the overview camera must not shrink it";
+
+  f.cam->orthographicSize = 5;
+  f.frame();
+  EXPECT_EQ(board->texture(), zoomed) << "not at once: zooming out and in again stays smooth";
+  for (int i = 0; i < 200; ++i) f.frame();
+  EXPECT_EQ(board->rasterWidth(), 1024);
+  EXPECT_EQ(f.rec.textureInfo(zoomed).width, 0);
+  EXPECT_EQ(f.rec.textureInfo(board->texture()).height, 1024);
+
+  // Drawn larger than the largest raster: the largest, made once.
+  const auto loads = f.rec.picturesLoaded.size();
+  f.cam->orthographicSize = 0.2f;
+  for (int i = 0; i < 5; ++i) f.frame();
+  EXPECT_EQ(board->rasterWidth(), 4096);
+  EXPECT_EQ(f.rec.picturesLoaded.size(), loads + 1);
+}

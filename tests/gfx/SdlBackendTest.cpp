@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/gfx/DrawBatcher.h"
@@ -202,6 +203,42 @@ TEST_F(SdlBackend, TextInThreeLanguagesHasRealGlyphs) {
   }
   EXPECT_EQ(r.measureText("", 40).width, 0);
   EXPECT_EQ(r.textTexture("", 40), kNoTexture);
+}
+
+TEST_F(SdlBackend, EverySizeSharesOneFontFaceAndKeepsItsOwnMeasures) {
+  auto& r = window->renderer();
+  auto& text = r.text();
+  const std::string s = "LEVEL 200 \xeb\xa0\x88\xeb\xb2\xa8";  // Latin and Korean
+  // Sizes asked in a jumble, as a screen's labels ask them.
+  const int sizes[] = {40, 12, 96, 25, 40, 60, 13, 96};
+  std::map<int, TextSize> first;
+  std::map<int, FontMetrics> firstMetrics;
+  for (int px : sizes) {
+    TextSize m = r.measureText(s, px);
+    FontMetrics fm = r.fontMetrics(px);
+    if (!first.count(px)) {
+      first[px] = m;
+      firstMetrics[px] = fm;
+    }
+    EXPECT_EQ(m.width, first[px].width) << px;
+    EXPECT_EQ(fm.lineSkip, firstMetrics[px].lineSkip) << px;
+  }
+  // Bigger type is wider and taller, and what is drawn has the measured size
+  // even when the face was last set to another size.
+  for (auto a = first.begin(), b = std::next(a); b != first.end(); ++a, ++b) {
+    EXPECT_LT(a->second.width, b->second.width) << a->first << " vs " << b->first;
+    EXPECT_LT(firstMetrics[a->first].lineSkip, firstMetrics[b->first].lineSkip);
+  }
+  for (int px : {96, 12, 60}) {
+    r.measureText("other", 25);
+    TextSize drawn;
+    ASSERT_NE(r.textTexture(s, px, &drawn), kNoTexture);
+    EXPECT_EQ(drawn.width, first[px].width) << px;
+    EXPECT_EQ(drawn.height, first[px].height) << px;
+  }
+  // One face for every size: a face of the CJK collection is megabytes.
+  EXPECT_EQ(text.openFaces(), 1u);
+  EXPECT_EQ(text.measuredStrings(), first.size() + 1);
 }
 
 TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {

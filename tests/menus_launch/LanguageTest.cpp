@@ -65,15 +65,16 @@ struct LanguageTest : LaunchFixture {
   }
 };
 
-// Allowed: the game's name, and in Korean the titles the shared table keeps
-// in English ("LEVEL", the three maze names).
+// Allowed: the game's name, the clear layer's "Level N" line (the same in
+// every language), and in Korean the titles the shared table keeps in English
+// ("LEVEL", the three maze names).
 TEST_F(LanguageTest, NoEnglishIsLeftInJapanese) {
-  expectNoEnglish(engine::Language::Japanese, {"Trail", "Maze", "BGM"});
+  expectNoEnglish(engine::Language::Japanese, {"Trail", "Maze", "BGM", "Level"});
 }
 
 TEST_F(LanguageTest, NoEnglishIsLeftInKorean) {
   expectNoEnglish(engine::Language::Korean,
-                  {"Trail", "Maze", "LEVEL", "GRID", "HEXAGON", "CIRCULAR", "MAZE"});
+                  {"Trail", "Maze", "Level", "LEVEL", "GRID", "HEXAGON", "CIRCULAR", "MAZE"});
 }
 
 }  // namespace

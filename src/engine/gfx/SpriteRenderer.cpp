@@ -1,14 +1,63 @@
 #include "engine/gfx/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gfx/Shapes.h"
 
 namespace engine {
 
+namespace {
+constexpr int kMinRaster = 64;
+constexpr int kDrawsPerCheck = 60;  // about a second of frames
+}  // namespace
+
+void SpriteRenderer::chooseRaster(float drawnW, float drawnH, int& w, int& h) const {
+  w = rasterW_;
+  h = rasterH_;
+  // Halve while the half still covers the drawn size.
+  while (w / 2 >= std::max<float>(drawnW, kMinRaster) &&
+         h / 2 >= std::max<float>(drawnH, kMinRaster)) {
+    w /= 2;
+    h /= 2;
+  }
+}
+
 void SpriteRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
-  if (texture_ == kNoTexture && !picture_.empty() && !failed_) {
-    texture_ = ctx.renderer.loadPicture(picture_, rasterW_, rasterH_);
-    loadedBy_ = &ctx.renderer;
-    failed_ = texture_ == kNoTexture;  // reported once through lastError, not every frame
+  if (!picture_.empty() && !failed_) {
+    int w = rasterW_, h = rasterH_;
+    const bool fit = rasterAtDrawnSize && releasesPicture && rasterW_ > 0 && rasterH_ > 0;
+    if (fit) {
+      const float scale = std::sqrt(std::fabs(toPixels.determinant()));
+      const float drawnW = std::fabs(size.x) * scale, drawnH = std::fabs(size.y) * scale;
+      peakDrawn_ = std::max(peakDrawn_, drawnW);
+      if (texture_ != kNoTexture && (drawnW > loadedW_ || drawnH > loadedH_)) {
+        // Zoomed in past the raster: a bigger one now.
+        chooseRaster(drawnW, drawnH, w, h);
+      } else if (texture_ != kNoTexture && ++drawsSinceCheck_ >= kDrawsPerCheck) {
+        // Zoomed out for a while: a smaller one will do.
+        const float peakH = peakDrawn_ * (size.x != 0 ? std::fabs(size.y / size.x) : 1.f);
+        chooseRaster(peakDrawn_, peakH, w, h);
+        if (w >= loadedW_) w = loadedW_, h = loadedH_;
+        drawsSinceCheck_ = 0;
+        peakDrawn_ = 0;
+      } else if (texture_ != kNoTexture) {
+        w = loadedW_, h = loadedH_;
+      } else {
+        chooseRaster(drawnW, drawnH, w, h);
+      }
+      if (texture_ != kNoTexture && (w != loadedW_ || h != loadedH_)) {
+        release();
+        texture_ = kNoTexture;
+      }
+    }
+    if (texture_ == kNoTexture) {
+      texture_ = ctx.renderer.loadPicture(picture_, w, h);
+      loadedBy_ = &ctx.renderer;
+      loadedW_ = w;
+      loadedH_ = h;
+      failed_ = texture_ == kNoTexture;  // reported once through lastError, not every frame
+    }
   }
   if (texture_ == kNoTexture) return;
   RGBA8 k = tint(color, opacity, ctx);

@@ -24,6 +24,15 @@ class SpriteRenderer : public Renderable {
   // pile up in the renderer's cache.
   bool releasesPicture = false;
 
+  // For a big SVG (a level's board picture): the raster size given to
+  // setPicture is the largest it is made at; drawn smaller on the screen it is
+  // rasterised at that size halved as often as the drawn size allows (never
+  // under the drawn size, never under 64 pixels), and again when zooming asks
+  // for more. The largest size any camera drew it at over the last second
+  // decides a smaller raster, so a small overview camera does not take the
+  // picture away from the main one. Needs releasesPicture.
+  bool rasterAtDrawnSize = false;
+
   void setTexture(TextureId t) {
     release();
     texture_ = t;
@@ -41,6 +50,9 @@ class SpriteRenderer : public Renderable {
   void clearPicture() { setTexture(kNoTexture); }
   bool hasPicture() const { return texture_ != kNoTexture || !picture_.empty(); }
   TextureId texture() const { return texture_; }
+  // The raster size asked of the renderer for the texture in use.
+  int rasterWidth() const { return loadedW_; }
+  int rasterHeight() const { return loadedH_; }
   const std::string& picture() const { return picture_; }
 
   void draw(DrawContext& ctx, const Mat3& toPixels) override;
@@ -48,11 +60,16 @@ class SpriteRenderer : public Renderable {
 
  private:
   void release();
+  // The raster size for a picture drawn `drawnW` x `drawnH` pixels.
+  void chooseRaster(float drawnW, float drawnH, int& w, int& h) const;
 
   TextureId texture_ = kNoTexture;
   Renderer* loadedBy_ = nullptr;  // the renderer that made texture_ from picture_
   std::string picture_;
   int rasterW_ = 0, rasterH_ = 0;
+  int loadedW_ = 0, loadedH_ = 0;
+  float peakDrawn_ = 0;  // largest drawn width over the draws since the last check
+  int drawsSinceCheck_ = 0;
   bool failed_ = false;
   Mesh quad_;
 };

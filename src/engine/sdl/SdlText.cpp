@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -61,7 +62,7 @@ FontFile findGameFont(std::string& why) {
 
 SdlText::~SdlText() {
   for (auto& [k, e] : cache_) SDL_DestroyTexture(e.texture);
-  for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+  if (face_) TTF_CloseFont(face_);
 }
 
 bool SdlText::open(std::string& error) {
@@ -71,41 +72,55 @@ bool SdlText::open(std::string& error) {
   }
   file_ = findGameFont(error);
   if (file_.path.empty()) return false;
-  if (!font(32)) {
+  face_ = TTF_OpenFontIndex(file_.path.c_str(), 32, file_.index);
+  if (!face_) {
     error = "cannot open the font " + file_.path + ": " + TTF_GetError();
     file_ = {};
     return false;
   }
+  facePixels_ = 32;
   return true;
 }
 
 TTF_Font* SdlText::font(int px) {
-  if (file_.path.empty()) return nullptr;
+  if (!face_) return nullptr;
   px = std::max(1, px);
-  auto it = fonts_.find(px);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFontIndex(file_.path.c_str(), px, file_.index);
-  if (f) fonts_[px] = f;
-  return f;
+  if (px != facePixels_) {
+    if (TTF_SetFontSize(face_, px) != 0) return nullptr;
+    facePixels_ = px;
+  }
+  return face_;
 }
 
 bool SdlText::hasGlyph(unsigned codepoint) {
-  TTF_Font* f = font(32);
-  return f && TTF_GlyphIsProvided32(f, codepoint) != 0;
+  // Whether a glyph is there does not depend on the size.
+  return face_ && TTF_GlyphIsProvided32(face_, codepoint) != 0;
 }
 
 TextSize SdlText::measure(const std::string& utf8, int px) {
+  if (!face_ || utf8.empty()) return {};
+  std::string key = cacheKey(utf8, px);
+  if (auto it = measured_.find(key); it != measured_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.size;
+  }
   TTF_Font* f = font(px);
-  if (!f || utf8.empty()) return {};
+  if (!f) return {};
   int w = 0, h = 0;
   if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return {};
+  measured_[key] = {{w, h}, frame_};
   return {w, h};
 }
 
 FontMetrics SdlText::metrics(int px) {
+  if (!face_) return {};
+  px = std::max(1, px);
+  if (auto it = metrics_.find(px); it != metrics_.end()) return it->second;
   TTF_Font* f = font(px);
   if (!f) return {};
-  return {TTF_FontAscent(f), -TTF_FontDescent(f), TTF_FontLineSkip(f)};
+  FontMetrics m{TTF_FontAscent(f), -TTF_FontDescent(f), TTF_FontLineSkip(f)};
+  metrics_[px] = m;
+  return m;
 }
 
 SDL_Texture* SdlText::texture(const std::string& utf8, int px, TextSize& size) {
@@ -136,7 +151,11 @@ SDL_Texture* SdlText::texture(const std::string& utf8, int px, TextSize& size) {
 void SdlText::newFrame(std::vector<SDL_Texture*>* freed) {
   ++frame_;
   // Strings not drawn for 10 seconds go once the cache grows; a big cache
-  // keeps only the last second's.
+  // keeps only the last second's. Measured sizes go the same way.
+  if (measured_.size() >= 256) {
+    long keep = measured_.size() > 2048 ? 60 : 600;
+    std::erase_if(measured_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > keep; });
+  }
   if (cache_.size() < 256) return;
   long keep = cache_.size() > 2048 ? 60 : 600;
   for (auto it = cache_.begin(); it != cache_.end();) {

@@ -2,6 +2,11 @@
 // Text through SDL2_ttf in the game's one font (Noto Sans CJK, which holds
 // Korean, Japanese and Latin letters). Strings are rendered once per pixel
 // size into white textures and cached; tinting is left to vertex colours.
+// The font is opened once and set to each asked pixel size in turn: every
+// opened face of the CJK collection holds about 3 MB of tables, so one face
+// per size cost tens of megabytes. Sizes and metrics are cached per string and
+// size, so changing sizes (which empties SDL_ttf's glyph cache) happens only
+// for strings not seen before.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -44,11 +49,15 @@ class SdlText {
   FontMetrics metrics(int pixelSize);
   SDL_Texture* texture(const std::string& utf8, int pixelSize, TextSize& size);
 
-  // Called once a frame: forgets strings not drawn for a while.
+  // Called once a frame: forgets strings not drawn or measured for a while.
   void newFrame(std::vector<SDL_Texture*>* freed = nullptr);
   size_t cachedStrings() const { return cache_.size(); }
+  size_t measuredStrings() const { return measured_.size(); }
+  // How many font faces are open (one once the font is open).
+  size_t openFaces() const { return face_ ? 1 : 0; }
 
  private:
+  // The face set to this pixel size.
   TTF_Font* font(int pixelSize);
 
   struct Entry {
@@ -56,10 +65,17 @@ class SdlText {
     TextSize size;
     long lastUsed = 0;
   };
+  struct Measured {
+    TextSize size;
+    long lastUsed = 0;
+  };
   SDL_Renderer* renderer_;
   FontFile file_;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* face_ = nullptr;
+  int facePixels_ = 0;
+  std::map<int, FontMetrics> metrics_;
   std::unordered_map<std::string, Entry> cache_;
+  std::unordered_map<std::string, Measured> measured_;
   long frame_ = 0;
 };
 

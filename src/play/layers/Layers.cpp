@@ -15,7 +15,6 @@
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/Localized.h"
-#include "play/GameTexts.h"
 #include "play/layers/ConfettiController.h"
 #include "play/layers/GameClearLayer.h"
 #include "play/layers/GameEndLayer.h"
@@ -68,7 +67,7 @@ GameClearLayer* makeGameClearLayer(engine::GameObject* parent) {
   engine::GameObject* c = card("card", go, kMiddle, {0, 60}, {1240, 1680})->gameObject();
   layer->card = c;
   Text(c, "Title", T("Level clear!"), -150, kHeading, kGold);
-  layer->levelText = Text(c, "levelText", GameTexts::Get("Level ") + "1", -320, kTitle, kLavender);
+  layer->levelText = Text(c, "levelText", "Level 1", -320, kTitle, kLavender);
   layer->leftStar = Star(c, "leftStar", {-330, -700}, 320);
   layer->rightStar = Star(c, "rightStar", {330, -700}, 320);
   layer->centerStar = Star(c, "centerStar", {0, -620}, 400);
