@@ -56,6 +56,23 @@ TEST(NullAudioDevice, RecordsVoicesAndKeepsOneMusicLoop) {
   EXPECT_EQ(dev.musicStarts(), 1);
 }
 
+// The device a program falls back on without sound plays for the whole run:
+// it must not remember every sound.
+TEST(NullAudioDevice, FallbackDeviceKeepsNothingPerSound) {
+  engine::setAudio(nullptr);
+  auto* fallback = dynamic_cast<engine::NullAudioDevice*>(&engine::audio());
+  ASSERT_NE(fallback, nullptr);
+  auto clip = fallback->loadClip("sounds/step");
+  ASSERT_NE(clip, nullptr);
+  for (int i = 0; i < 1000; ++i) fallback->play(*clip, 1.f, 1.f);
+  EXPECT_TRUE(fallback->played().empty());
+  EXPECT_EQ(fallback->played().capacity(), 0u);
+
+  engine::NullAudioDevice recording;  // one made for a test still remembers
+  recording.play(*clip, 1.f, 1.f);
+  EXPECT_EQ(recording.played().size(), 1u);
+}
+
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -163,6 +163,41 @@ TEST_F(SdlBackend, ClipAndAreaClearLimitDrawing) {
   EXPECT_TRUE(near(f.at(10, 390), kNight));
 }
 
+// Headless frames that skip their pixels still set clips; what SDL queues for
+// them must not pile up from frame to frame.
+TEST_F(SdlBackend, FramesWithoutPixelsKeepNothingQueued) {
+  auto& r = window->renderer();
+  r.setPixelsSkipped(true);
+  const PixelRect upper{0, 0, 300, 200}, lower{0, 200, 300, 200};
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      r.beginFrame();
+      r.setClip(&upper);
+      r.setClip(&lower);
+      r.setClip(nullptr);
+      r.present();
+    }
+  };
+  frames(50);
+  const int before = SDL_GetNumAllocations();
+  frames(500);
+  EXPECT_LE(SDL_GetNumAllocations(), before + 5);
+
+  r.setPixelsSkipped(false);  // a drawn frame after them clips as asked
+  r.beginFrame();
+  r.clear(kNight);
+  r.setClip(&lower);
+  Mesh m;
+  shapes::addRect(m, 0, 0, 300, 400, kGold);
+  DrawBatcher b(r);
+  b.add(kNoTexture, m, Mat3{}, {255, 255, 255, 255});
+  b.flush();
+  r.setClip(nullptr);
+  Frame f = grab();
+  EXPECT_TRUE(near(f.at(10, 10), kGold));
+  EXPECT_TRUE(near(f.at(10, 390), kNight));
+}
+
 TEST_F(SdlBackend, TextInThreeLanguagesHasRealGlyphs) {
   auto& r = window->renderer();
   auto& text = r.text();

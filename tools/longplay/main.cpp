@@ -1,6 +1,6 @@
 // Long play in one process: level starts, restarts and clears, over and
 // over, with the process's memory read every hundred cycles.
-// Usage: trailmaze-longplay CYCLES [--limit-kb KB]
+// Usage: trailmaze-longplay CYCLES [--limit-kb KB] [--real-speed]
 //
 // The game runs as the program runs it (splash, launch screen, the game set
 // on top) with fixed 1/60 s frames and a drawing pass into a renderer that
@@ -10,8 +10,17 @@
 // leaves for the stage list by the clear layer's list button. Levels go
 // round the three kinds with a stride through the 200, beginning with the
 // largest, so the first hundred cycles have seen boards of every size.
-// Prints "cycle N rss-kb R peak-kb P heap-kb H" every hundred cycles; fails (status 1) when
-// the peak grew by KB (default 2048) or more after the first hundred.
+// The token takes one frame per cell instead of its 0.075 s (--real-speed
+// keeps the game's own): every step, tween and trail change still happens,
+// in under half the frames, and the next swipe comes as soon as the token
+// takes one.
+// Every hundred cycles, at the stage list, prints "cycle N rss-kb R peak-kb P
+// heap-kb H frames F" and the objects, components, tweens, timers, routines
+// and bus receivers alive. The peak counts from the end of start-up. Fails
+// (status 1) when the peak grew by KB (default 2048) or more after the first
+// hundred cycles, or when more objects or receivers are alive than at cycle
+// 100. Heap growth is memory the game keeps; a flat heap under a growing RSS
+// is the allocator's (fragmentation, pages not returned).
 #include <malloc.h>
 #include <unistd.h>
 
@@ -36,7 +45,7 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Button.h"
 #include "foundation/EventBus.h"
-#include "foundation/GameEvent.h"
+#include "foundation/Events.h"
 #include "menus/SplashScreen.h"
 #include "menus/SplashScreenSet.h"
 #include "play/GameController.h"
@@ -61,6 +70,12 @@ class ForgetfulRenderer : public engine::RecordingRenderer {
     if (text_ == engine::kNoTexture) text_ = createTexture(64, 64, nullptr);
     return text_;
   }
+  // The base list of loaded pictures grows each time a board is shown again.
+  engine::TextureId loadPicture(const std::string& path, int width, int height) override {
+    const engine::TextureId id = RecordingRenderer::loadPicture(path, width, height);
+    picturesLoaded.clear();
+    return id;
+  }
 
  private:
   engine::TextureId text_ = engine::kNoTexture;
@@ -84,6 +99,53 @@ Memory readMemory() {
   return m;
 }
 
+// What the game holds, counted: objects (with their components), tweens,
+// timers, routines and bus receivers. Read at the same moment of a cycle,
+// these come back to the same values when nothing is kept.
+struct Alive {
+  long objects = 0, components = 0, tweens = 0, timers = 0, routines = 0, receivers = 0;
+};
+
+void countTree(const engine::GameObject& go, Alive& a) {
+  ++a.objects;
+  a.components += static_cast<long>(go.components().size());
+  for (const auto& ch : go.children()) countTree(*ch, a);
+}
+
+Alive countAlive(engine::Engine& eng) {
+  Alive a;
+  eng.scenes().forEachRoot([&](engine::GameObject& go) { countTree(go, a); });
+  a.tweens = static_cast<long>(eng.tweens().count());
+  a.timers = static_cast<long>(eng.timers().count());
+  a.routines = static_cast<long>(eng.routines().count());
+  a.receivers = pEventBus::EventBus<pEventBus::GameEvent>::Count() +
+                pEventBus::EventBus<pEventBus::ScreenEvent>::Count() +
+                pEventBus::EventBus<pEventBus::SettingsEvent>::Count() +
+                pEventBus::EventBus<pEventBus::AdEvent>::Count();
+  return a;
+}
+
+// Sets the peak RSS (VmHWM) back to the present RSS.
+bool resetPeak() {
+  std::ofstream out("/proc/self/clear_refs");
+  out << "5";
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// What must come back to the same values at the same moment of a cycle:
+// more objects or receivers than at cycle 100 (beyond a few that come and
+// go) are kept ones.
+const char* keptSince(const Alive& base, const Alive& a) {
+  if (a.objects > base.objects + 16) return "objects";
+  if (a.components > base.components + 32) return "components";
+  if (a.receivers > base.receivers) return "bus receivers";
+  if (a.tweens > base.tweens + 64) return "tweens";
+  if (a.timers > base.timers + 16) return "timers";
+  if (a.routines > base.routines + 16) return "routines";
+  return nullptr;
+}
+
 void raise(pEventBus::GameEvent::State s) {
   pEventBus::GameEvent e;
   e.state = s;
@@ -91,22 +153,28 @@ void raise(pEventBus::GameEvent::State s) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: trailmaze-longplay CYCLES [--limit-kb KB]\n");
+  std::fprintf(stderr, "usage: trailmaze-longplay CYCLES [--limit-kb KB] [--real-speed]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) return usage();
+  if (argc < 2) return usage();
   char* end = nullptr;
   const long cycles = std::strtol(argv[1], &end, 10);
   if (!end || *end || cycles < 1) return usage();
   long limitKb = 2048;
-  if (argc == 4) {
-    if (std::strcmp(argv[2], "--limit-kb") != 0) return usage();
-    limitKb = std::strtol(argv[3], &end, 10);
-    if (!end || *end || limitKb < 1) return usage();
+  bool realSpeed = false;
+  for (int a = 2; a < argc; ++a) {
+    if (std::strcmp(argv[a], "--real-speed") == 0) {
+      realSpeed = true;
+    } else if (std::strcmp(argv[a], "--limit-kb") == 0 && a + 1 < argc) {
+      limitKb = std::strtol(argv[++a], &end, 10);
+      if (!end || *end || limitKb < 1) return usage();
+    } else {
+      return usage();
+    }
   }
 
   engine::Resources::setSourceAssets(TM_SOURCE_ASSETS);
@@ -151,6 +219,10 @@ int main(int argc, char** argv) {
     }
     loop.seconds(0.5);
     GameHelper::gameData().IsShowHowToPlay = true;  // no instructions layer
+    // The peak counts from here: start-up's own peak (reading every level)
+    // would otherwise hide growth below it.
+    const bool peakReset = resetPeak();
+    if (!peakReset) std::printf("the peak cannot be reset: it includes start-up\n");
 
     GameController* gc = nullptr;
     auto controller = [&]() -> GameController* {
@@ -166,6 +238,7 @@ int main(int argc, char** argv) {
     auto swipeOnce = [&]() -> bool {
       Player* p = gc->CurrentPlayer();
       if (!p || !p->maze || !gc->target) return false;
+      if (!realSpeed) p->moveDuration = loop.dt();
       Maze& m = *p->maze;
       const engine::Vec3 tp = gc->target->transform().position();
       CellScript* goal = AutoRoute::NearestCell(m, {tp.x, tp.y});
@@ -184,8 +257,8 @@ int main(int argc, char** argv) {
       input.push_back([=](engine::Input& in) { in.feedTouchEnd(1, to); });
       loop.step();
       loop.step();
+      // Until the token takes the next swipe (or the level is cleared).
       for (int f = 0; f < 1200 && (p->isPaused || p->isBeingMoved) && !cleared(); ++f) loop.step();
-      loop.frames(9);  // the token takes the next swipe a little after its run
       return true;
     };
     auto fail = [&](long cycle, const char* what) {
@@ -205,6 +278,7 @@ int main(int argc, char** argv) {
 
     const MazeKind kinds[3] = {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular};
     Memory base;
+    Alive baseAlive;
     for (long i = 0; i < cycles && status == 0; ++i) {
       const long pair = i / 2;
       const MazeKind kind = kinds[pair % 3];
@@ -247,17 +321,34 @@ int main(int argc, char** argv) {
       }
       if ((i + 1) % 100 == 0 || i + 1 == cycles) {
         const Memory m = readMemory();
-        if (i + 1 == 100) base = m;
-        std::printf("cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld\n", i + 1, m.rssKb, m.peakKb,
-                    m.heapKb);
+        const Alive a = countAlive(eng);
+        if (i + 1 == 100) {
+          base = m;
+          baseAlive = a;
+        }
+        std::printf(
+            "cycle %ld rss-kb %ld peak-kb %ld heap-kb %ld frames %ld objects %ld components %ld "
+            "tweens %ld timers %ld routines %ld receivers %ld\n",
+            i + 1, m.rssKb, m.peakKb, m.heapKb, static_cast<long>(eng.frameCount()), a.objects,
+            a.components, a.tweens, a.timers, a.routines, a.receivers);
         std::fflush(stdout);
+        if (i + 1 > 100) {
+          if (const char* what = keptSince(baseAlive, a)) {
+            std::fprintf(stderr, "trailmaze-longplay: more %s than at cycle 100\n", what);
+            status = 1;
+          }
+        }
       }
     }
+    if (std::getenv("TM_LONGPLAY_QUICK_EXIT"))
+      std::_Exit(status);  // heap profilers see what is kept
     if (status == 0 && cycles > 100) {
       const Memory m = readMemory();
       const long grew = m.peakKb - base.peakKb;
-      std::printf("peak growth after cycle 100: %ld kB (limit %ld kB); rss growth %ld kB\n", grew,
-                  limitKb, m.rssKb - base.rssKb);
+      std::printf(
+          "peak growth after cycle 100: %ld kB (limit %ld kB); rss growth %ld kB; heap growth %ld "
+          "kB\n",
+          grew, limitKb, m.rssKb - base.rssKb, m.heapKb - base.heapKb);
       if (grew >= limitKb) status = 1;
     }
     eng.scenes().unloadAll();

@@ -9,7 +9,11 @@ AudioDevice* g_device = nullptr;
 }
 
 AudioDevice& audio() {
-  static NullAudioDevice fallback;
+  static NullAudioDevice& fallback = []() -> NullAudioDevice& {
+    static NullAudioDevice d;
+    d.setRecording(false);  // nobody reads it, and a long run would fill it
+    return d;
+  }();
   return g_device ? *g_device : fallback;
 }
 

@@ -22,7 +22,7 @@ AudioClipPtr NullAudioDevice::loadClip(const std::string& name) {
 }
 
 int NullAudioDevice::play(const AudioClip& clip, float pitch, float volume) {
-  played_.push_back({clip.name(), pitch, volume});
+  if (recording_) played_.push_back({clip.name(), pitch, volume});
   return nextVoice_++;
 }
 

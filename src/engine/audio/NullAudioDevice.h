@@ -7,9 +7,11 @@
 namespace engine {
 
 // Silent device for tests and for runs without sound. It remembers what was
-// played so tests can check it. Without a resolver every name loads (as a
-// clip of `defaultLength` seconds); with one, only names it finds load, with
-// the length read from the WAV header.
+// played so tests can check it, unless told not to: the device a program falls
+// back on plays for as long as the program runs and must keep nothing per
+// sound. Without a resolver every name loads (as a clip of `defaultLength`
+// seconds); with one, only names it finds load, with the length read from the
+// WAV header.
 class NullAudioDevice : public AudioDevice {
  public:
   struct Played {
@@ -38,6 +40,11 @@ class NullAudioDevice : public AudioDevice {
 
   const std::vector<Played>& played() const { return played_; }
   void clearPlayed() { played_.clear(); }
+  // Whether play() adds to played() (on by default).
+  void setRecording(bool on) {
+    recording_ = on;
+    if (!on) played_ = {};
+  }
   // How many times music was started from the beginning.
   int musicStarts() const { return musicStarts_; }
   float musicVolume() const { return musicVolume_; }
@@ -47,6 +54,7 @@ class NullAudioDevice : public AudioDevice {
   float defaultLength_;
   std::map<std::string, AudioClipPtr> clips_;
   std::vector<Played> played_;
+  bool recording_ = true;
   const AudioClip* music_ = nullptr;
   bool paused_ = false;
   int musicStarts_ = 0;

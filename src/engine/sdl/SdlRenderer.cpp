@@ -91,7 +91,13 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::present() {
-  if (!skipPixels_) SDL_RenderPresent(r_);
+  // SDL queues every clip change until the frame is presented; a frame whose
+  // pixels are skipped still runs the queue, or it grows by every clip of
+  // every frame for as long as the program runs.
+  if (skipPixels_)
+    SDL_RenderFlush(r_);
+  else
+    SDL_RenderPresent(r_);
 }
 
 void SdlRenderer::setClip(const PixelRect* rect) {
