@@ -4,7 +4,8 @@
 #  - start-up: the game's first presented frame, and the launch screen's first
 #    frame without the splash's fixed animation, against the bare SDL2
 #    program (build/bench_startup_bare: opens a window, presents one frame),
-#    in a window on an Xvfb the script starts, and headless;
+#    in a window on an Xvfb the script starts (there also against the bare
+#    program asking for the game's 4x multisampled frame buffer), and headless;
 #  - peak memory: bench/memory/run.sh (the bare program, the launch screen
 #    and level 200 of each kind, the largest boards), the game's own share;
 #  - CPU per frame, level build, route search and the other per-operation
@@ -20,7 +21,7 @@
 #   REPS=N      repetitions of each Google Benchmark (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage() { sed -n '2,21s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,22s/^# \{0,1\}//p' "$0"; }
 build=build
 window=1
 dry=0
@@ -55,7 +56,7 @@ benches=(
   "bench_play|^BM_GameFrame/kind:0/|frame, grid level 200|2e6"
   "bench_play|^BM_GameFrame/kind:1/|frame, hex level 200|2e6"
   "bench_play|^BM_GameFrame/kind:2/|frame, circular level 200|2e6"
-  "bench_gfx|^BM_BoardFrame_Recording/|board draw, 2,300 sectors|1e6"
+  "bench_gfx|^BM_BoardFrame_Recording/|board draw, 2,390 sectors|1e6"
   "bench_play|^BM_TapToPlayable/kind:0/|tap to playable, grid 200|2e7"
   "bench_play|^BM_TapToPlayable/kind:1/|tap to playable, hex 200|2e7"
   "bench_play|^BM_TapToPlayable/kind:2/|tap to playable, circular 200|2e7"
@@ -111,6 +112,13 @@ startup() { # MODE GAME_ARGS BARE_ARGS
   v=$(python3 bench/startup/first_frame.py "$game" $gameArgs --frames 1 --data-dir "$data" \
     -- "$bare" $bareArgs --runs "$runs" --tsv)
   echo "start-up|first frame, $mode|${v#*$'\t'}|${v%%$'\t'*}|ms|ratio|1.5" >>"$rows"
+  if [ "$mode" = window ]; then
+    # The same bare program asking for the game's 4x multisampled frame buffer.
+    local m
+    m=$(python3 bench/startup/first_frame.py "$game" --frames 1 --data-dir "$data" \
+      -- "$bare" --msaa --runs "$runs" --tsv)
+    echo "start-up|first frame, window; bare 4x MSAA|${m#*$'\t'}|${m%%$'\t'*}|ms|ratio|1.5" >>"$rows"
+  fi
   local lruns="$runs"
   [ "$mode" = window ] && lruns=$(((runs + 1) / 2))
   # A window stays open when its script ends: this one quits.
@@ -119,7 +127,7 @@ startup() { # MODE GAME_ARGS BARE_ARGS
   launch=$(python3 bench/menus_launch/launch_frame.py --runs "$lruns" --tsv "$game" $gameArgs \
     --data-dir "$data" --script "$work/to_launch.txt")
   echo "start-up|launch screen, $mode|${launch%%$'\t'*}|${v%%$'\t'*}|ms|ratio|1.5" >>"$rows"
-  [ "$mode" = headless ] && echo "start-up|launch screen, headless|${launch%%$'\t'*}||ms|max|300" >>"$rows"
+  [ "$mode" = headless ] && echo "start-up|launch screen time, headless|${launch%%$'\t'*}||ms|max|300" >>"$rows"
   rm -rf "$data"
 }
 if [ "$window" = 1 ]; then
@@ -146,6 +154,7 @@ memModes=--headless
 RUNS="${MEM_RUNS:-3}" bench/memory/run.sh "$build" "$memModes" --tsv >"$work/memory"
 awk -F'\t' '
   $2 == "bare" { bare[$1] = $3; next }
+  $2 == "bare-msaa" { printf "peak memory|bare 4x MSAA, %s|%d|%d|kB|info|0\n", $1, $3, bare[$1]; next }
   { printf "peak memory|%s, %s|%d|%d|kB|own|40960\n", ($2 == "launch" ? "launch screen" : $2 " level 200"), $1, $3, bare[$1] }
 ' "$work/memory" >>"$rows"
 
@@ -168,7 +177,7 @@ done
 for b in "${benches[@]}"; do
   IFS='|' read -r prog filter label target <<<"$b"
   ns=$(jq -r --arg f "$filter" '
-    .benchmarks[] | select(.aggregate_name == "median" and (.run_name | test($f)))
+    .benchmarks[] | select((.aggregate_name // "median") == "median" and (.run_name | test($f)))
     | .cpu_time * ({"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit])' "$work/$prog.json" | head -1)
   [ -n "$ns" ] || die "$prog reported no median for $filter"
   section=frame
@@ -202,12 +211,15 @@ done
       base = ($4 == "") ? "" : show($4, $5)
       if ($6 == "ratio") { got = sprintf("%.2fx", $3 / $4); ok = $3 / $4 <= $7; tgt = "<= " $7 "x" }
       else if ($6 == "own") { got = show($3 - $4, $5); ok = $3 - $4 < $7; tgt = "< " show($7, $5) }
+      else if ($6 == "info") { got = show($3 - $4, $5); ok = -1; tgt = "" }
       else { got = ""; ok = $3 + 0 < $7 + 0; tgt = "< " show($7, ($5 == "ms" ? "ms" : "ns")) }
-      printf "%-13s %-32s %11s %11s %12s %14s %s\n", area, $2, show($3, $5), base, got, tgt, ok ? "PASS" : "OVER"
+      printf "%-13s %-32s %11s %11s %12s %14s %s\n", area, $2, show($3, $5), base, got, tgt, ok < 0 ? "" : ok ? "PASS" : "OVER"
     }' "$rows"
   echo
   echo "baseline: the bare SDL2 program (start-up: its first presented frame; memory: its peak)."
   echo "window: on Xvfb, SDL's default renderer for both; headless: the game's --headless against"
   echo "the bare program with the same set-up (offscreen driver, software renderer)."
   echo "launch screen: start to its first frame without the splash's fixed animation."
+  echo "bare 4x MSAA: the bare program asking for the game's multisampled frame buffer, which"
+  echo "the software OpenGL of Xvfb makes costly; shown for comparison, not subtracted."
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory (peak RSS, /usr/bin/time -f %M) of the game against the bare
 # SDL2 program (build/bench_startup_bare: opens a window, presents one frame):
-#  - the bare program;
+#  - the bare program (in a window also with --msaa, the 4x multisampled
+#    frame buffer the game's window asks for: shown, not subtracted);
 #  - the game's launch screen alone (launch.txt);
 #  - the game playing level 200 of each kind, the largest board of each
 #    (play.txt: close the how-to-play layer, buy a hint, swipe around).
@@ -62,10 +63,11 @@ startXvfb() {
     sleep 0.1
   done
   [ -s "$work/display" ] || { echo "bench/memory/run.sh: Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(cat "$work/display")"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
 }
 
-# peak KIND_OF_RUN CMD...: peak RSS in kB of one run, from an empty data folder.
+# peakOnce CMD...: peak RSS in kB of one run of CMD, from an empty data folder.
 peakOnce() {
   local data="$work/data.$RANDOM"
   mkdir -p "$data"
@@ -106,6 +108,7 @@ for mode in "${modes[@]}"; do
   fi
   # The bare program ignores the --data-dir peakOnce gives every command.
   measure "$mode" bare "${bareCmd[@]}" >>"$results"
+  [ "$mode" = window ] && measure "$mode" bare-msaa "$bare" --msaa >>"$results"
   measure "$mode" launch "${gameCmd[@]}" --script bench/memory/launch.txt >>"$results"
   for kind in grid hex circular; do
     measure "$mode" "$kind" "${gameCmd[@]}" --level "$kind" 200 --script bench/memory/play.txt >>"$results"
@@ -120,7 +123,8 @@ fi
 awk -F'\t' -v target="$targetKb" -v runs="$runs" '
   function mb(kb) { return sprintf("%.1f", kb / 1024) }
   BEGIN {
-    label["bare"] = "bare SDL2 program"; label["launch"] = "trailmaze, launch screen"
+    label["bare"] = "bare SDL2 program"; label["bare-msaa"] = "bare SDL2 program, 4x MSAA"
+    label["launch"] = "trailmaze, launch screen"
     label["grid"] = "trailmaze, grid level 200"; label["hex"] = "trailmaze, hex level 200"
     label["circular"] = "trailmaze, circular level 200"
     printf "Peak RSS, median of %d runs (MB; min-max)\n", runs
@@ -132,6 +136,6 @@ awk -F'\t' -v target="$targetKb" -v runs="$runs" '
   }
   {
     own = ($2 == "bare") ? "" : mb($3 - bare)
-    verdict = ($2 == "bare") ? "" : (($3 - bare) < target ? "PASS" : "OVER")
+    verdict = ($2 ~ /^bare/) ? "" : (($3 - bare) < target ? "PASS" : "OVER")
     printf "  %-30s %8s %15s %10s %8s\n", label[$2], mb($3), mb($4) "-" mb($5), own, verdict
   }' "$results"

@@ -4,6 +4,8 @@
 //   --headless           on SDL's offscreen video driver (default renderer)
 //   --headless-software  offscreen, software renderer drawing straight into
 //                        the window's memory: the set-up of `trailmaze --headless`
+//   --msaa               in a window, ask for a 4x multisampled frame buffer as
+//                        the game's window does (its cost is the driver's)
 #include <SDL.h>
 
 #include <chrono>
@@ -12,10 +14,11 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-  bool headless = false, software = false;
+  bool headless = false, software = false, msaa = false;
   for (int i = 1; i < argc; ++i) {
     headless |= std::strncmp(argv[i], "--headless", 10) == 0;
     software |= std::strcmp(argv[i], "--headless-software") == 0;
+    msaa |= std::strcmp(argv[i], "--msaa") == 0;
   }
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (software) {
@@ -26,6 +29,10 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
     return 1;
+  }
+  if (msaa) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
   }
   SDL_Window* w = SDL_CreateWindow(
       "bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 1170,

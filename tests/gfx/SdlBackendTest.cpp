@@ -276,6 +276,25 @@ TEST_F(SdlBackend, EverySizeSharesOneFontFaceAndKeepsItsOwnMeasures) {
   EXPECT_EQ(text.measuredStrings(), first.size() + 1);
 }
 
+// Few but big strings, each drawn once (level numbers, clock readings, coin
+// totals as levels go by), are forgotten after a while; a string drawn every
+// frame stays.
+TEST_F(SdlBackend, TextCacheForgetsBigStringsNotDrawnForAWhile) {
+  auto& r = window->renderer();
+  auto& text = r.text();
+  TextSize ts;
+  for (int n = 1; n <= 40; ++n) r.textTexture("LEVEL " + std::to_string(n), 120, &ts);
+  ASSERT_GT(text.cachedBytes(), sdl::SdlText::kCacheBytes) << "40 strings of 120 px";
+  for (int f = 0; f < 700; ++f) {
+    r.beginFrame();
+    ASSERT_NE(r.textTexture("kept", 40, &ts), kNoTexture);
+  }
+  EXPECT_EQ(text.cachedStrings(), 1u);
+  EXPECT_LE(text.cachedBytes(), sdl::SdlText::kCacheBytes);
+  EXPECT_EQ(r.textTexture("LEVEL 7", 120, &ts), r.textTexture("LEVEL 7", 120, &ts))
+      << "a forgotten string is made again and cached again";
+}
+
 TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
   auto& r = window->renderer();
   fs::path dir = outDir();

@@ -21,6 +21,10 @@ bool readable(const std::string& p) {
 std::string cacheKey(const std::string& s, int px) {
   return std::to_string(px) + '\x1f' + s;
 }
+
+size_t bytesOf(TextSize s) {
+  return static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4;
+}
 }  // namespace
 
 FontFile findGameFont(std::string& why) {
@@ -144,24 +148,27 @@ SDL_Texture* SdlText::texture(const std::string& utf8, int px, TextSize& size) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   cache_[key] = e;
+  cachedBytes_ += bytesOf(e.size);
   size = e.size;
   return t;
 }
 
 void SdlText::newFrame(std::vector<SDL_Texture*>* freed) {
   ++frame_;
-  // Strings not drawn for 10 seconds go once the cache grows; a big cache
-  // keeps only the last second's. Measured sizes go the same way.
+  // Strings not drawn for 10 seconds go once the cache grows (in strings or
+  // in bytes); a big cache keeps only the last second's. Measured sizes go
+  // the same way.
   if (measured_.size() >= 256) {
     long keep = measured_.size() > 2048 ? 60 : 600;
     std::erase_if(measured_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > keep; });
   }
-  if (cache_.size() < 256) return;
+  if (cache_.size() < 256 && cachedBytes_ <= kCacheBytes) return;
   long keep = cache_.size() > 2048 ? 60 : 600;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastUsed > keep) {
       if (freed) freed->push_back(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
+      cachedBytes_ -= bytesOf(it->second.size);
       it = cache_.erase(it);
     } else {
       ++it;

@@ -52,6 +52,12 @@ class SdlText {
   // Called once a frame: forgets strings not drawn or measured for a while.
   void newFrame(std::vector<SDL_Texture*>* freed = nullptr);
   size_t cachedStrings() const { return cache_.size(); }
+  // Bytes of pixels the cached strings hold (four a pixel).
+  size_t cachedBytes() const { return cachedBytes_; }
+  // Past this many bytes the cache forgets strings not drawn for a while even
+  // when it holds few strings: each new level number, clock reading and coin
+  // total would otherwise stay until 256 strings are cached.
+  static constexpr size_t kCacheBytes = 4u << 20;
   size_t measuredStrings() const { return measured_.size(); }
   // How many font faces are open (one once the font is open).
   size_t openFaces() const { return face_ ? 1 : 0; }
@@ -75,6 +81,7 @@ class SdlText {
   int facePixels_ = 0;
   std::map<int, FontMetrics> metrics_;
   std::unordered_map<std::string, Entry> cache_;
+  size_t cachedBytes_ = 0;
   std::unordered_map<std::string, Measured> measured_;
   long frame_ = 0;
 };
