@@ -26,9 +26,6 @@ class SdlRenderer : public Renderer {
   SdlText& text() { return text_; }
   SDL_Renderer* sdlRenderer() const { return r_; }
 
-  bool smoothsEdges() const override { return smooths_; }
-  void setSmoothsEdges(bool on) { smooths_ = on; }
-
   // The size of the frame the game draws in (the whole output unless a
   // frame is set).
   int outputWidth() const override;
@@ -86,7 +83,6 @@ class SdlRenderer : public Renderer {
   bool framed_ = false;
   PixelRect frame_;
   Color bars_{0, 0, 0, 1};
-  bool smooths_ = false;
 };
 
 }  // namespace engine::sdl
