@@ -333,6 +333,14 @@ void App::drawFrame() {
     pass_ = std::make_unique<engine::RenderPass>(r);
     pass_->emptyColor = {22 / 255.0f, 16 / 255.0f, 44 / 255.0f, 1.0f};
   }
+  // A new screen: the last one's pictures go before the new one makes its
+  // own (those it shares are made again), so the two never take memory at once.
+  const engine::Scene* active = engine_->scenes().activeScene();
+  const std::string activeName = active ? active->name() : std::string();
+  if (activeName != lastActiveScene_) {
+    if (!lastActiveScene_.empty()) r.dropPictures();
+    lastActiveScene_ = activeName;
+  }
   pass_->render(engine_->scenes());
   {
     engine::DrawBatcher batch(r);
