@@ -40,11 +40,13 @@ bool SdlRenderer::openFont() {
 }
 
 int SdlRenderer::outputWidth() const {
+  if (framed_) return frame_.w;
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   return w_;
 }
 
 int SdlRenderer::outputHeight() const {
+  if (framed_) return frame_.h;
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   return h_;
 }
@@ -58,7 +60,7 @@ constexpr long kUnusedPictureFrames = 120;
 void SdlRenderer::dropUnusedPictures(long unusedFrames) {
   for (auto p = pictures_.begin(); p != pictures_.end();) {
     auto it = textures_.find(p->second);
-    if (it != textures_.end() && frame_ - it->second.lastUsed <= unusedFrames) {
+    if (it != textures_.end() && frameCount_ - it->second.lastUsed <= unusedFrames) {
       ++p;
       continue;
     }
@@ -70,9 +72,20 @@ void SdlRenderer::dropUnusedPictures(long unusedFrames) {
   }
 }
 
+void SdlRenderer::wholeOutputSize(int& width, int& height) const {
+  width = height = 0;
+  SDL_GetRendererOutputSize(r_, &width, &height);
+}
+
+void SdlRenderer::setFrame(const PixelRect* frame, Color bars) {
+  framed_ = frame != nullptr;
+  if (frame) frame_ = *frame;
+  bars_ = bars;
+}
+
 void SdlRenderer::beginFrame() {
   Renderer::beginFrame();
-  if (++frame_ % 60 == 0) dropUnusedPictures(kUnusedPictureFrames);
+  if (++frameCount_ % 60 == 0) dropUnusedPictures(kUnusedPictureFrames);
   // Text textures the cache drops lose their ids too.
   std::vector<SDL_Texture*> freed;
   text_.newFrame(&freed);
@@ -81,6 +94,20 @@ void SdlRenderer::beginFrame() {
     if (it == textIds_.end()) continue;
     textures_.erase(it->second);
     textIds_.erase(it);
+  }
+  // SDL puts the viewport back to the whole output when the window changes
+  // size, so the frame is set again every frame.
+  if (framed_) {
+    SDL_RenderSetViewport(r_, nullptr);
+    if (!skipPixels_) {
+      const RGBA8 k = toRGBA8(bars_);
+      SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
+      SDL_RenderClear(r_);  // the whole output, bars included
+    }
+    const SDL_Rect v{frame_.x, frame_.y, frame_.w, frame_.h};
+    SDL_RenderSetViewport(r_, &v);
+  } else {
+    SDL_RenderSetViewport(r_, nullptr);
   }
   SDL_RenderSetClipRect(r_, nullptr);
 }
@@ -130,7 +157,7 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
   if (texture != kNoTexture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;  // stale id: draw nothing rather than a white block
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = frameCount_;
     if (skipPixels_) return;
     t = it->second.texture;
   }
@@ -169,7 +196,7 @@ TextureId SdlRenderer::loadPicture(const std::string& path, int width, int heigh
   if (!svg) width = height = 0;  // bitmaps are loaded once at their own size
   std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
   if (auto it = pictures_.find(key); it != pictures_.end()) {
-    if (auto t = textures_.find(it->second); t != textures_.end()) t->second.lastUsed = frame_;
+    if (auto t = textures_.find(it->second); t != textures_.end()) t->second.lastUsed = frameCount_;
     return it->second;
   }
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -193,7 +220,7 @@ TextureId SdlRenderer::loadPicture(const std::string& path, int width, int heigh
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   TextureId id = add(t, w, h, true);
-  textures_[id].lastUsed = frame_;
+  textures_[id].lastUsed = frameCount_;
   pictures_[key] = id;
   return id;
 }
@@ -232,8 +259,8 @@ TextureId SdlRenderer::textTexture(const std::string& utf8, int px, TextSize* si
 }
 
 bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(r_, &w, &h);
+  // The frame's pixels: SDL reads the viewport.
+  const int w = outputWidth(), h = outputHeight();
   if (w <= 0 || h <= 0) return false;
   rgba.resize(static_cast<size_t>(w) * h * 4);
   SDL_Rect old;
