@@ -15,11 +15,12 @@ constexpr int kDrawsPerCheck = 60;  // about a second of frames
 void SpriteRenderer::chooseRaster(float drawnW, float drawnH, int& w, int& h) const {
   w = rasterW_;
   h = rasterH_;
-  // Halve while the half still covers the drawn size.
-  while (w / 2 >= std::max<float>(drawnW, kMinRaster) &&
-         h / 2 >= std::max<float>(drawnH, kMinRaster)) {
-    w /= 2;
-    h /= 2;
+  // Halve (whole pixels) while the half still covers the drawn size.
+  for (int halfW = w / 2, halfH = h / 2;
+       halfW >= std::max<float>(drawnW, kMinRaster) && halfH >= std::max<float>(drawnH, kMinRaster);
+       halfW = w / 2, halfH = h / 2) {
+    w = halfW;
+    h = halfH;
   }
 }
 
@@ -31,20 +32,18 @@ void SpriteRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
       const float scale = std::sqrt(std::fabs(toPixels.determinant()));
       const float drawnW = std::fabs(size.x) * scale, drawnH = std::fabs(size.y) * scale;
       peakDrawn_ = std::max(peakDrawn_, drawnW);
-      if (texture_ != kNoTexture && (drawnW > loadedW_ || drawnH > loadedH_)) {
-        // Zoomed in past the raster: a bigger one now.
+      if (texture_ == kNoTexture || drawnW > loadedW_ || drawnH > loadedH_) {
+        // No raster yet, or zoomed in past it: one for the drawn size now.
         chooseRaster(drawnW, drawnH, w, h);
-      } else if (texture_ != kNoTexture && ++drawsSinceCheck_ >= kDrawsPerCheck) {
+      } else if (++drawsSinceCheck_ >= kDrawsPerCheck) {
         // Zoomed out for a while: a smaller one will do.
         const float peakH = peakDrawn_ * (size.x != 0 ? std::fabs(size.y / size.x) : 1.f);
         chooseRaster(peakDrawn_, peakH, w, h);
         if (w >= loadedW_) w = loadedW_, h = loadedH_;
         drawsSinceCheck_ = 0;
         peakDrawn_ = 0;
-      } else if (texture_ != kNoTexture) {
-        w = loadedW_, h = loadedH_;
       } else {
-        chooseRaster(drawnW, drawnH, w, h);
+        w = loadedW_, h = loadedH_;
       }
       if (texture_ != kNoTexture && (w != loadedW_ || h != loadedH_)) {
         release();
