@@ -51,23 +51,6 @@ void BM_BoardFrame_Recording(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrame_Recording)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The same for a back end that does not smooth edges itself: every shape
-// adds its fading outline band.
-void BM_BoardFrame_RecordingWithEdgeBands(benchmark::State& state) {
-  Board b;
-  RecordingRenderer rec(1080, 2340);
-  rec.keepGeometry = false;
-  rec.smoothEdges = false;
-  RenderPass pass(rec);
-  for (auto _ : state) {
-    rec.beginFrame();
-    pass.render(b.eng.scenes());
-  }
-  rec.beginFrame();
-  report(state, rec, pass, b.cells);
-}
-BENCHMARK(BM_BoardFrame_RecordingWithEdgeBands)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
 std::unique_ptr<sdl::SdlWindow> headless() {
   sdl::WindowOptions o;
   o.headless = true;

@@ -38,6 +38,7 @@ struct Fixture {
     auto* go = GameObject::create(name, parent);
     go->transform().setLocalPosition({at.x, at.y, 0});
     auto* s = go->addComponent<ShapeRenderer>();
+    s->antialias = false;  // plain quads: these tests count and read vertices
     shapes::addRect(s->editMesh(), -0.5f, -0.5f, 1, 1, c);
     return s;
   }

@@ -437,9 +437,8 @@ TEST_F(SdlBackend, SceneThroughTheRenderPass) {
   EXPECT_GT(ink, 300) << "the label's letters";
   EXPECT_LE(r.stats().drawCalls, 4);
 
-  // The software renderer does not smooth edges, so the shapes fade theirs:
-  // across the hexagon's left corner the colour steps through in-between values.
-  EXPECT_FALSE(r.smoothsEdges());
+  // The shapes fade their own edges: across the hexagon's left corner the
+  // colour steps through in-between values.
   Vec2 corner = cam->worldToScreenPoint({-3, 3});
   int between = 0;
   for (int dx = -3; dx <= 3; ++dx) {

@@ -24,7 +24,7 @@ void LineRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   RGBA8 k = tint({1, 1, 1, 1}, opacity, ctx);
   if (k.a == 0) return;
   const Mat3& to = useWorldSpace ? ctx.worldToPixels : toPixels;
-  if (antialias && !ctx.smoothEdges)
+  if (antialias)
     ctx.batcher.addSmoothed(kNoTexture, m, outline_, to, k);
   else
     ctx.batcher.add(kNoTexture, m, to, k);

@@ -30,11 +30,6 @@ class RecordingRenderer : public Renderer {
   // When false only the counts of each call are kept (benchmarks).
   bool keepGeometry = true;
 
-  // Stands for a GPU with multisampling unless told otherwise, so counts
-  // match what a phone draws.
-  bool smoothEdges = true;
-  bool smoothsEdges() const override { return smoothEdges; }
-
   int outputWidth() const override { return width_; }
   int outputHeight() const override { return height_; }
   void beginFrame() override {

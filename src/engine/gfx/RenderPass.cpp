@@ -167,7 +167,7 @@ void RenderPass::drawItem(const Item& it, View& v) {
 void RenderPass::drawItems(const std::vector<Item>& items, const Mat3& worldToPixels,
                            const Camera* cam, const Canvas* canvas, const Rect* cull,
                            const PixelRect* baseClip) {
-  DrawContext ctx{renderer_, batcher_, worldToPixels, 1.f, cam, canvas, renderer_.smoothsEdges()};
+  DrawContext ctx{renderer_, batcher_, worldToPixels, 1.f, cam, canvas};
   int clip = -1;
   for (const Item& it : items) {
     if (cam && !cam->sees(it.layer)) continue;
@@ -256,9 +256,8 @@ void RenderPass::render(const SceneManager& scenes) {
     cameraBatchers_[i]->discard();
     const Mat3 toPixels = yDown * cam->worldToScreenMatrix(outW_, outH_);
     DrawBatcher* batcher = cameraBatchers_[i].get();
-    views_.push_back(
-        {cam, toPixelRect(pr), toPixels, cam->visibleWorldRect(outW_, outH_), batcher,
-         DrawContext{renderer_, *batcher, toPixels, 1.f, cam, nullptr, renderer_.smoothsEdges()}});
+    views_.push_back({cam, toPixelRect(pr), toPixels, cam->visibleWorldRect(outW_, outH_), batcher,
+                      DrawContext{renderer_, *batcher, toPixels, 1.f, cam, nullptr}});
   }
 
   world_.clear();

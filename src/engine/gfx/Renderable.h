@@ -22,9 +22,6 @@ struct DrawContext {
   float alpha = 1;
   const Camera* camera = nullptr;  // set when a camera draws
   const Canvas* canvas = nullptr;  // set when a canvas draws
-  // The back end smooths edges itself (Renderer::smoothsEdges), so shapes
-  // need no fading outline band.
-  bool smoothEdges = false;
 };
 
 class Renderable : public Component {

@@ -51,10 +51,6 @@ class Renderer {
     lastStats_ = stats_;
     stats_ = {};
   }
-  // Whether the back end smooths the edges of triangles itself (a
-  // multisampled GPU frame buffer). When it does not, shapes and lines add a
-  // thin fading band along their outlines.
-  virtual bool smoothsEdges() const { return false; }
   virtual void present() {}
 
   // Limits drawing to `rect`; nullptr draws everywhere.

@@ -6,7 +6,7 @@ void ShapeRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (mesh_.empty()) return;
   RGBA8 k = tint(color, opacity, ctx);
   if (k.a == 0) return;
-  if (!antialias || ctx.smoothEdges) {
+  if (!antialias) {
     ctx.batcher.add(kNoTexture, mesh_, toPixels, k);
     return;
   }

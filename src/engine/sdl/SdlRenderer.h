@@ -26,9 +26,6 @@ class SdlRenderer : public Renderer {
   SdlText& text() { return text_; }
   SDL_Renderer* sdlRenderer() const { return r_; }
 
-  bool smoothsEdges() const override { return smooths_; }
-  void setSmoothsEdges(bool on) { smooths_ = on; }
-
   int outputWidth() const override;
   int outputHeight() const override;
   void beginFrame() override;
@@ -75,7 +72,6 @@ class SdlRenderer : public Renderer {
   std::map<std::string, TextureId> pictures_;  // "path@WxH"
   std::unordered_map<SDL_Texture*, TextureId> textIds_;
   mutable int w_ = 0, h_ = 0;
-  bool smooths_ = false;
 };
 
 }  // namespace engine::sdl

@@ -26,21 +26,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string& 
   w->headless_ = o.headless;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.headless) flags |= SDL_WINDOW_HIDDEN;
-  const bool gpu = !o.headless && !o.software;
-  if (gpu) {
-    // Smooth edges on the GPU: ask for a multisampled frame buffer, and go
-    // without when the system has none.
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
-  }
+  // No multisampled frame buffer (it costs four times the screen's pixels):
+  // shapes and lines smooth their own edges with a one-pixel band, the same
+  // in a window as headless.
   w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 o.width, o.height, flags);
-  if (!w->window_ && gpu) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  o.width, o.height, flags);
-  }
   if (!w->window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
@@ -55,13 +45,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string& 
     return nullptr;
   }
   w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_);
-  SDL_RendererInfo info;
-  if (gpu && SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 &&
-      std::string(info.name).rfind("opengl", 0) == 0) {
-    int samples = 0;
-    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0 && samples > 1)
-      w->renderer_->setSmoothsEdges(true);
-  }
   if (!w->renderer_->openFont()) {
     error = w->renderer_->lastError();
     return nullptr;
