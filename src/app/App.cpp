@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "app/GameFrame.h"
 #include "app/Overlay.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenBox.h"
@@ -42,6 +43,8 @@ namespace app {
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
+// Beside or above and below the game's frame in a window of another shape.
+constexpr engine::Color kBars{10 / 255.0f, 7 / 255.0f, 22 / 255.0f, 1.0f};
 constexpr float kSaveNoticeSeconds = 7.0f;
 
 std::vector<std::string> splitPath(const std::string& path) {
@@ -113,6 +116,17 @@ bool App::open(std::string& error) {
   }
   engine::log::line("assets: " + engine::Resources::assetsRoot() +
                     "; data: " + engine::Resources::dataFolder());
+  if (dataLock_.acquire(engine::Resources::dataFolder()) == DataFolderLock::Result::HeldByAnother) {
+    error = "another copy of the game is already running with the data folder " +
+            engine::Resources::dataFolder() +
+            "; close it first (two copies would overwrite each other's progress)";
+    if (!options_.headless)
+      engine::SdlPlatform::showErrorBox(
+          "Trail Maze",
+          "Trail Maze is already running.\n\nClose the other window first: two "
+          "copies would overwrite each other's progress.");
+    return false;
+  }
 
   engine::sdl::WindowOptions wo;
   wo.width = options_.windowWidth;
@@ -148,8 +162,9 @@ bool App::open(std::string& error) {
   engine::HouseAds::instance().setMode(options_.ads);
 
   engine_ = std::make_unique<engine::Engine>();
-  engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
   input_ = std::make_unique<engine::SdlInput>(window_->window());
+  fitToWindow();
+  engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
   engine_->setInputHook([this](engine::Input& in) {
     // While an advertisement card is up its input goes to a state of its own,
     // so the screens beneath see no touch at all (and keep none held).
@@ -312,8 +327,19 @@ void App::backgroundFrame() {
   engine_->input().reset();
 }
 
+void App::fitToWindow() {
+  engine::sdl::SdlRenderer& r = window_->renderer();
+  int w = 0, h = 0;
+  r.wholeOutputSize(w, h);
+  const engine::PixelRect frame = fitFrame(w, h, GameHelper::lowRatio, GameHelper::highRatio);
+  const bool whole = frame == engine::PixelRect{0, 0, w, h};
+  r.setFrame(whole ? nullptr : &frame, kBars);
+  input_->setFrame(whole ? nullptr : &frame);
+}
+
 void App::drawFrame() {
   engine::sdl::SdlRenderer& r = window_->renderer();
+  fitToWindow();
   const int w = r.outputWidth(), h = r.outputHeight();
   engine_->screen().width = w;
   engine_->screen().height = h;

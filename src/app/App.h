@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/ScriptRunner.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
@@ -54,6 +55,8 @@ class App : public ScriptHost {
   bool open(std::string& error);
   void buildScreens();
   void drawFrame();
+  // Fits the game's frame to the window's present size (renderer and input).
+  void fitToWindow();
   void backgroundFrame();
   void reportFirstFrame();
   void reportMissingSounds();
@@ -61,6 +64,7 @@ class App : public ScriptHost {
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 
   Options options_;
+  DataFolderLock dataLock_;
   std::vector<ScriptCommand> scriptCommands_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<engine::sdl::SdlWindow> window_;

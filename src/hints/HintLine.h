@@ -33,7 +33,9 @@ class HintLine : public engine::Component {
   // A new object `name` under `parent` with a line drawing and a hint line,
   // drawn at `sortingOrder` (12: over the walls, under the target and the
   // token).
-  static HintLine* CreateObject(engine::GameObject* parent, int sortingOrder = 12,
+  // Drawn over the walls (10) and under the target (15) and the token (20).
+  static constexpr int kOrder = 12;
+  static HintLine* CreateObject(engine::GameObject* parent, int sortingOrder = kOrder,
                                 const std::string& name = "HintLine");
 
   // The looks of each board kind: 0.25 wide with 10 and 10 round vertices

@@ -1,6 +1,7 @@
 #include "play/GameController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/CircularMazeGenerator.h"
@@ -221,15 +222,14 @@ engine::Routine GameController::SetMaze() {
     LevelFailed(GameHelper::LevelError());
     co_return;
   }
-  const engine::Screen& screen = engine::Engine::instance().screen();
-  const float ratio = screen.width > 0
-                          ? static_cast<float>(screen.height) / static_cast<float>(screen.width)
-                          : 2.0f;
+  const float ratio = ScreenRatio();
   const float factor = LevelRules::CameraSizeFactor(kind, ratio);
+  fitRatio_ = ratio;
 
   bool built = false;
   if (type == MazeType::Circular) {
     auto& level = GameHelper::circularMazeData()->Levels.at(0);
+    fitSize_ = static_cast<float>(level.Size.X);
     if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
     if (circularMazeGenerator) {
       circularMazeGenerator->size = level.Size.X;
@@ -241,6 +241,7 @@ engine::Routine GameController::SetMaze() {
     }
   } else {
     auto& level = GameHelper::mazeData()->Levels.at(0);
+    fitSize_ = static_cast<float>(level.Size.X);
     if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
     if (type == MazeType::Grid && generator) {
       generator->mazeColumns = level.Size.X;
@@ -342,6 +343,29 @@ void GameController::BoardReady(MazeType type) {
   after(0.01f, [this] { InitGame(); });
   if (gestureController && mainCamera)
     gestureController->setDefaultCameraSize(mainCamera->orthographicSize);
+}
+
+float GameController::ScreenRatio() const {
+  const engine::Screen& screen = engine::Engine::instance().screen();
+  return screen.width > 0 ? static_cast<float>(screen.height) / static_cast<float>(screen.width)
+                          : 2.0f;
+}
+
+void GameController::update(float) {
+  if (!boardReady_ || !mainCamera || !gestureController || fitSize_ <= 0) return;
+  const float ratio = ScreenRatio();
+  if (ratio == fitRatio_) return;
+  fitRatio_ = ratio;
+  const float before = gestureController->defaultCameraSize();
+  const float fitted = LevelRules::CameraSizeFactor(KindOf(CurrentType()), ratio) * fitSize_;
+  // A view the player has zoomed stays as it is; only its limits follow.
+  const bool atDefault = std::abs(mainCamera->orthographicSize - before) < 1e-4f;
+  const float last = gestureController->lastCameraSize;
+  gestureController->setDefaultCameraSize(fitted);
+  if (atDefault)
+    mainCamera->orthographicSize = fitted;
+  else
+    gestureController->lastCameraSize = last;
 }
 
 void GameController::InitGame() {
@@ -562,6 +586,12 @@ void GameController::OnEvent(const GameEvent& e) {
       SetPaused(kReward, true);
       break;
     case S::DismissRewardLayer:
+      // The layer closes under the video it asked for. On a phone the video
+      // sends the game to the background; here it is a card over the screen,
+      // so the clock waits for the video's end (RewardCompleted or
+      // RewardSkipped), and the time spent watching costs no star.
+      SetPaused(kRewardedAd,
+                engine::HouseAds::instance().showing() == engine::HouseAds::Kind::Rewarded);
       SetPaused(kReward, false);
       break;
     case S::PauseGame:
@@ -612,6 +642,7 @@ void GameController::OnEvent(const AdEvent& e) {
     case AdEvent::Type::RewardSkipped:
       engine::HouseAds::instance().loadRewarded();
       isShowingRewaredAd = false;
+      SetPaused(kRewardedAd, false);
       break;
     case AdEvent::Type::InterstitialAdCompleted:
       if (boardReady_) InitGame();

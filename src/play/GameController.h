@@ -61,6 +61,7 @@ class GameController : public engine::Component,
     kReward = 1u << 3,      // ShowRewardLayer .. DismissRewardLayer
     kHowToPlay = 1u << 4,   // ShowHowToPlayLayer .. DismissHowToPlayLayer
     kPauseLayer = 1u << 5,  // PauseGame .. ResumeGame
+    kRewardedAd = 1u << 6,  // the rewarded video asked for by the reward layer is playing
   };
   static constexpr unsigned kLayerReasons = kSettings | kReward | kHowToPlay | kPauseLayer;
 
@@ -154,9 +155,14 @@ class GameController : public engine::Component,
   void onDisable() override;
   void onDestroy() override;
   void onApplicationFocus(bool focused) override;
+  // Fits the board again when the screen changes shape (a resized window).
+  void update(float dt) override;
 
  private:
   void Tick();
+  float ScreenRatio() const;
+  float fitRatio_ = 0.0f;  // the screen shape the camera was fitted for
+  float fitSize_ = 0.0f;   // the level's size the camera fit is measured in
   void BoardReady(MazeType type);
   void Clear();
   void GoToNext();

@@ -282,7 +282,8 @@ void Build(engine::Scene&) {
   gsc->circularMazeGenerator = circular->gameObject();
 
   gsc->aStar = GameObject::create("AStar");
-  HintLine* hintLine = HintLine::CreateObject(nullptr, 50, "HintLine");
+  // Over the walls and the trail, under the target and the token.
+  HintLine* hintLine = HintLine::CreateObject(nullptr, HintLine::kOrder, "HintLine");
   gsc->hintLine = hintLine->gameObject();
   GameObject* target = nullptr;
   gsc->gridPlayer = MakeToken(MazeType::Grid, "GridPlayer", hintLine, target);

@@ -320,6 +320,60 @@ TEST_F(GameControllerTest, HintCostsOneHundredAndTooFewCoinsOpenTheRewardLayer) 
   EXPECT_FALSE(reward->activeInHierarchy());
 }
 
+// The reward layer closes under the video it asks for; the clock must not run
+// while the player watches it, or the video would cost stars.
+TEST_F(GameControllerTest, TheClockWaitsWhileTheRewardedVideoPlays) {
+  for (const auto end : {AdEvent::Type::RewardCompleted, AdEvent::Type::RewardSkipped}) {
+    SCOPED_TRACE(end == AdEvent::Type::RewardCompleted ? "watched" : "skipped");
+    engine::HouseAds::instance().reset();
+    GameHelper::gameData().Coin = 0;
+    ASSERT_GT(start(MazeKind::Grid, 0), 0);
+    GameController* g = gc();
+    g->OnHintButton();
+    frames(2);
+    auto* reward = engine::GameObject::findInLoadedScenes("RewardLayer", true);
+    ASSERT_TRUE(reward->activeInHierarchy());
+    engine::HouseAds::instance().loadRewarded();
+    reward->getComponent<RewardLayer>()->rewardButton->onClick();
+    frames(5);
+    ASSERT_EQ(engine::HouseAds::instance().showing(), engine::HouseAds::Kind::Rewarded);
+    ASSERT_FALSE(reward->activeInHierarchy());
+    const int tick = g->_tick;
+    frames(120);
+    EXPECT_EQ(g->_tick, tick);
+    EXPECT_FALSE(g->isPlayable());
+    engine::HouseAds::instance().reset();  // the card goes; the bridge reports how it ended
+    Raise(end);
+    frames(10);
+    EXPECT_GT(g->_tick, tick);
+    EXPECT_TRUE(g->isPlayable());
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    frames(2);
+  }
+}
+
+// A window resized during a level: the board is fitted to the new shape
+// unless the player has zoomed, whose view stays while its limits follow.
+TEST_F(GameControllerTest, TheBoardIsFittedAgainWhenTheScreenChangesShape) {
+  ASSERT_GT(start(MazeKind::Grid, 5), 0);
+  GameController* g = gc();
+  const float size = static_cast<float>(GameHelper::mazeData()->Levels.at(0).Size.X);
+  const float tall = LevelRules::CameraSizeFactor(MazeKind::Grid, 2340.0f / 1080.0f) * size;
+  const float wide = LevelRules::CameraSizeFactor(MazeKind::Grid, 1.6f) * size;
+  ASSERT_NE(tall, wide);
+  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, tall);
+  eng.screen().height = 1728;  // 1080 x 1728: the widest phone shape
+  frames(2);
+  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, wide);
+  EXPECT_FLOAT_EQ(g->gestureController->defaultCameraSize(), wide);
+  g->mainCamera->orthographicSize = 0.5f * wide;  // zoomed in
+  eng.screen().height = 2340;
+  frames(2);
+  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, 0.5f * wide);
+  EXPECT_FLOAT_EQ(g->gestureController->defaultCameraSize(), tall);
+}
+
 TEST_F(GameControllerTest, FirstLevelEverShowsTheInstructionsAndHoldsTheClock) {
   ASSERT_EQ(start(MazeKind::Grid, 0, /*seenHowTo=*/false, 30), -1);
   GameController* g = gc();

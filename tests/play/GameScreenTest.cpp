@@ -2,6 +2,8 @@
 // each kind played from the tap to the clear.
 #include "PlayFixture.h"
 #include "data/GameHelper.h"
+#include "engine/gfx/LineRenderer.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "play/layers/GameClearLayer.h"
 
@@ -31,5 +33,30 @@ TEST_F(GameScreenTest, EachKindIsPlayedFromTheTapToTheClearLayer) {
         {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
     frames(2);
     EXPECT_FALSE(gsc()->screenOn());
+  }
+}
+
+// The hint line starts at the token and ends at the target: both stay in
+// front of it, so it never covers the token's face or the target marker.
+TEST_F(GameScreenTest, TheHintLineRunsBehindTheTokenAndTheTarget) {
+  for (const MazeKind kind : {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular}) {
+    ASSERT_GT(start(kind, 0), 0);
+    auto* line = engine::GameObject::findInLoadedScenes("HintLine", true)
+                     ->getComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    Player* p = player();
+    ASSERT_NE(p, nullptr);
+    auto* body = p->gameObject()->find("Body");
+    ASSERT_NE(body, nullptr);
+    auto* face = body->getComponent<engine::SpriteRenderer>();
+    auto* mark = p->target ? p->target->getComponent<engine::SpriteRenderer>() : nullptr;
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(line->gameObject()->layer, face->gameObject()->layer);
+    EXPECT_LT(line->sortingOrder, face->sortingOrder);
+    EXPECT_LT(line->sortingOrder, mark->sortingOrder);
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    frames(2);
   }
 }

@@ -24,7 +24,17 @@ Vec2 SdlInput::pixelSize() const {
   return {0, 0};
 }
 
-// Window coordinates (points, y down) to drawable pixels (y up).
+void SdlInput::setFrame(const PixelRect* frame) {
+  framed_ = frame != nullptr;
+  if (frame) frame_ = *frame;
+}
+
+Vec2 SdlInput::toFrame(Vec2 d) const {
+  if (!framed_) return {d.x, pixelSize().y - d.y};
+  return {d.x - static_cast<float>(frame_.x), static_cast<float>(frame_.y + frame_.h) - d.y};
+}
+
+// Window coordinates (points, y down) to the frame's pixels (y up).
 Vec2 SdlInput::toPixels(float wx, float wy) const {
   const Vec2 px = pixelSize();
   float sx = 1, sy = 1;
@@ -33,7 +43,7 @@ Vec2 SdlInput::toPixels(float wx, float wy) const {
     SDL_GetWindowSize(window_, &w, &h);
     if (w > 0 && h > 0) sx = px.x / w, sy = px.y / h;
   }
-  return {wx * sx, px.y - wy * sy};
+  return toFrame({wx * sx, wy * sy});
 }
 
 Key SdlInput::keyFromSdl(std::int32_t k) {
@@ -134,7 +144,7 @@ void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
       // Touches that SDL made up from the mouse are read as the mouse.
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
       const Vec2 px = pixelSize();
-      const Vec2 pos{e.tfinger.x * px.x, (1.0f - e.tfinger.y) * px.y};
+      const Vec2 pos = toFrame({e.tfinger.x * px.x, e.tfinger.y * px.y});
       const int id = fingerId(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id == 0) break;  // a finger we never saw land
       if (e.type == SDL_FINGERDOWN) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticTouches.h"
 
@@ -59,6 +60,10 @@ class SdlInput {
 
   // The window's drawable size in pixels (falls back to the engine's screen).
   Vec2 pixelSize() const;
+  // The game's frame within the drawable (pixels, top-left origin, as the
+  // renderer's), or null for all of it: positions are then reported from the
+  // frame's lower left corner.
+  void setFrame(const PixelRect* frame);
 
   // SDL key code to our key (Key::Unknown when not one we use).
   static Key keyFromSdl(std::int32_t sdlKeycode);
@@ -66,8 +71,12 @@ class SdlInput {
  private:
   int fingerId(std::int64_t device, std::int64_t finger, bool create);
   Vec2 toPixels(float windowX, float windowY) const;
+  // Drawable pixels (y down) to the frame's pixels (y up).
+  Vec2 toFrame(Vec2 drawable) const;
 
   SDL_Window* window_;
+  bool framed_ = false;
+  PixelRect frame_;
   SyntheticTouches synthetic_;
   std::vector<Key> pendingKeys_, releaseKeys_;
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;

@@ -56,4 +56,9 @@ std::string SdlPlatform::prefPath() {
   return out;
 }
 
+bool SdlPlatform::showErrorBox(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) ==
+         0;
+}
+
 }  // namespace engine

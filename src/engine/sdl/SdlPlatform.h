@@ -21,6 +21,10 @@ class SdlPlatform : public Platform {
   // (shown, hidden, shown again on X11), so they are not taken for the app
   // going to the background and back.
   static void discardStartupWindowEvents();
+
+  // A message box for a player who started the game from the desktop and
+  // reads no terminal; returns once it is closed (false when none can be shown).
+  static bool showErrorBox(const std::string& title, const std::string& message);
 };
 
 }  // namespace engine

@@ -40,13 +40,26 @@ bool SdlRenderer::openFont() {
 }
 
 int SdlRenderer::outputWidth() const {
+  if (framed_) return frame_.w;
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   return w_;
 }
 
 int SdlRenderer::outputHeight() const {
+  if (framed_) return frame_.h;
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   return h_;
+}
+
+void SdlRenderer::wholeOutputSize(int& width, int& height) const {
+  width = height = 0;
+  SDL_GetRendererOutputSize(r_, &width, &height);
+}
+
+void SdlRenderer::setFrame(const PixelRect* frame, Color bars) {
+  framed_ = frame != nullptr;
+  if (frame) frame_ = *frame;
+  bars_ = bars;
 }
 
 void SdlRenderer::beginFrame() {
@@ -59,6 +72,20 @@ void SdlRenderer::beginFrame() {
     if (it == textIds_.end()) continue;
     textures_.erase(it->second);
     textIds_.erase(it);
+  }
+  // SDL puts the viewport back to the whole output when the window changes
+  // size, so the frame is set again every frame.
+  if (framed_) {
+    SDL_RenderSetViewport(r_, nullptr);
+    if (!skipPixels_) {
+      const RGBA8 k = toRGBA8(bars_);
+      SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
+      SDL_RenderClear(r_);  // the whole output, bars included
+    }
+    const SDL_Rect v{frame_.x, frame_.y, frame_.w, frame_.h};
+    SDL_RenderSetViewport(r_, &v);
+  } else {
+    SDL_RenderSetViewport(r_, nullptr);
   }
   SDL_RenderSetClipRect(r_, nullptr);
 }
@@ -204,8 +231,8 @@ TextureId SdlRenderer::textTexture(const std::string& utf8, int px, TextSize* si
 }
 
 bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(r_, &w, &h);
+  // The frame's pixels: SDL reads the viewport.
+  const int w = outputWidth(), h = outputHeight();
   if (w <= 0 || h <= 0) return false;
   rgba.resize(static_cast<size_t>(w) * h * 4);
   SDL_Rect old;

@@ -26,8 +26,16 @@ class SdlRenderer : public Renderer {
   SdlText& text() { return text_; }
   SDL_Renderer* sdlRenderer() const { return r_; }
 
+  // The size of the frame the game draws in (the whole output unless a
+  // frame is set).
   int outputWidth() const override;
   int outputHeight() const override;
+  // The game's frame within the output (pixels, top-left origin), from the
+  // next beginFrame on; null for the whole output. Drawing, clipping and
+  // read-back are relative to it; what lies outside is filled with `bars`.
+  void setFrame(const PixelRect* frame, Color bars = {0, 0, 0, 1});
+  // The whole output, frame or not.
+  void wholeOutputSize(int& width, int& height) const;
   void beginFrame() override;
   void present() override;
 
@@ -72,6 +80,9 @@ class SdlRenderer : public Renderer {
   std::map<std::string, TextureId> pictures_;  // "path@WxH"
   std::unordered_map<SDL_Texture*, TextureId> textIds_;
   mutable int w_ = 0, h_ = 0;
+  bool framed_ = false;
+  PixelRect frame_;
+  Color bars_{0, 0, 0, 1};
 };
 
 }  // namespace engine::sdl
