@@ -359,6 +359,15 @@ void App::drawFrame() {
     pass_ = std::make_unique<engine::RenderPass>(r);
     pass_->emptyColor = {22 / 255.0f, 16 / 255.0f, 44 / 255.0f, 1.0f};
   }
+  // A level opening: the menus' pictures go before the board's is made (those
+  // the game screen shares are made again), so the two never take memory at
+  // once. Other pictures left undrawn go after a while (SdlRenderer).
+  const engine::Scene* active = engine_->scenes().activeScene();
+  const std::string activeName = active ? active->name() : std::string();
+  if (activeName != lastActiveScene_) {
+    if (!lastActiveScene_.empty() && activeName == GameScreen::kSetName) r.dropPictures();
+    lastActiveScene_ = activeName;
+  }
   pass_->render(engine_->scenes());
   {
     engine::DrawBatcher batch(r);

@@ -75,6 +75,7 @@ class App : public ScriptHost {
   std::unique_ptr<engine::RenderPass> pass_;
   Overlay* overlay_ = nullptr;
   PlaceholderScreen* placeholder_ = nullptr;
+  std::string lastActiveScene_;  // the screen drawn last frame
   int lifecycleListener_ = 0;
   bool musicRestsInBackground_ = false;  // music was paused for a trip to the background
   engine::Input modalInput_;

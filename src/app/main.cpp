@@ -11,6 +11,10 @@
 #include "app/Script.h"
 #include "build_config.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 int badArguments(const std::string& message) {
@@ -21,6 +25,13 @@ int badArguments(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures, texts and frame buffers are big blocks made and freed while
+  // playing. A fixed threshold keeps them in their own mappings, handed back
+  // to the system when freed; glibc would otherwise raise the threshold after
+  // the first such free and keep later ones in the heap, which does not shrink.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParsedCommandLine cl = app::parseCommandLine(args);
   if (!cl.error.empty()) return badArguments(cl.error);

@@ -339,6 +339,38 @@ TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
   EXPECT_NE(r.lastError().find("broken.png"), std::string::npos);
 }
 
+TEST_F(SdlBackend, PicturesNotDrawnForAWhileAreDroppedAndMadeAgain) {
+  auto& r = window->renderer();
+  fs::path dir = outDir();
+  std::ofstream(dir / "dot.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fec009"/></svg>)";
+  const std::string svg = (dir / "dot.svg").string();
+  const TextureId shown = r.loadPicture(svg, 64, 64);
+  const TextureId hidden = r.loadPicture(svg, 32, 32);
+  ASSERT_NE(shown, kNoTexture) << r.lastError();
+  Mesh q;
+  shapes::addTexturedRect(q, 0, 0, 64, 64, {1, 1, 1, 1});
+  // Frames that skip their pixels (headless) still count as drawing it.
+  r.setPixelsSkipped(true);
+  for (int f = 0; f < 200; ++f) {
+    r.beginFrame();
+    DrawBatcher b(r);
+    b.add(shown, q, yUp());
+    b.flush();
+  }
+  r.setPixelsSkipped(false);
+  EXPECT_EQ(r.textureInfo(shown).width, 64) << "drawn every frame: kept";
+  EXPECT_EQ(r.textureInfo(hidden).width, 0) << "not drawn for 200 frames: dropped";
+  const TextureId again = r.loadPicture(svg, 32, 32);
+  EXPECT_NE(again, hidden) << "made again under a new id";
+  EXPECT_EQ(r.textureInfo(again).width, 32);
+
+  r.dropPictures();
+  EXPECT_EQ(r.textureInfo(shown).width, 0);
+  EXPECT_EQ(r.textureInfo(again).width, 0);
+  EXPECT_NE(r.loadPicture(svg, 64, 64), kNoTexture);
+}
+
 TEST(SdlFont, MissingFontIsReportedClearly) {
   setenv("TM_FONT", "/nonexistent/font.ttc", 1);
   std::string why;

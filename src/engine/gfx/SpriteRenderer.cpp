@@ -26,6 +26,11 @@ void SpriteRenderer::chooseRaster(float drawnW, float drawnH, int& w, int& h) co
 
 void SpriteRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (!picture_.empty() && !failed_) {
+    // The renderer drops pictures left undrawn for a while: load it again.
+    if (texture_ != kNoTexture && ctx.renderer.textureInfo(texture_).width == 0) {
+      texture_ = kNoTexture;
+      loadedBy_ = nullptr;
+    }
     int w = rasterW_, h = rasterH_;
     const bool fit = rasterAtDrawnSize && releasesPicture && rasterW_ > 0 && rasterH_ > 0;
     if (fit) {

@@ -51,6 +51,27 @@ int SdlRenderer::outputHeight() const {
   return h_;
 }
 
+namespace {
+// A picture not drawn for this many frames (the screen under another one, a
+// closed layer) is dropped; whoever shows it again loads it again.
+constexpr long kUnusedPictureFrames = 120;
+}  // namespace
+
+void SdlRenderer::dropUnusedPictures(long unusedFrames) {
+  for (auto p = pictures_.begin(); p != pictures_.end();) {
+    auto it = textures_.find(p->second);
+    if (it != textures_.end() && frameCount_ - it->second.lastUsed <= unusedFrames) {
+      ++p;
+      continue;
+    }
+    if (it != textures_.end()) {
+      SDL_DestroyTexture(it->second.texture);
+      textures_.erase(it);
+    }
+    p = pictures_.erase(p);
+  }
+}
+
 void SdlRenderer::wholeOutputSize(int& width, int& height) const {
   width = height = 0;
   SDL_GetRendererOutputSize(r_, &width, &height);
@@ -64,6 +85,7 @@ void SdlRenderer::setFrame(const PixelRect* frame, Color bars) {
 
 void SdlRenderer::beginFrame() {
   Renderer::beginFrame();
+  if (++frameCount_ % 60 == 0) dropUnusedPictures(kUnusedPictureFrames);
   // Text textures the cache drops lose their ids too.
   std::vector<SDL_Texture*> freed;
   text_.newFrame(&freed);
@@ -130,11 +152,13 @@ void SdlRenderer::doClear(Color color, const PixelRect* area) {
 
 void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, const int* idx,
                                  int ni) {
-  if (skipPixels_) return;
+  if (skipPixels_ && texture == kNoTexture) return;
   SDL_Texture* t = nullptr;
   if (texture != kNoTexture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;  // stale id: draw nothing rather than a white block
+    it->second.lastUsed = frameCount_;
+    if (skipPixels_) return;
     t = it->second.texture;
   }
   SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), nv, idx, ni);
@@ -171,7 +195,10 @@ TextureId SdlRenderer::loadPicture(const std::string& path, int width, int heigh
   const bool svg = endsWithNoCase(path, ".svg");
   if (!svg) width = height = 0;  // bitmaps are loaded once at their own size
   std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
-  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (auto it = pictures_.find(key); it != pictures_.end()) {
+    if (auto t = textures_.find(it->second); t != textures_.end()) t->second.lastUsed = frameCount_;
+    return it->second;
+  }
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
     setError("cannot read picture " + path + ": " + SDL_GetError());
@@ -193,6 +220,7 @@ TextureId SdlRenderer::loadPicture(const std::string& path, int width, int heigh
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   TextureId id = add(t, w, h, true);
+  textures_[id].lastUsed = frameCount_;
   pictures_[key] = id;
   return id;
 }

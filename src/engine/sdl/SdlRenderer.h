@@ -24,6 +24,9 @@ class SdlRenderer : public Renderer {
   // Opens the font; false with lastError() when it cannot be found.
   bool openFont();
   SdlText& text() { return text_; }
+  // Drops every picture made by loadPicture; those still shown are made again
+  // when next drawn.
+  void dropPictures() { dropUnusedPictures(-1); }
   SDL_Renderer* sdlRenderer() const { return r_; }
 
   // The size of the frame the game draws in (the whole output unless a
@@ -70,12 +73,15 @@ class SdlRenderer : public Renderer {
     SDL_Texture* texture = nullptr;
     TextureInfo info;
     bool owned = true;  // false for text textures, which SdlText owns
+    long lastUsed = 0;  // frame it was last drawn or asked for
   };
+  void dropUnusedPictures(long unusedFrames);  // -1: every picture
   TextureId add(SDL_Texture* t, int w, int h, bool owned);
 
   SDL_Renderer* r_;
   SdlText text_;
   TextureId next_ = 1;
+  long frameCount_ = 0;
   std::unordered_map<TextureId, Tex> textures_;
   std::map<std::string, TextureId> pictures_;  // "path@WxH"
   std::unordered_map<SDL_Texture*, TextureId> textIds_;

@@ -75,6 +75,9 @@ void Image::draw(DrawContext& ctx, const Mat3& toPixels) {
         h = step(rt->size().y * ppu);
       }
     }
+    // The renderer drops pictures left undrawn for a while: load it again.
+    if (texture_ != kNoTexture && ctx.renderer.textureInfo(texture_).width == 0)
+      texture_ = kNoTexture;
     if (texture_ == kNoTexture || w != loadedW_ || h != loadedH_) {
       const TextureId t = ctx.renderer.loadPicture(picture_, w, h);
       failed_ = t == kNoTexture;
