@@ -23,6 +23,7 @@ MeshOutline computeOutline(const Mesh& m) {
   const float span = std::max(b.maxX - b.minX, b.maxY - b.minY);
   const float cell = span > 0 ? span * 1e-5f : 1e-6f;
   std::unordered_map<std::uint64_t, int> byPlace;
+  byPlace.reserve(nv);
   std::vector<int> canon(nv);
   for (int i = 0; i < nv; ++i) {
     auto qx = static_cast<std::int32_t>(std::lround(m.vertices[i].x / cell));
