@@ -4,8 +4,7 @@
 #  - start-up: the game's first presented frame, and the launch screen's first
 #    frame without the splash's fixed animation, against the bare SDL2
 #    program (build/bench_startup_bare: opens a window, presents one frame),
-#    in a window on an Xvfb the script starts (there also against the bare
-#    program asking for the game's 4x multisampled frame buffer), and headless;
+#    in a window on an Xvfb the script starts, and headless;
 #  - peak memory: bench/memory/run.sh (the bare program, the launch screen
 #    and level 200 of each kind, the largest boards), the game's own share;
 #  - CPU per frame, level build, route search and the other per-operation
@@ -21,7 +20,7 @@
 #   REPS=N      repetitions of each Google Benchmark (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage() { sed -n '2,22s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,21s/^# \{0,1\}//p' "$0"; }
 build=build
 window=1
 dry=0
@@ -112,13 +111,6 @@ startup() { # MODE GAME_ARGS BARE_ARGS
   v=$(python3 bench/startup/first_frame.py "$game" $gameArgs --frames 1 --data-dir "$data" \
     -- "$bare" $bareArgs --runs "$runs" --tsv)
   echo "start-up|first frame, $mode|${v#*$'\t'}|${v%%$'\t'*}|ms|ratio|1.5" >>"$rows"
-  if [ "$mode" = window ]; then
-    # The same bare program asking for the game's 4x multisampled frame buffer.
-    local m
-    m=$(python3 bench/startup/first_frame.py "$game" --frames 1 --data-dir "$data" \
-      -- "$bare" --msaa --runs "$runs" --tsv)
-    echo "start-up|first frame, window; bare 4x MSAA|${m#*$'\t'}|${m%%$'\t'*}|ms|ratio|1.5" >>"$rows"
-  fi
   local lruns="$runs"
   [ "$mode" = window ] && lruns=$(((runs + 1) / 2))
   # A window stays open when its script ends: this one quits.
@@ -154,7 +146,6 @@ memModes=--headless
 RUNS="${MEM_RUNS:-3}" bench/memory/run.sh "$build" "$memModes" --tsv >"$work/memory"
 awk -F'\t' '
   $2 == "bare" { bare[$1] = $3; next }
-  $2 == "bare-msaa" { printf "peak memory|bare 4x MSAA, %s|%d|%d|kB|info|0\n", $1, $3, bare[$1]; next }
   { printf "peak memory|%s, %s|%d|%d|kB|own|40960\n", ($2 == "launch" ? "launch screen" : $2 " level 200"), $1, $3, bare[$1] }
 ' "$work/memory" >>"$rows"
 
@@ -220,6 +211,4 @@ done
   echo "window: on Xvfb, SDL's default renderer for both; headless: the game's --headless against"
   echo "the bare program with the same set-up (offscreen driver, software renderer)."
   echo "launch screen: start to its first frame without the splash's fixed animation."
-  echo "bare 4x MSAA: the bare program asking for the game's multisampled frame buffer, which"
-  echo "the software OpenGL of Xvfb makes costly; shown for comparison, not subtracted."
 }

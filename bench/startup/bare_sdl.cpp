@@ -4,8 +4,6 @@
 //   --headless           on SDL's offscreen video driver (default renderer)
 //   --headless-software  offscreen, software renderer drawing straight into
 //                        the window's memory: the set-up of `trailmaze --headless`
-//   --msaa               in a window, ask for a 4x multisampled frame buffer as
-//                        the game's window does (its cost is the driver's)
 #include <SDL.h>
 
 #include <chrono>
@@ -14,11 +12,10 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-  bool headless = false, software = false, msaa = false;
+  bool headless = false, software = false;
   for (int i = 1; i < argc; ++i) {
     headless |= std::strncmp(argv[i], "--headless", 10) == 0;
     software |= std::strcmp(argv[i], "--headless-software") == 0;
-    msaa |= std::strcmp(argv[i], "--msaa") == 0;
   }
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (software) {
@@ -29,10 +26,6 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
     return 1;
-  }
-  if (msaa) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
   }
   SDL_Window* w = SDL_CreateWindow(
       "bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 1170,

@@ -5,8 +5,7 @@
 #    reports the time from its launch stamp), medians and ratio;
 #  - the whole process, start to exit (hyperfine), medians and ratio.
 # The game runs `--frames 1`; the bare program runs with SDL's default
-# renderer and, second, with the game's own set-up: headless, the software
-# renderer; in a window, the 4x multisampled frame buffer the game asks for.
+# renderer and, headless, also with the game's own set-up (software renderer).
 #   bench/startup/run.sh [BUILD_DIR] [--window]   (--window: under $DISPLAY)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -24,7 +23,7 @@ export SDL_AUDIODRIVER=dummy
 runs="${RUNS:-40}"
 if [ "$mode" = "--window" ]; then
   gameCmd="$game --frames 1 --data-dir $data"
-  bares=("$bare" "$bare --msaa")
+  bares=("$bare")
 else
   gameCmd="$game --headless --frames 1 --data-dir $data"
   bares=("$bare --headless" "$bare --headless-software")
