@@ -90,9 +90,11 @@ if [ "$dry" = 1 ]; then
 fi
 
 work="$(mktemp -d)"
-xvfb=""
+me=bench/report.sh
+# shellcheck source=bench/xvfb.sh
+. "$(dirname "$0")/xvfb.sh"
 cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  stopXvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -123,18 +125,10 @@ startup() { # MODE GAME_ARGS BARE_ARGS
   rm -rf "$data"
 }
 if [ "$window" = 1 ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || die "Xvfb did not start (try --no-window)"
-  say "start-up in a window (Xvfb :$(cat "$work/display"))"
-  DISPLAY=":$(cat "$work/display")" startup window "" ""
-  kill "$xvfb"
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=""
+  startXvfb || die "no window figures (try --no-window)"
+  say "start-up in a window (Xvfb $DISPLAY)"
+  startup window "" ""
+  stopXvfb
 fi
 say "start-up headless"
 startup headless "--headless" "--headless-software"

@@ -43,28 +43,15 @@ runs="${RUNS:-3}"
 targetKb=$((40 * 1024))
 
 work="$(mktemp -d)"
-xvfb=""
+me=bench/memory/run.sh
+# shellcheck source=bench/xvfb.sh
+. "$(dirname "$0")/../xvfb.sh"
 cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  stopXvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy
-
-# Starts an Xvfb on a free display and exports DISPLAY; fails with a message
-# when Xvfb is missing or does not come up.
-startXvfb() {
-  command -v Xvfb >/dev/null || { echo "bench/memory/run.sh: Xvfb is missing (apt install xvfb): no window figures" >&2; return 1; }
-  Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || { echo "bench/memory/run.sh: Xvfb did not start" >&2; return 1; }
-  DISPLAY=":$(cat "$work/display")"
-  export DISPLAY
-}
 
 # peakOnce CMD...: peak RSS in kB of one run of CMD, from an empty data folder.
 peakOnce() {
@@ -111,7 +98,7 @@ for mode in "${modes[@]}"; do
   for kind in grid hex circular; do
     measure "$mode" "$kind" "${gameCmd[@]}" --level "$kind" 200 --script bench/memory/play.txt >>"$results"
   done
-  if [ -n "$xvfb" ]; then kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""; fi
+  stopXvfb
 done
 
 if [ "$tsv" = 1 ]; then
