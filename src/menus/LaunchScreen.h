@@ -47,6 +47,15 @@ struct TitleParts {
 };
 TitleParts BuildTitle(engine::GameObject* parent, bool splash);
 
+// The night sky filling `parent`: a smooth gradient made small and
+// stretched, with the stars, the faint maze lines and the hills sharp on top
+// of it (made at screen size). Both take `alpha` and no taps.
+struct SkyParts {
+  engine::ui::Image* sky = nullptr;
+  engine::ui::Image* stars = nullptr;
+};
+SkyParts BuildSky(const std::string& name, engine::GameObject* parent, float alpha);
+
 // The logo: the maze emblem over the words "Trail Maze" (drawn at scale 1;
 // the launch screen shows it at kLogoScale).
 engine::GameObject* BuildLogo(const std::string& name, engine::GameObject* parent);

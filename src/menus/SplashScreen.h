@@ -41,6 +41,7 @@ class SplashScreen : public engine::Component {
   engine::GameObject* resourceController = nullptr;
   engine::GameObject* logo = nullptr;
   engine::ui::Image* maskBg = nullptr;
+  engine::ui::Image* maskStars = nullptr;  // fades in with maskBg
   engine::ui::Image* trophyImage = nullptr;
   engine::ui::Label* trophyText = nullptr;
   // The look-alike of the bar's coin count.
