@@ -58,8 +58,10 @@ std::vector<Line> CellWalls(const std::vector<CellScript*>& cells, float cellSiz
           for (int s = 0; s <= 32; ++s) l.push_back(bm::PolarPoint(r, a0 + (a1 - a0) * s / 32));
           out.push_back(l);
         };
-        if (!c->IsWallOpen(Wall::L)) out.push_back({bm::PolarPoint(r0, a0), bm::PolarPoint(r1, a0)});
-        if (!c->IsWallOpen(Wall::R)) out.push_back({bm::PolarPoint(r0, a1), bm::PolarPoint(r1, a1)});
+        if (!c->IsWallOpen(Wall::L))
+          out.push_back({bm::PolarPoint(r0, a0), bm::PolarPoint(r1, a0)});
+        if (!c->IsWallOpen(Wall::R))
+          out.push_back({bm::PolarPoint(r0, a1), bm::PolarPoint(r1, a1)});
         if (!c->IsWallOpen(Wall::T)) arc(r1);
         if (!c->IsWallOpen(Wall::B) && r0 > 0) arc(r0);
         break;
@@ -196,8 +198,7 @@ TEST(WallChains, CoverEveryStandingWallOnceAndJoinThroughEveryTwoWayPoint) {
         EXPECT_FALSE(ch.capStart || ch.capEnd);
         continue;
       }
-      const int atStart = meeting[key(ch.points.front())],
-                atEnd = meeting[key(ch.points.back())];
+      const int atStart = meeting[key(ch.points.front())], atEnd = meeting[key(ch.points.back())];
       EXPECT_NE(atStart, 2);
       EXPECT_NE(atEnd, 2);
       EXPECT_EQ(ch.capStart, atStart == 1);
