@@ -98,7 +98,8 @@ TitleParts BuildTitle(GameObject* parent, bool splash) {
   parts.lighting->color.a = splash ? 0.0f : kLightingAlpha;
 
   auto* frame = centred(named("TrophyFrame", splash), p, {0, -170 + dy}, {460, 460});
-  picture(frame->gameObject(), "trophy_none")->color.a = splash ? 0.0f : 1.0f;
+  parts.trophyFrame = picture(frame->gameObject(), "trophy_none");
+  parts.trophyFrame->color.a = splash ? 0.0f : 1.0f;
   auto* trophy = centred(named("trophyImage", splash), p, {0, -170 + dy}, {420, 420});
   parts.trophyImage = picture(trophy->gameObject(), "trophy_none");
   parts.trophyImage->clearPicture();
@@ -210,6 +211,7 @@ void Build(engine::Scene&) {
   lvc->trophyButton = title.trophyButton;
   lvc->trophyText = title.trophyText;
   lvc->trophyImage = title.trophyImage;
+  lvc->trophyFrame = title.trophyFrame;
   lvc->mainCamera = cam;
   lvc->navigationBar = bar;
   lvc->mainPanel = title.panel;

@@ -41,6 +41,8 @@ struct TitleParts {
   engine::GameObject* panel = nullptr;
   engine::ui::Image* lighting = nullptr;
   engine::ui::Image* trophyImage = nullptr;
+  // The dotted outline of a trophy to come, shown while there is none.
+  engine::ui::Image* trophyFrame = nullptr;
   engine::ui::Label* trophyText = nullptr;
   engine::ui::Button* startButton = nullptr;
   engine::ui::Button* trophyButton = nullptr;

@@ -35,6 +35,7 @@ void SplashScreen::awake() {
     const std::string trophy = GameHelper::GetCurrentTrophy();
     trophyImage->setEnabled(!trophy.empty());
     if (!trophy.empty()) trophyImage->setPicture(trophy);
+    if (trophyFrame) trophyFrame->setEnabled(trophy.empty());
   }
   for (engine::GameObject* go : {adController, resourceController, soundController, sunShines,
                                  confetti0, confetti1, confetti2, confettiController})

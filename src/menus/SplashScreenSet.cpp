@@ -79,6 +79,7 @@ void Build(engine::Scene&) {
   splash->maskBg = mask.sky;
   splash->maskStars = mask.stars;
   splash->trophyImage = title.trophyImage;
+  splash->trophyFrame = title.trophyFrame;
   splash->trophyText = title.trophyText;
   splash->coinText = bar.coinText;
   splash->splashSound = sound;
