@@ -67,6 +67,22 @@ GameObject* BuildLogo(const std::string& name, GameObject* parent) {
   return logo;
 }
 
+SkyParts BuildSky(const std::string& name, GameObject* parent, float alpha) {
+  SkyParts parts;
+  auto* sky = fill(name, parent);
+  parts.sky = sky->gameObject()->addComponent<engine::ui::Image>();
+  parts.sky->setPicture(picturePath("night_sky"));
+  parts.sky->rasterScale = 0.25f;  // nothing but gradients
+  parts.sky->raycastTarget = false;
+  parts.sky->color.a = alpha;
+  auto* stars = fill(name + "Stars", sky->gameObject());
+  parts.stars = stars->gameObject()->addComponent<engine::ui::Image>();
+  parts.stars->setPicture(picturePath("night_stars"));
+  parts.stars->raycastTarget = false;
+  parts.stars->color.a = alpha;
+  return parts;
+}
+
 TitleParts BuildTitle(GameObject* parent, bool splash) {
   TitleParts parts;
   auto* panelRt = fill(splash ? "Splash" : "MainPanel", parent, 0, 0, 0, kNavBarHeight);
@@ -78,10 +94,12 @@ TitleParts BuildTitle(GameObject* parent, bool splash) {
 
   auto* glow = centred(named("Lighting", splash), p, {0, kLogoY + dy}, {1700, 1700});
   parts.lighting = picture(glow->gameObject(), "sun");
+  parts.lighting->rasterScale = 0.25f;  // a smooth glow
   parts.lighting->color.a = splash ? 0.0f : kLightingAlpha;
 
   auto* frame = centred(named("TrophyFrame", splash), p, {0, -170 + dy}, {460, 460});
-  picture(frame->gameObject(), "trophy_none")->color.a = splash ? 0.0f : 1.0f;
+  parts.trophyFrame = picture(frame->gameObject(), "trophy_none");
+  parts.trophyFrame->color.a = splash ? 0.0f : 1.0f;
   auto* trophy = centred(named("trophyImage", splash), p, {0, -170 + dy}, {420, 420});
   parts.trophyImage = picture(trophy->gameObject(), "trophy_none");
   parts.trophyImage->clearPicture();
@@ -159,10 +177,7 @@ void Build(engine::Scene&) {
   // level starts and never covers the board.
   engine::Canvas* bg = canvasRoot("LaunchBackground", kBackgroundOrder);
   bg->camera = cam;
-  auto* sky = fill("sky", bg->gameObject());
-  auto* skyImg = sky->gameObject()->addComponent<engine::ui::Image>();
-  skyImg->setPicture(picturePath("night_bg"));
-  skyImg->raycastTarget = false;
+  BuildSky("sky", bg->gameObject(), 1.0f);
 
   engine::Canvas* main = canvasRoot("LaunchViewController", kMainOrder);
   GameObject* root = main->gameObject();
@@ -196,6 +211,7 @@ void Build(engine::Scene&) {
   lvc->trophyButton = title.trophyButton;
   lvc->trophyText = title.trophyText;
   lvc->trophyImage = title.trophyImage;
+  lvc->trophyFrame = title.trophyFrame;
   lvc->mainCamera = cam;
   lvc->navigationBar = bar;
   lvc->mainPanel = title.panel;

@@ -41,11 +41,22 @@ struct TitleParts {
   engine::GameObject* panel = nullptr;
   engine::ui::Image* lighting = nullptr;
   engine::ui::Image* trophyImage = nullptr;
+  // The dotted outline of a trophy to come, shown while there is none.
+  engine::ui::Image* trophyFrame = nullptr;
   engine::ui::Label* trophyText = nullptr;
   engine::ui::Button* startButton = nullptr;
   engine::ui::Button* trophyButton = nullptr;
 };
 TitleParts BuildTitle(engine::GameObject* parent, bool splash);
+
+// The night sky filling `parent`: a smooth gradient made small and
+// stretched, with the stars, the faint maze lines and the hills sharp on top
+// of it (made at screen size). Both take `alpha` and no taps.
+struct SkyParts {
+  engine::ui::Image* sky = nullptr;
+  engine::ui::Image* stars = nullptr;
+};
+SkyParts BuildSky(const std::string& name, engine::GameObject* parent, float alpha);
 
 // The logo: the maze emblem over the words "Trail Maze" (drawn at scale 1;
 // the launch screen shows it at kLogoScale).

@@ -49,6 +49,7 @@ void LaunchViewController::UpdateTrophyLabel() {
 void LaunchViewController::ShowTrophyPicture() {
   if (!trophyImage) return;
   const std::string trophy = GameHelper::GetCurrentTrophy();
+  if (trophyFrame) trophyFrame->setEnabled(trophy.empty());
   if (trophy.empty()) {
     trophyImage->clearPicture();
     trophyImage->setEnabled(false);

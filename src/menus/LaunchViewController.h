@@ -53,6 +53,7 @@ class LaunchViewController : public engine::Component,
   engine::GameObject* mainPanel = nullptr;
   IRateAlert* rateAlert = nullptr;
   engine::ui::Image* trophyImage = nullptr;
+  engine::ui::Image* trophyFrame = nullptr;  // shown only while there is no trophy
   engine::Canvas* trophyCanvas = nullptr;
   engine::Canvas* mazeTypeSelectCanvas = nullptr;
   engine::Canvas* stageSelectCanvas = nullptr;

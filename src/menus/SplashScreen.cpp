@@ -35,6 +35,7 @@ void SplashScreen::awake() {
     const std::string trophy = GameHelper::GetCurrentTrophy();
     trophyImage->setEnabled(!trophy.empty());
     if (!trophy.empty()) trophyImage->setPicture(trophy);
+    if (trophyFrame) trophyFrame->setEnabled(trophy.empty());
   }
   for (engine::GameObject* go : {adController, resourceController, soundController, sunShines,
                                  confetti0, confetti1, confetti2, confettiController})
@@ -84,6 +85,7 @@ void SplashScreen::moveLogo() {
   step_ = Step::Move;
   playSound(moveClip, 1.0f);
   bool waiting = false;
+  if (maskStars) engine::Tween::fade(this, maskStars->color, 1.0f, moveDuration).ease(ease);
   if (maskBg) {
     engine::Tween::fade(this, maskBg->color, 1.0f, moveDuration).ease(ease).onComplete([this] {
       appearUi();

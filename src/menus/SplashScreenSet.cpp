@@ -58,11 +58,7 @@ void Build(engine::Scene&) {
 
   auto* back = fill("Backdrop", root);
   panel(back->gameObject(), kNightDeep, 0)->raycastTarget = false;
-  auto* mask = fill("MaskBg", root);
-  auto* maskImg = mask->gameObject()->addComponent<engine::ui::Image>();
-  maskImg->setPicture(picturePath("night_bg"));
-  maskImg->raycastTarget = false;
-  maskImg->color.a = 0;
+  LaunchScreen::SkyParts mask = LaunchScreen::BuildSky("MaskBg", root, 0.0f);
 
   LaunchScreen::TitleParts title = LaunchScreen::BuildTitle(root, true);
   LaunchScreen::BarParts bar = LaunchScreen::BuildBar(root, true);
@@ -80,8 +76,10 @@ void Build(engine::Scene&) {
 
   splash->logo = logo;
   splash->logoGroup = group;
-  splash->maskBg = maskImg;
+  splash->maskBg = mask.sky;
+  splash->maskStars = mask.stars;
   splash->trophyImage = title.trophyImage;
+  splash->trophyFrame = title.trophyFrame;
   splash->trophyText = title.trophyText;
   splash->coinText = bar.coinText;
   splash->splashSound = sound;

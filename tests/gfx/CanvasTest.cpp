@@ -12,6 +12,7 @@
 #include "engine/gfx/ShapeRenderer.h"
 #include "engine/gfx/Shapes.h"
 #include "engine/gfx/TextRenderer.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -347,4 +348,33 @@ TEST(Canvas, ACanvasOnACameraDrawsRightAfterItInsideItsViewport) {
   EXPECT_NEAR(top, 0, 0.01f);
   EXPECT_NEAR(bottom, 1170, 0.01f);
   EXPECT_EQ(ui.rec.calls[3].vertices[0].color, (RGBA8{255, 0, 0, 255}));
+}
+
+// A picture is made at the size it is drawn (in 16-pixel steps); a smooth
+// one may be made smaller and stretched, and still covers its whole box.
+TEST(Canvas, APictureIsMadeAtItsDrawnSizeOrAFractionOfIt) {
+  struct Case {
+    float rasterScale;
+    int width, height;  // pixels the picture is made at
+  };
+  // The box is 800 x 400 units: 600 x 300 pixels on the screen.
+  const Case cases[] = {{1.0f, 608, 304}, {0.25f, 160, 80}, {0.0f, 608, 304}, {4.0f, 608, 304}};
+  for (const Case& c : cases) {
+    Ui ui;
+    RectTransform* rt = ui.box("glow");
+    rt->setAnchors({0.5f, 0.5f});
+    rt->sizeDelta = {800, 400};
+    auto* img = rt->gameObject()->addComponent<ui::Image>();
+    img->setPicture("glow.svg");
+    img->rasterScale = c.rasterScale;
+    ui.frame();
+    const TextureInfo info = ui.rec.textureInfo(img->texture());
+    EXPECT_EQ(info.width, c.width) << "scale " << c.rasterScale;
+    EXPECT_EQ(info.height, c.height) << "scale " << c.rasterScale;
+    Bounds2 drawn;
+    for (const auto& call : ui.rec.calls)
+      for (const auto& v : call.vertices) drawn.add(v.x, v.y);
+    EXPECT_NEAR(drawn.maxX - drawn.minX, 600, 0.5f) << "scale " << c.rasterScale;
+    EXPECT_NEAR(drawn.maxY - drawn.minY, 300, 0.5f) << "scale " << c.rasterScale;
+  }
 }

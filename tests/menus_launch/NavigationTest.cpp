@@ -14,6 +14,7 @@
 #include "menus/RateAlert.h"
 #include "menus/SettingsCanvas.h"
 #include "play/GameScreen.h"
+#include "play/PlayServices.h"
 #include "play/layers/GameEndLayer.h"
 
 namespace launchtest {
@@ -90,6 +91,21 @@ TEST_F(LaunchNavigation, TrophyLabelCountsAllThreeKinds) {
   engine::Services::instance().setLanguageOverride(engine::Language::Japanese);
   lvc->UpdateTrophyLabel();
   EXPECT_EQ(lvc->trophyText->text(), "レベル (3/600)");
+}
+
+// The dotted outline of a trophy to come stands in the trophy's place only
+// while the player has none.
+TEST_F(LaunchNavigation, TrophyOutlineOnlyWithoutATrophy) {
+  PlayServices::Ensure();  // the trophy pictures, as the splash makes them
+  LaunchViewController* lvc = openLaunch();
+  ASSERT_NE(lvc->trophyFrame, nullptr);
+  EXPECT_TRUE(lvc->trophyFrame->enabled());
+  EXPECT_FALSE(lvc->trophyImage->enabled());
+  auto& stages = GameHelper::gameData().Stages;
+  for (int i = 1; i <= 10; ++i) stages["grid"].CompletedStage[std::to_string(i)] = {10, 3};
+  lvc->ShowTrophyPicture();
+  EXPECT_TRUE(lvc->trophyImage->enabled());
+  EXPECT_FALSE(lvc->trophyFrame->enabled());
 }
 
 // Start button, trophies, the maze types and the stage list, and back again

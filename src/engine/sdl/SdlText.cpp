@@ -13,6 +13,8 @@ namespace engine::sdl {
 
 namespace {
 constexpr const char* kDebianFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+// The Korean face of that collection, the one fontconfig picks for us.
+constexpr int kDebianKoreanFace = 1;
 
 bool readable(const std::string& p) {
   return !p.empty() && std::ifstream(p).good();
@@ -33,6 +35,9 @@ FontFile findGameFont(std::string& why) {
     why = std::string("the font named in TM_FONT cannot be read: ") + env;
     return {};
   }
+  // Where Debian puts it: found without starting fontconfig, which costs
+  // about 6 ms of every start.
+  if (readable(kDebianFont)) return {kDebianFont, kDebianKoreanFace};
   FontFile found;
   if (FcInit()) {
     FcPattern* pat =
@@ -57,7 +62,6 @@ FontFile findGameFont(std::string& why) {
     FcPatternDestroy(pat);
   }
   if (readable(found.path)) return found;
-  if (readable(kDebianFont)) return {kDebianFont, 0};
   why =
       "the font Noto Sans CJK is missing (install the Debian package fonts-noto-cjk, "
       "or name a font file in TM_FONT)";

@@ -71,8 +71,9 @@ void Image::draw(DrawContext& ctx, const Mat3& toPixels) {
         auto step = [](float v) {
           return std::max(16, static_cast<int>(std::ceil(v / 16.0f)) * 16);
         };
-        w = step(rt->size().x * ppu);
-        h = step(rt->size().y * ppu);
+        const float scale = rasterScale > 0 ? std::min(rasterScale, 1.0f) : 1.0f;
+        w = step(rt->size().x * ppu * scale);
+        h = step(rt->size().y * ppu * scale);
       }
     }
     // The renderer drops pictures left undrawn for a while: load it again.
