@@ -57,21 +57,11 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
   for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
 }
 
-void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline,
-                              const Mat3& mat, RGBA8 tint, float fringe) {
-  if (outline.empty() || outline.rimOf.size() != mesh.vertices.size() ||
-      outline.band.size() != 6 * outline.edges.size()) {
-    add(texture, mesh, mat, tint);
-    return;
-  }
-  const int nv = mesh.vertexCount(), ni = mesh.indexCount();
-  const int nr = static_cast<int>(outline.rim.size()), nb = static_cast<int>(outline.band.size());
-  int* idx;
-  int base;
-  // The mesh, then a faded copy of every rim vertex pushed outwards.
-  Vertex* __restrict out = reserve(texture, nv + nr, ni + nb, idx, base);
+void DrawBatcher::smoothedVertices(const Mesh& mesh, const MeshOutline& outline, const Mat3& mat,
+                                   RGBA8 tint, float fringe, Vertex* out) {
+  const int nv = mesh.vertexCount(), nr = static_cast<int>(outline.rim.size());
   const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
-  const Vertex* __restrict in = mesh.vertices.data();
+  const Vertex* in = mesh.vertices.data();
   if (keepsColours(tint)) {
     for (int i = 0; i < nv; ++i) {
       const Vertex& v = in[i];
@@ -90,9 +80,9 @@ void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOut
       std::fabs(colA - colC) <= 1e-5f * colA && std::fabs(a * c + b * d) <= 1e-5f * colA;
   const float evenLen = std::sqrt(colA);
   const float evenScale = evenLen > 0 ? fringe / evenLen : 0.f;
-  const int* __restrict rim = outline.rim.data();
-  const Vec2* __restrict normals = outline.normals.data();
-  Vertex* __restrict faded = out + nv;
+  const int* rim = outline.rim.data();
+  const Vec2* normals = outline.normals.data();
+  Vertex* faded = out + nv;
   for (int r = 0; r < nr; ++r) {
     const Vertex& inner = out[rim[r]];
     const Vec2 n = normals[r];
@@ -108,12 +98,43 @@ void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOut
     o.color.a = 0;
     faded[r] = o;
   }
-  int* __restrict q = idx;
-  const int* __restrict src = mesh.indices.data();
-  for (int i = 0; i < ni; ++i) q[i] = src[i] + base;
-  const int* __restrict band = outline.band.data();
-  q += ni;
+}
+
+void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline,
+                              const Mat3& mat, RGBA8 tint, float fringe) {
+  if (outline.empty() || outline.rimOf.size() != mesh.vertices.size() ||
+      outline.band.size() != 6 * outline.edges.size()) {
+    add(texture, mesh, mat, tint);
+    return;
+  }
+  const int nv = mesh.vertexCount(), ni = mesh.indexCount();
+  const int nr = static_cast<int>(outline.rim.size()), nb = static_cast<int>(outline.band.size());
+  int* idx;
+  int base;
+  // The mesh, then a faded copy of every rim vertex pushed outwards.
+  Vertex* out = reserve(texture, nv + nr, ni + nb, idx, base);
+  smoothedVertices(mesh, outline, mat, tint, fringe, out);
+  const int* src = mesh.indices.data();
+  for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
+  const int* band = outline.band.data();
+  int* q = idx + ni;
   for (int i = 0; i < nb; ++i) q[i] = band[i] + base;
+}
+
+void DrawBatcher::addPrepared(TextureId texture, const std::vector<Vertex>& pixels,
+                              const std::vector<int>& indices, const std::vector<int>& band) {
+  if (indices.empty()) return;
+  const int nv = static_cast<int>(pixels.size()), ni = static_cast<int>(indices.size()),
+            nb = static_cast<int>(band.size());
+  int* idx;
+  int base;
+  Vertex* out = reserve(texture, nv, ni + nb, idx, base);
+  std::copy(pixels.begin(), pixels.end(), out);
+  const int* src = indices.data();
+  for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
+  src = band.data();
+  int* q = idx + ni;
+  for (int i = 0; i < nb; ++i) q[i] = src[i] + base;
 }
 
 void DrawBatcher::setClip(const PixelRect* rect) {

@@ -22,6 +22,14 @@ class DrawBatcher {
   // transparent, for smooth edges.
   void addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline,
                    const Mat3& toPixels, RGBA8 tint = {}, float fringe = 1.f);
+  // The vertices addSmoothed sends for `mesh` (the mesh's, then the faded
+  // copies of its rim: mesh.vertexCount() + outline.rim.size() of them).
+  static void smoothedVertices(const Mesh& mesh, const MeshOutline& outline, const Mat3& toPixels,
+                               RGBA8 tint, float fringe, Vertex* out);
+  // Appends vertices already in pixels with the triangles of two index lists
+  // (a mesh's and its band's), as addSmoothed would.
+  void addPrepared(TextureId texture, const std::vector<Vertex>& pixels,
+                   const std::vector<int>& indices, const std::vector<int>& band);
   // Room for `vertexCount` vertices and `indexCount` indices of `texture`;
   // indices written there are relative to the returned base.
   Vertex* reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut, int& base);

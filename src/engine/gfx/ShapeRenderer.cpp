@@ -1,5 +1,8 @@
 #include "engine/gfx/ShapeRenderer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 void ShapeRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
@@ -13,8 +16,21 @@ void ShapeRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (!outlineValid_) {
     outline_ = computeOutline(mesh_);
     outlineValid_ = true;
+    pixelsValid_ = false;
   }
-  ctx.batcher.addSmoothed(kNoTexture, mesh_, outline_, toPixels, k);
+  if (outline_.empty()) {
+    ctx.batcher.add(kNoTexture, mesh_, toPixels, k);
+    return;
+  }
+  if (!pixelsValid_ || k != pixelsTint_ ||
+      !std::equal(std::begin(toPixels.m), std::end(toPixels.m), std::begin(pixelsMatrix_.m))) {
+    pixels_.resize(mesh_.vertices.size() + outline_.rim.size());
+    DrawBatcher::smoothedVertices(mesh_, outline_, toPixels, k, 1.f, pixels_.data());
+    pixelsMatrix_ = toPixels;
+    pixelsTint_ = k;
+    pixelsValid_ = true;
+  }
+  ctx.batcher.addPrepared(kNoTexture, pixels_, mesh_.indices, outline_.band);
 }
 
 Bounds2 ShapeRenderer::localBounds() {

@@ -20,12 +20,12 @@ class ShapeRenderer : public Renderable {
   const Mesh& mesh() const { return mesh_; }
   // The mesh to change; bounds are worked out again before the next draw.
   Mesh& editMesh() {
-    boundsValid_ = outlineValid_ = false;
+    boundsValid_ = outlineValid_ = pixelsValid_ = false;
     return mesh_;
   }
   void setMesh(Mesh m) {
     mesh_ = std::move(m);
-    boundsValid_ = outlineValid_ = false;
+    boundsValid_ = outlineValid_ = pixelsValid_ = false;
   }
 
   void draw(DrawContext& ctx, const Mat3& toPixels) override;
@@ -37,6 +37,12 @@ class ShapeRenderer : public Renderable {
   bool boundsValid_ = false;
   MeshOutline outline_;
   bool outlineValid_ = false;
+  // The smoothed mesh in pixels as last drawn: a board that stays where it
+  // is sends the same vertices again without working them out.
+  std::vector<Vertex> pixels_;
+  Mat3 pixelsMatrix_;
+  RGBA8 pixelsTint_;
+  bool pixelsValid_ = false;
 };
 
 // Same thing under the name meshes usually go by.
