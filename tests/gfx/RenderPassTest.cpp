@@ -330,3 +330,29 @@ TEST(RenderPass, ABoardPictureIsRasterisedAtTheSizeItIsDrawn) {
   EXPECT_EQ(board->rasterWidth(), 4096);
   EXPECT_EQ(f.rec.picturesLoaded.size(), loads + 1);
 }
+
+// A smoothed shape sends the vertices it kept from the last frame only while
+// its place, tint and mesh stay the same.
+TEST(RenderPass, SmoothedShapeFollowsEveryChangeAfterAStillFrame) {
+  Fixture f;
+  ShapeRenderer* s = f.square("sq", {0, 0}, kRed);
+  s->antialias = true;
+  auto first = [&] {
+    f.frame();
+    const auto calls = f.geometry();
+    EXPECT_EQ(calls.size(), 1u);
+    return calls.empty() ? Vertex{} : calls[0]->vertices.at(0);
+  };
+  const Vertex still = first();
+  EXPECT_EQ(first().x, still.x);  // the same again
+  s->gameObject()->transform().setLocalPosition({1, 0, 0});
+  const Vertex moved = first();
+  EXPECT_GT(moved.x, still.x + 50);
+  s->color = kGreen;
+  const Vertex tinted = first();
+  EXPECT_EQ(tinted.x, moved.x);
+  EXPECT_EQ(tinted.color, (RGBA8{0, 0, 0, 255}));  // red times green
+  s->color = {1, 1, 1, 1};
+  s->editMesh().setColor(toRGBA8(kBlue));
+  EXPECT_EQ(first().color, (RGBA8{0, 0, 255, 255}));
+}
