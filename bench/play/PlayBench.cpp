@@ -136,6 +136,10 @@ void BM_GameFrame(benchmark::State& state) {
   }
   state.counters["cells"] = static_cast<double>(s.gc->maze ? s.gc->maze->allCellScripts.size() : 0);
   state.counters["draw_calls"] = s.rec.lastFrameStats().drawCalls;
+  // What one frame sends to the renderer; SDL's OpenGL back end expands every
+  // index into a whole vertex.
+  state.counters["vertices"] = static_cast<double>(s.rec.lastFrameStats().vertices);
+  state.counters["indices"] = static_cast<double>(s.rec.lastFrameStats().indices);
 }
 BENCHMARK(BM_GameFrame)
     ->Arg(0)

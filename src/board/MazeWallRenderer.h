@@ -1,7 +1,8 @@
 #pragma once
-// Draws every standing wall of the board as one mesh of thick, round-capped
-// lines in board space, so the walls stay sharp at every zoom. The mesh is
-// made again when the board's cells or their walls change.
+// Draws every standing wall of the board as one mesh of thick lines with
+// round joins and caps in board space, so the walls stay sharp at every
+// zoom; walls that meet end to end are one line (board/WallChains.h). The
+// mesh is made again when the board's cells or their walls change.
 #include <cstdint>
 
 #include "board/Maze.h"

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "MeshProbe.h"
+#include "engine/gfx/MeshOutline.h"
 #include "engine/gfx/Polyline.h"
 #include "engine/gfx/Shapes.h"
 
@@ -153,6 +154,52 @@ TEST(Polyline, WidthCapsAndCorners) {
   Mesh back;
   addPolyline(back, {{0, 0}, {2, 0}, {0, 0}}, sharp);
   EXPECT_TRUE(probe::covers(back, 2.2f, 0));
+}
+
+// Two segments of length 2 that turn at the origin: the joint's triangles
+// neither overlap nor leave a gap (the mesh's area is the shape's: both
+// bodies less the overlap on the inner side, plus the round or mitred outer
+// wedge), and no outline edge lies inside the line.
+TEST(Polyline, JointsTileWithoutOverlapAndRoundByTheStep) {
+  struct Case {
+    float turnDeg, stepDeg;
+    int pieces;  // of the outer wedge; 0: mitred
+  };
+  const Case cases[] = {{60, 0, 9}, {90, 30, 3}, {60, 30, 2}, {3, 30, 0}, {135, 0, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turnDeg);
+    PolylineStyle st;
+    st.width = 0.2f;
+    st.cornerVertices = 8;
+    st.cornerStepDeg = c.stepDeg;
+    const float t = c.turnDeg * kPi / 180, hw = 0.1f;
+    Mesh m;
+    addPolyline(m, {{-2, 0}, {0, 0}, {2 * std::cos(t), 2 * std::sin(t)}}, st);
+    double wedge = c.pieces == 0 ? hw * hw * std::tan(t / 2)
+                                 : c.pieces * 0.5 * hw * hw * std::sin(t / c.pieces);
+    EXPECT_NEAR(probe::area(m), 0.8 - hw * hw * std::tan(t / 2) + wedge, 1e-5);
+    EXPECT_TRUE(probe::indicesValid(m));
+    MeshOutline o = computeOutline(m);
+    for (const auto& [a, b] : o.edges) {
+      Vec2 mid{(m.vertices[a].x + m.vertices[b].x) / 2, (m.vertices[a].y + m.vertices[b].y) / 2};
+      if (std::hypot(mid.x, mid.y) > 1.5f) continue;  // the flat ends
+      // Distance to the centre line: the first segment or the second.
+      float d0 = mid.x <= 0 ? std::fabs(mid.y) : std::hypot(mid.x, mid.y);
+      float along = mid.x * std::cos(t) + mid.y * std::sin(t);
+      float d1 = along >= 0 ? std::fabs(-mid.x * std::sin(t) + mid.y * std::cos(t))
+                            : std::hypot(mid.x, mid.y);
+      EXPECT_GT(std::min(d0, d1), hw * 0.9f) << mid.x << "," << mid.y;
+    }
+  }
+  // Caps only where asked.
+  PolylineStyle st;
+  st.width = 0.5f;
+  st.capVertices = 6;
+  st.capStart = false;
+  Mesh m;
+  addPolyline(m, {{0, 0}, {4, 0}}, st);
+  EXPECT_FALSE(probe::covers(m, -0.2f, 0));
+  EXPECT_TRUE(probe::covers(m, 4.2f, 0));
 }
 
 TEST(Polyline, ColourRunsByLengthAndDegenerateInputDrawsNothing) {

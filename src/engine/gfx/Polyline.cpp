@@ -57,41 +57,90 @@ void addPolyline(Mesh& m, const std::vector<Vec2>& input, const PolylineStyle& s
   for (auto& v : t) v = total > 0 ? v / total : 0;
   auto colorAt = [&](size_t i) { return toRGBA8(lerpColor(st.startColor, st.endColor, t[i])); };
 
-  // Per segment: left and right vertices at both ends.
+  // Per segment: left and right vertices at both ends (-1 until a joint or
+  // the plain offset at the end gives them).
   struct Seg {
-    int l0, r0, l1, r1;
+    int l0 = -1, r0 = -1, l1 = -1, r1 = -1;
     Vec2 dir;
+    float len = 0;
   };
   std::vector<Seg> segs(n - 1);
   for (size_t i = 0; i + 1 < n; ++i) {
-    Vec2 d = normalized(p[i + 1] - p[i]);
-    Vec2 nrm{-d.y * hw, d.x * hw};
-    RGBA8 c0 = colorAt(i), c1 = colorAt(i + 1);
-    Seg s;
-    s.dir = d;
-    s.l0 = m.addVertex(p[i].x + nrm.x, p[i].y + nrm.y, c0);
-    s.r0 = m.addVertex(p[i].x - nrm.x, p[i].y - nrm.y, c0);
-    s.l1 = m.addVertex(p[i + 1].x + nrm.x, p[i + 1].y + nrm.y, c1);
-    s.r1 = m.addVertex(p[i + 1].x - nrm.x, p[i + 1].y - nrm.y, c1);
-    m.addTriangle(s.l0, s.r0, s.r1);
-    m.addTriangle(s.l0, s.r1, s.l1);
-    segs[i] = s;
+    Vec2 d = p[i + 1] - p[i];
+    segs[i].len = std::sqrt(d.x * d.x + d.y * d.y);
+    segs[i].dir = normalized(d);
   }
+  auto offset = [&](size_t pi, Vec2 dir, float side) {
+    // side +1: left of `dir`, -1: right.
+    return m.addVertex(p[pi].x - dir.y * hw * side, p[pi].y + dir.x * hw * side, colorAt(pi));
+  };
+  const float stepRad = st.cornerStepDeg > 0 ? st.cornerStepDeg * kPi / 180.f : 0.f;
 
-  // Joints: fill the wedge on the outer side of each turn.
-  auto joint = [&](const Seg& a, const Seg& b, size_t pi) {
+  // Joints. Where the turn allows, both segments share the vertex on the
+  // inner side (where the offset edges cross) and the outer side is mitred or
+  // rounded by a fan from that vertex, so nothing overlaps; sharp turns back
+  // or segments too short for that overlap and fill the outer wedge from the
+  // point itself.
+  auto joint = [&](Seg& a, Seg& b, size_t pi) {
     float cr = a.dir.x * b.dir.y - a.dir.y * b.dir.x;
     float dt = a.dir.x * b.dir.x + a.dir.y * b.dir.y;
-    if (std::fabs(cr) < 1e-6f && dt > 0) return;  // straight on
     RGBA8 k = colorAt(pi);
     Vec2 c = p[pi];
-    int ci = m.addVertex(c.x, c.y, k);
+    if (std::fabs(cr) < 1e-6f && dt > 0) {  // straight on
+      a.l1 = b.l0 = offset(pi, a.dir, 1);
+      a.r1 = b.r0 = offset(pi, a.dir, -1);
+      return;
+    }
     bool leftTurn = cr > 0;
-    int fromIdx = leftTurn ? a.r1 : a.l1;
-    int toIdx = leftTurn ? b.r0 : b.l0;
     // Outer normals of both segments.
     Vec2 na = leftTurn ? Vec2{a.dir.y, -a.dir.x} : Vec2{-a.dir.y, a.dir.x};
     Vec2 nb = leftTurn ? Vec2{b.dir.y, -b.dir.x} : Vec2{-b.dir.y, b.dir.x};
+    const float turn = std::atan2(std::fabs(cr), dt), half = turn * 0.5f;
+    const float cosHalf = std::cos(half);
+    const bool shareInner =
+        turn < 0.9f * kPi && hw * std::tan(half) <= 0.5f * std::min(a.len, b.len);
+    if (shareInner) {
+      Vec2 bis = normalized(na + nb);  // outwards
+      float reach = hw / cosHalf;
+      int inner = m.addVertex(c.x - bis.x * reach, c.y - bis.y * reach, k);
+      int steps = st.cornerVertices;
+      if (steps > 0 && stepRad > 0)
+        steps = std::min(steps, static_cast<int>(std::ceil(turn / stepRad - 1e-3f)) - 1);
+      int outA, outB;
+      if (steps <= 0 && (st.cornerVertices > 0 || cosHalf > 0.25f)) {
+        outA = outB = m.addVertex(c.x + bis.x * reach, c.y + bis.y * reach, k);  // mitre
+      } else {
+        outA = m.addVertex(c.x + na.x * hw, c.y + na.y * hw, k);
+        outB = m.addVertex(c.x + nb.x * hw, c.y + nb.y * hw, k);
+        float fromAngle = std::atan2(na.y, na.x);
+        float sweep = leftTurn ? turn : -turn;
+        int prev = outA;
+        for (int s = 1; s <= std::max(0, steps); ++s) {
+          float ang = fromAngle + sweep * s / (steps + 1);
+          int idx = m.addVertex(c.x + hw * std::cos(ang), c.y + hw * std::sin(ang), k);
+          m.addTriangle(inner, prev, idx);
+          prev = idx;
+        }
+        m.addTriangle(inner, prev, outB);  // the last piece, or the bevel
+      }
+      if (leftTurn) {
+        a.l1 = b.l0 = inner;
+        a.r1 = outA;
+        b.r0 = outB;
+      } else {
+        a.r1 = b.r0 = inner;
+        a.l1 = outA;
+        b.l0 = outB;
+      }
+      return;
+    }
+    a.l1 = offset(pi, a.dir, 1);
+    a.r1 = offset(pi, a.dir, -1);
+    b.l0 = offset(pi, b.dir, 1);
+    b.r0 = offset(pi, b.dir, -1);
+    int ci = m.addVertex(c.x, c.y, k);
+    int fromIdx = leftTurn ? a.r1 : a.l1;
+    int toIdx = leftTurn ? b.r0 : b.l0;
     float fromAngle = std::atan2(na.y, na.x);
     float sweep = std::atan2(nb.y, nb.x) - fromAngle;
     while (sweep > kPi) sweep -= 2 * kPi;
@@ -103,7 +152,6 @@ void addPolyline(Mesh& m, const std::vector<Vec2>& input, const PolylineStyle& s
     }
     // Mitre, limited to twice the width; beyond that a bevel.
     Vec2 bis = normalized(na + nb);
-    float cosHalf = bis.x * na.x + bis.y * na.y;
     if (cosHalf > 0.25f) {
       float len = hw / cosHalf;
       int mi = m.addVertex(c.x + bis.x * len, c.y + bis.y * len, k);
@@ -114,22 +162,35 @@ void addPolyline(Mesh& m, const std::vector<Vec2>& input, const PolylineStyle& s
     }
   };
   for (size_t i = 1; i + 1 < n; ++i) joint(segs[i - 1], segs[i], i);
-  if (loop) {
-    joint(segs.back(), segs.front(), 0);
-    return;
+  if (loop) joint(segs.back(), segs.front(), 0);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Seg& s = segs[i];
+    if (s.l0 < 0) s.l0 = offset(i, s.dir, 1);
+    if (s.r0 < 0) s.r0 = offset(i, s.dir, -1);
+    if (s.l1 < 0) s.l1 = offset(i + 1, s.dir, 1);
+    if (s.r1 < 0) s.r1 = offset(i + 1, s.dir, -1);
+    m.addTriangle(s.l0, s.r0, s.r1);
+    m.addTriangle(s.l0, s.r1, s.l1);
   }
+  if (loop || st.capVertices <= 0) return;
 
-  if (st.capVertices > 0) {
-    // Start cap: half circle behind the first point, from its left to its right.
-    const Seg& f = segs.front();
-    int c0 = m.addVertex(p[0].x, p[0].y, colorAt(0));
-    float a0 = std::atan2(f.dir.x, -f.dir.y);  // angle of the left normal
-    fan(m, c0, p[0], hw, a0, kPi, st.capVertices, f.l0, f.r0, colorAt(0));
-    const Seg& l = segs.back();
-    int c1 = m.addVertex(p[n - 1].x, p[n - 1].y, colorAt(n - 1));
-    float a1 = std::atan2(-l.dir.x, l.dir.y);  // angle of the right normal
-    fan(m, c1, p[n - 1], hw, a1, kPi, st.capVertices, l.r1, l.l1, colorAt(n - 1));
-  }
+  // Round caps: half circles behind the first point and beyond the last,
+  // fanned from one of their own corners.
+  auto cap = [&](size_t pi, int from, int to, float fromAngle) {
+    RGBA8 k = colorAt(pi);
+    int prev = -1;
+    for (int s = 1; s <= st.capVertices; ++s) {
+      float ang = fromAngle + kPi * s / (st.capVertices + 1);
+      int idx = m.addVertex(p[pi].x + hw * std::cos(ang), p[pi].y + hw * std::sin(ang), k);
+      if (prev >= 0) m.addTriangle(from, prev, idx);
+      prev = idx;
+    }
+    m.addTriangle(from, prev, to);
+  };
+  const Seg& f = segs.front();
+  if (st.capStart) cap(0, f.l0, f.r0, std::atan2(f.dir.x, -f.dir.y));  // from the left normal
+  const Seg& l = segs.back();
+  if (st.capEnd) cap(n - 1, l.r1, l.l1, std::atan2(-l.dir.x, l.dir.y));  // from the right normal
 }
 
 std::vector<Vec2> simplifyPolyline(const std::vector<Vec2>& pts, float tolerance) {

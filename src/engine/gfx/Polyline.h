@@ -12,8 +12,14 @@ struct PolylineStyle {
   Color endColor{1, 1, 1, 1};
   // Extra vertices that round each corner; 0 gives a sharp (mitred) corner.
   int cornerVertices = 0;
+  // When above 0, a corner gets only as many of its cornerVertices as keep
+  // each piece of its rounding under this many degrees, and a corner that
+  // turns by less is mitred (arcs drawn as polylines need no fans).
+  float cornerStepDeg = 0;
   // Vertices of the round cap at each end; 0 gives a flat end at the point.
   int capVertices = 0;
+  // Which ends get the round cap (when capVertices is above 0).
+  bool capStart = true, capEnd = true;
   bool loop = false;  // join the last point back to the first
 };
 
