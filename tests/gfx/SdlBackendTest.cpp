@@ -163,6 +163,47 @@ TEST_F(SdlBackend, ClipAndAreaClearLimitDrawing) {
   EXPECT_TRUE(near(f.at(10, 390), kNight));
 }
 
+// Big draws go to the driver in runs of a few thousand triangles; every
+// triangle must still be drawn once, in order. Translucent overlapping quads
+// show a triangle lost, drawn twice or out of order. (The software renderer
+// rounds a blend a unit or two differently when a quad comes alone, so the
+// pictures are compared with a small tolerance; a lost or doubled quad moves
+// a colour by 30 or more.)
+TEST_F(SdlBackend, DrawsHandedOverInRunsGiveTheSamePicture) {
+  auto& r = window->renderer();
+  std::vector<Vertex> v;
+  std::vector<int> idx;
+  for (int i = 0; i < 900; ++i) {
+    const float x = static_cast<float>((i * 37) % 260), y = static_cast<float>((i * 53) % 360);
+    const RGBA8 c{static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i % 200),
+                  static_cast<std::uint8_t>(i * 3), 90};
+    const int base = static_cast<int>(v.size());
+    for (auto [dx, dy] : {std::pair{0.f, 0.f}, {40.f, 0.f}, {40.f, 40.f}, {0.f, 40.f}})
+      v.push_back({x + dx, y + dy, c});
+    for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+  }
+  idx.insert(idx.end(), {0, 5, 10});  // a lone triangle: the second call is not whole quads
+  const int first = 2403;             // 801 triangles: runs end inside a call, then inside the next
+  auto draw = [&](int trianglesPerFlush) {
+    r.setTrianglesPerFlush(trianglesPerFlush);
+    r.beginFrame();
+    r.clear(kNight);
+    r.drawGeometry(kNoTexture, v.data(), static_cast<int>(v.size()), idx.data(), first);
+    r.drawGeometry(kNoTexture, v.data(), static_cast<int>(v.size()), idx.data() + first,
+                   static_cast<int>(idx.size()) - first);
+    return grab();
+  };
+  const Frame whole = draw(0);
+  for (int run : {1, 7, 500, 5000}) {
+    const Frame runs = draw(run);
+    ASSERT_EQ(runs.px.size(), whole.px.size());
+    int worst = 0;
+    for (size_t i = 0; i < runs.px.size(); ++i)
+      worst = std::max(worst, std::abs(runs.px[i] - whole.px[i]));
+    EXPECT_LE(worst, 6) << "runs of " << run << " triangles";
+  }
+}
+
 // Headless frames that skip their pixels still set clips; what SDL queues for
 // them must not pile up from frame to frame.
 TEST_F(SdlBackend, FramesWithoutPixelsKeepNothingQueued) {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 
@@ -14,6 +16,20 @@ static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+// Triangles handed to the driver at once (see flushTriangles_). Level 200's
+// boards draw up to 70,000 a frame; runs of 5,000 to 10,000 keep 10 MB less
+// in a window than whole frames, smaller runs save no more.
+constexpr int kTrianglesPerFlush = 5000;
+
+// Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
+bool softwareOpenGl(const char* glRenderer) {
+  if (!glRenderer) return false;
+  const std::string s = glRenderer;
+  for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (s.find(name) != std::string::npos) return true;
+  return false;
+}
+
 bool endsWithNoCase(const std::string& s, const std::string& suffix) {
   if (s.size() < suffix.size()) return false;
   for (size_t i = 0; i < suffix.size(); ++i)
@@ -25,6 +41,19 @@ bool endsWithNoCase(const std::string& s, const std::string& suffix) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  // The software renderer draws every call at once; the others queue.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+  flushTriangles_ = kTrianglesPerFlush;
+  // A GPU may pay for a flush in the middle of a frame (a tiled one draws the
+  // frame in parts), so only a rasteriser on the CPU, which keeps what it was
+  // given in memory until it draws, is flushed. The renderer's context is
+  // the current one.
+  if (!info.name || std::string(info.name).rfind("opengl", 0) != 0) return;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString && softwareOpenGl(reinterpret_cast<const char*>(getString(GL_RENDERER))))
+    glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -112,7 +141,14 @@ void SdlRenderer::beginFrame() {
   SDL_RenderSetClipRect(r_, nullptr);
 }
 
+void SdlRenderer::flushQueued() {
+  SDL_RenderFlush(r_);
+  if (glFlush_) glFlush_();
+  queuedTriangles_ = 0;
+}
+
 void SdlRenderer::present() {
+  queuedTriangles_ = 0;
   // SDL queues every clip change until the frame is presented; a frame whose
   // pixels are skipped still runs the queue, or it grows by every clip of
   // every frame for as long as the program runs.
@@ -161,7 +197,21 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
     if (skipPixels_) return;
     t = it->second.texture;
   }
-  SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), nv, idx, ni);
+  const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
+  if (flushTriangles_ <= 0 || !idx) {
+    SDL_RenderGeometry(r_, t, sv, nv, idx, ni);
+    return;
+  }
+  // In runs that fill the flush's room; a run ends on a whole quad (6
+  // indices) where it can.
+  for (int start = 0; start < ni;) {
+    const int room = std::max(6, (flushTriangles_ - queuedTriangles_) * 3 / 6 * 6);
+    const int n = std::min(ni - start, room);
+    SDL_RenderGeometry(r_, t, sv, nv, idx + start, n);
+    start += n;
+    queuedTriangles_ += n / 3;
+    if (queuedTriangles_ >= flushTriangles_) flushQueued();
+  }
 }
 
 TextureId SdlRenderer::add(SDL_Texture* t, int w, int h, bool owned) {

@@ -49,6 +49,9 @@ class SdlRenderer : public Renderer {
   void setPixelsSkipped(bool skip) { skipPixels_ = skip; }
   bool pixelsSkipped() const { return skipPixels_; }
   void setClip(const PixelRect* rect) override;
+  // At most this many triangles are queued before they are handed to the
+  // driver (0: whole frames); set by the renderer's kind, changed by tests.
+  void setTrianglesPerFlush(int triangles) { flushTriangles_ = triangles; }
 
   TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
   TextureId loadPicture(const std::string& path, int width = 0, int height = 0) override;
@@ -76,9 +79,19 @@ class SdlRenderer : public Renderer {
     long lastUsed = 0;  // frame it was last drawn or asked for
   };
   void dropUnusedPictures(long unusedFrames);  // -1: every picture
+  // Hands the triangles queued so far to the driver (see flushTriangles_).
+  void flushQueued();
   TextureId add(SDL_Texture* t, int w, int h, bool owned);
 
   SDL_Renderer* r_;
+  // A frame's triangles go to SDL and the driver in runs of at most this
+  // many (0: the whole frame at once, the software renderer). SDL keeps
+  // every vertex of a frame until it is presented, and software OpenGL keeps
+  // about 300 bytes a triangle until it is flushed, so a big board's 70,000
+  // triangles cost 20 MB unless they are handed over in runs.
+  int flushTriangles_ = 0;
+  int queuedTriangles_ = 0;
+  void (*glFlush_)() = nullptr;  // set only for software OpenGL
   SdlText text_;
   TextureId next_ = 1;
   long frameCount_ = 0;
