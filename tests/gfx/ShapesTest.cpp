@@ -319,4 +319,46 @@ TEST(Smoothing, BandFadesOnePixelOutwards) {
   EXPECT_NEAR(far.x, 10 + 0.7071f, 1e-3f);
   EXPECT_NEAR(far.y, 10 + 0.7071f, 1e-3f);
   EXPECT_EQ(far.color, (RGBA8{255, 0, 0, 0}));
+
+  // The band stays a pixel wide when the scale differs between the axes or
+  // the picture is flipped.
+  struct Case {
+    Vec2 scale;
+    Vec2 out;  // where the copy of (1, 1) goes from the corner, in pixels
+  };
+  const float k = 1 / std::sqrt(5.f);
+  const Case cases[] = {{{10, 20}, {k, 2 * k}}, {{10, -10}, {0.7071f, -0.7071f}}};
+  for (const Case& c : cases) {
+    r.beginFrame();
+    b.addSmoothed(kNoTexture, m, o, Mat3::scaling(c.scale), RGBA8{}, 1.f);
+    b.flush();
+    const Vertex& v = r.calls.at(0).vertices[4 + o.rimOf[2]];
+    EXPECT_NEAR(v.x, c.scale.x + c.out.x, 1e-3f) << c.scale.y;
+    EXPECT_NEAR(v.y, c.scale.y + c.out.y, 1e-3f) << c.scale.y;
+  }
+}
+
+// Outlines are worked out in buffers kept between calls: a small mesh after
+// a large one, and the large one again, come out as if each were the first.
+TEST(Smoothing, OutlineDoesNotDependOnTheMeshBefore) {
+  Mesh big, small;
+  sh::addRing(big, {0, 0}, 1, 2, kWhite, 400);
+  sh::addRect(small, 0, 0, 2, 1, kWhite);
+  const MeshOutline bigFirst = computeOutline(big);
+  const MeshOutline smallAfter = computeOutline(small);
+  const MeshOutline bigAgain = computeOutline(big);
+  EXPECT_EQ(bigFirst.edges.size(), 800u);
+  EXPECT_EQ(smallAfter.edges.size(), 4u);
+  EXPECT_EQ(smallAfter.rim.size(), 4u);
+  EXPECT_EQ(bigAgain.edges, bigFirst.edges);
+  EXPECT_EQ(bigAgain.band, bigFirst.band);
+  // Two band triangles per edge, from the edge to the faded copies of its ends.
+  ASSERT_EQ(smallAfter.band.size(), 6 * smallAfter.edges.size());
+  for (size_t e = 0; e < smallAfter.edges.size(); ++e) {
+    const auto [a, b] = smallAfter.edges[e];
+    const int fa = 4 + smallAfter.rimOf[a], fb = 4 + smallAfter.rimOf[b];
+    EXPECT_EQ(
+        std::vector<int>(smallAfter.band.begin() + 6 * e, smallAfter.band.begin() + 6 * e + 6),
+        (std::vector<int>{a, b, fb, a, fb, fa}));
+  }
 }

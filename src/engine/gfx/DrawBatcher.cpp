@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace {
+// No tint, or white: the mesh's own colours.
+bool keepsColours(RGBA8 tint) {
+  return tint == RGBA8{} || tint == RGBA8{255, 255, 255, 255};
+}
+}  // namespace
+
 void DrawBatcher::switchTo(TextureId texture) {
   if (texture != texture_) {
     flush();
@@ -35,7 +42,7 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
   Vertex* out = reserve(texture, nv, ni, idx, base);
   const Vertex* in = mesh.vertices.data();
   const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
-  if (tint == RGBA8{}) {
+  if (keepsColours(tint)) {
     for (int i = 0; i < nv; ++i) {
       const Vertex& v = in[i];
       out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, v.color, v.u, v.v};
@@ -52,49 +59,61 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
 
 void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOutline& outline,
                               const Mat3& mat, RGBA8 tint, float fringe) {
-  if (outline.empty() || outline.rimOf.size() != mesh.vertices.size()) {
+  if (outline.empty() || outline.rimOf.size() != mesh.vertices.size() ||
+      outline.band.size() != 6 * outline.edges.size()) {
     add(texture, mesh, mat, tint);
     return;
   }
   const int nv = mesh.vertexCount(), ni = mesh.indexCount();
-  const int nr = static_cast<int>(outline.rim.size()), ne = static_cast<int>(outline.edges.size());
+  const int nr = static_cast<int>(outline.rim.size()), nb = static_cast<int>(outline.band.size());
   int* idx;
   int base;
   // The mesh, then a faded copy of every rim vertex pushed outwards.
-  Vertex* out = reserve(texture, nv + nr, ni + 6 * ne, idx, base);
+  Vertex* __restrict out = reserve(texture, nv + nr, ni + nb, idx, base);
   const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
-  const bool plain = tint == RGBA8{};
-  for (int i = 0; i < nv; ++i) {
-    const Vertex& v = mesh.vertices[i];
-    out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty,
-              plain ? v.color : modulate(v.color, tint), v.u, v.v};
+  const Vertex* __restrict in = mesh.vertices.data();
+  if (keepsColours(tint)) {
+    for (int i = 0; i < nv; ++i) {
+      const Vertex& v = in[i];
+      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, v.color, v.u, v.v};
+    }
+  } else {
+    for (int i = 0; i < nv; ++i) {
+      const Vertex& v = in[i];
+      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, modulate(v.color, tint), v.u, v.v};
+    }
   }
+  // A turn, flip and even scale (the usual case) stretches every direction
+  // alike: one length for all normals.
+  const float colA = a * a + b * b, colC = c * c + d * d;
+  const bool even =
+      std::fabs(colA - colC) <= 1e-5f * colA && std::fabs(a * c + b * d) <= 1e-5f * colA;
+  const float evenLen = std::sqrt(colA);
+  const float evenScale = evenLen > 0 ? fringe / evenLen : 0.f;
+  const int* __restrict rim = outline.rim.data();
+  const Vec2* __restrict normals = outline.normals.data();
+  Vertex* __restrict faded = out + nv;
   for (int r = 0; r < nr; ++r) {
-    const Vertex& inner = out[outline.rim[r]];
-    const Vec2 n = outline.normals[r];
-    float nx = a * n.x + c * n.y, ny = b * n.x + d * n.y;
-    float len = std::sqrt(nx * nx + ny * ny);
-    float s = len > 0 ? fringe / len : 0.f;
+    const Vertex& inner = out[rim[r]];
+    const Vec2 n = normals[r];
+    const float nx = a * n.x + c * n.y, ny = b * n.x + d * n.y;
+    float s = evenScale;
+    if (!even) {
+      const float len = std::sqrt(nx * nx + ny * ny);
+      s = len > 0 ? fringe / len : 0.f;
+    }
     Vertex o = inner;
     o.x += nx * s;
     o.y += ny * s;
     o.color.a = 0;
-    out[nv + r] = o;
+    faded[r] = o;
   }
-  const int* src = mesh.indices.data();
-  for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
-  int* q = idx + ni;
-  for (const auto& [e0, e1] : outline.edges) {
-    const int i0 = base + e0, i1 = base + e1;
-    const int o0 = base + nv + outline.rimOf[e0], o1 = base + nv + outline.rimOf[e1];
-    q[0] = i0;
-    q[1] = i1;
-    q[2] = o1;
-    q[3] = i0;
-    q[4] = o1;
-    q[5] = o0;
-    q += 6;
-  }
+  int* __restrict q = idx;
+  const int* __restrict src = mesh.indices.data();
+  for (int i = 0; i < ni; ++i) q[i] = src[i] + base;
+  const int* __restrict band = outline.band.data();
+  q += ni;
+  for (int i = 0; i < nb; ++i) q[i] = band[i] + base;
 }
 
 void DrawBatcher::setClip(const PixelRect* rect) {

@@ -18,6 +18,9 @@ struct MeshOutline {
   std::vector<int> rim;
   std::vector<Vec2> normals;
   std::vector<int> rimOf;
+  // The band's triangles, two per edge: indices below the mesh's vertex
+  // count are its vertices, count + r the faded copy of rim vertex r.
+  std::vector<int> band;
   bool empty() const { return edges.empty(); }
 };
 
