@@ -140,6 +140,7 @@ memModes=--headless
 RUNS="${MEM_RUNS:-3}" bench/memory/run.sh "$build" "$memModes" --tsv >"$work/memory"
 awk -F'\t' '
   $2 == "bare" { bare[$1] = $3; next }
+  $2 == "bare-draw" { printf "peak memory|bare, drawn frame, %s|%d|%d|kB|info|\n", $1, $3, bare[$1]; next }
   { printf "peak memory|%s, %s|%d|%d|kB|own|40960\n", ($2 == "launch" ? "launch screen" : $2 " level 200"), $1, $3, bare[$1] }
 ' "$work/memory" >>"$rows"
 
@@ -205,4 +206,6 @@ done
   echo "window: on Xvfb, SDL's default renderer for both; headless: the game's --headless against"
   echo "the bare program with the same set-up (offscreen driver, software renderer)."
   echo "launch screen: start to its first frame without the splash's fixed animation."
+  echo "bare, drawn frame: the bare program also drawing two blended triangles, one of them"
+  echo "pictured (--draw): context for what drawing anything costs in the driver; no target."
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory (peak RSS, /usr/bin/time -f %M) of the game against the bare
 # SDL2 program (build/bench_startup_bare: opens a window, presents one frame):
-#  - the bare program;
+#  - the bare program; for context, the bare program drawing two triangles
+#    in its frame (--draw), what any program that draws pays the driver;
 #  - the game's launch screen alone (launch.txt);
 #  - the game playing level 200 of each kind, the largest board of each
 #    (play.txt: close the how-to-play layer, buy a hint, swipe around).
@@ -94,6 +95,7 @@ for mode in "${modes[@]}"; do
   fi
   # The bare program ignores the --data-dir peakOnce gives every command.
   measure "$mode" bare "${bareCmd[@]}" >>"$results"
+  measure "$mode" bare-draw "${bareCmd[@]}" --draw >>"$results"
   measure "$mode" launch "${gameCmd[@]}" --script bench/memory/launch.txt >>"$results"
   for kind in grid hex circular; do
     measure "$mode" "$kind" "${gameCmd[@]}" --level "$kind" 200 --script bench/memory/play.txt >>"$results"
@@ -109,6 +111,7 @@ awk -F'\t' -v target="$targetKb" -v runs="$runs" '
   function mb(kb) { return sprintf("%.1f", kb / 1024) }
   BEGIN {
     label["bare"] = "bare SDL2 program"
+    label["bare-draw"] = "bare program, drawn frame"
     label["launch"] = "trailmaze, launch screen"
     label["grid"] = "trailmaze, grid level 200"; label["hex"] = "trailmaze, hex level 200"
     label["circular"] = "trailmaze, circular level 200"

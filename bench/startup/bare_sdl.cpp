@@ -4,6 +4,10 @@
 //   --headless           on SDL's offscreen video driver (default renderer)
 //   --headless-software  offscreen, software renderer drawing straight into
 //                        the window's memory: the set-up of `trailmaze --headless`
+//   --draw               the frame also shows a plain and a pictured triangle,
+//                        blended: the least a program that draws anything asks
+//                        of the graphics driver (a software OpenGL compiles its
+//                        drawing code on the first draw)
 #include <SDL.h>
 
 #include <chrono>
@@ -12,10 +16,11 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-  bool headless = false, software = false;
+  bool headless = false, software = false, draw = false;
   for (int i = 1; i < argc; ++i) {
     headless |= std::strncmp(argv[i], "--headless", 10) == 0;
     software |= std::strcmp(argv[i], "--headless-software") == 0;
+    draw |= std::strcmp(argv[i], "--draw") == 0;
   }
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (software) {
@@ -41,6 +46,17 @@ int main(int argc, char** argv) {
   }
   SDL_SetRenderDrawColor(r, 40, 30, 70, 255);
   SDL_RenderClear(r);
+  if (draw) {
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const SDL_Vertex v[3] = {{{20, 20}, {255, 200, 90, 255}, {0, 0}},
+                             {{500, 40}, {255, 200, 90, 128}, {1, 0}},
+                             {{40, 900}, {255, 200, 90, 255}, {0, 1}}};
+    SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
+    SDL_RenderGeometry(r, t, v, 3, nullptr, 0);
+    SDL_DestroyTexture(t);
+  }
   SDL_RenderPresent(r);
   // For the start-up benchmark: the time from launch (TM_LAUNCH_NS, steady
   // clock) to this first presented frame.

@@ -81,7 +81,9 @@ TEST_F(ClearLayerTest, StarsAndTheirSoundsFollowTheScore) {
     EXPECT_EQ(visible(layer->rightStar), c.right);
     EXPECT_EQ(visible(layer->centerStar), c.center);
     // Stars not earned stay transparent.
-    if (!c.center) EXPECT_LE(layer->centerStar->color.a, 0.0f);
+    if (!c.center) {
+      EXPECT_LE(layer->centerStar->color.a, 0.0f);
+    }
     sound.clearPlayed();
     layer->Dismiss();
   }

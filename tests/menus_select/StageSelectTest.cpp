@@ -186,7 +186,9 @@ TEST_F(StageListTest, SwitchingKindsRelabelsTheSameTiles) {
                                    : w.kind == std::string("hex") ? locked->hexLockBorderImage
                                                                   : locked->circularLockBorderImage;
     EXPECT_EQ(locked->borderImage->picture(), lockFrame);
-    if (w.kind != std::string("hex")) EXPECT_EQ(first->borderImage->picture(), plain);
+    if (w.kind != std::string("hex")) {
+      EXPECT_EQ(first->borderImage->picture(), plain);
+    }
   }
   EXPECT_EQ(Tile(2)->stageState(), State::Completed) << "circular level 2 was completed";
   std::vector<engine::GameObject*> after;

@@ -16,10 +16,10 @@ static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-// Triangles handed to the driver at once (see flushTriangles_). Level 200's
-// boards draw up to 70,000 a frame; runs of 5,000 to 10,000 keep 10 MB less
-// in a window than whole frames, smaller runs save no more.
-constexpr int kTrianglesPerFlush = 5000;
+// Triangles handed to the driver at once (see flushTriangles_). Software
+// OpenGL keeps a queue of frame parts and each part it ever queued costs
+// about 0.3 MB for good, so runs much smaller than this save nothing more.
+constexpr int kTrianglesPerFlush = 8000;
 
 // Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
 bool softwareOpenGl(const char* glRenderer) {

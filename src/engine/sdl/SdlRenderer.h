@@ -87,8 +87,8 @@ class SdlRenderer : public Renderer {
   // A frame's triangles go to SDL and the driver in runs of at most this
   // many (0: the whole frame at once, the software renderer). SDL keeps
   // every vertex of a frame until it is presented, and software OpenGL keeps
-  // about 300 bytes a triangle until it is flushed, so a big board's 70,000
-  // triangles cost 20 MB unless they are handed over in runs.
+  // about 300 bytes a triangle until it is flushed: 70,000 triangles cost
+  // 20 MB unless they are handed over in runs.
   int flushTriangles_ = 0;
   int queuedTriangles_ = 0;
   void (*glFlush_)() = nullptr;  // set only for software OpenGL
