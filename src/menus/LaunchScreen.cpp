@@ -59,8 +59,8 @@ GameObject* BuildLogo(const std::string& name, GameObject* parent) {
   auto* rt = centred(name, parent, {0, 0}, {560, 400});
   GameObject* logo = rt->gameObject();
   auto* em = centred("emblem", logo, {0, 70}, {240, 240});
-  // Rasterised for its largest size (the launch screen's 2.5 times).
-  picture(em->gameObject(), "emblem")->setPicture(picturePath("emblem"), 640, 640);
+  // Made for its largest size on this screen (the launch screen's 2.5 times).
+  picture(em->gameObject(), "emblem")->rasterScale = kLogoScale;
   auto* words = centred("title", logo, {0, -125}, {560, 110});
   auto* l = label(words->gameObject(), "Trail Maze", 84, kLavender);
   l->setAlignment(engine::ui::TextAnchor::MiddleCenter);

@@ -351,14 +351,16 @@ TEST(Canvas, ACanvasOnACameraDrawsRightAfterItInsideItsViewport) {
 }
 
 // A picture is made at the size it is drawn (in 16-pixel steps); a smooth
-// one may be made smaller and stretched, and still covers its whole box.
+// one may be made smaller, one its object grows larger, and either still
+// covers its box.
 TEST(Canvas, APictureIsMadeAtItsDrawnSizeOrAFractionOfIt) {
   struct Case {
     float rasterScale;
     int width, height;  // pixels the picture is made at
   };
   // The box is 800 x 400 units: 600 x 300 pixels on the screen.
-  const Case cases[] = {{1.0f, 608, 304}, {0.25f, 160, 80}, {0.0f, 608, 304}, {4.0f, 608, 304}};
+  const Case cases[] = {
+      {1.0f, 608, 304}, {0.25f, 160, 80}, {0.0f, 608, 304}, {2.5f, 1504, 752}, {8.0f, 2400, 1200}};
   for (const Case& c : cases) {
     Ui ui;
     RectTransform* rt = ui.box("glow");

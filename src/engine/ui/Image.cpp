@@ -71,7 +71,7 @@ void Image::draw(DrawContext& ctx, const Mat3& toPixels) {
         auto step = [](float v) {
           return std::max(16, static_cast<int>(std::ceil(v / 16.0f)) * 16);
         };
-        const float scale = rasterScale > 0 ? std::min(rasterScale, 1.0f) : 1.0f;
+        const float scale = rasterScale > 0 ? std::min(rasterScale, 4.0f) : 1.0f;
         w = step(rt->size().x * ppu * scale);
         h = step(rt->size().y * ppu * scale);
       }

@@ -33,10 +33,12 @@ class Image : public Renderable, public RaycastTarget {
   float cornerRadius = 0;
   // Keep the picture's own shape inside the rectangle (centred).
   bool preserveAspect = false;
-  // A picture sized to the screen is made at this fraction of its drawn size
-  // and stretched. A smooth picture (a glow, a sky gradient) looks the same
-  // at a quarter of the size and costs a sixteenth of the time to make and
-  // of the memory; leave 1 for anything with fine detail.
+  // A picture sized to the screen is made at this many times its rectangle's
+  // size on the screen (at most 4) and stretched. A smooth picture (a glow,
+  // a sky gradient) looks the same at a quarter of the size and costs a
+  // sixteenth of the time to make and of the memory; a picture its object
+  // grows (a logo shown 2.5 times larger) asks for that much more so that it
+  // stays sharp. The object's own scale is left out otherwise.
   float rasterScale = 1;
 
   void setPicture(std::string path, int rasterWidth = 0, int rasterHeight = 0);
