@@ -10,6 +10,22 @@ namespace {
 bool keepsColours(RGBA8 tint) {
   return tint == RGBA8{} || tint == RGBA8{255, 255, 255, 255};
 }
+
+// The mesh's vertices placed by `mat` and tinted, into `out`.
+void placeVertices(const Vertex* in, int nv, const Mat3& mat, RGBA8 tint, Vertex* out) {
+  const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
+  if (keepsColours(tint)) {
+    for (int i = 0; i < nv; ++i) {
+      const Vertex& v = in[i];
+      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, v.color, v.u, v.v};
+    }
+  } else {
+    for (int i = 0; i < nv; ++i) {
+      const Vertex& v = in[i];
+      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, modulate(v.color, tint), v.u, v.v};
+    }
+  }
+}
 }  // namespace
 
 void DrawBatcher::switchTo(TextureId texture) {
@@ -40,19 +56,7 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
   int base;
   const int nv = mesh.vertexCount(), ni = mesh.indexCount();
   Vertex* out = reserve(texture, nv, ni, idx, base);
-  const Vertex* in = mesh.vertices.data();
-  const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
-  if (keepsColours(tint)) {
-    for (int i = 0; i < nv; ++i) {
-      const Vertex& v = in[i];
-      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, v.color, v.u, v.v};
-    }
-  } else {
-    for (int i = 0; i < nv; ++i) {
-      const Vertex& v = in[i];
-      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, modulate(v.color, tint), v.u, v.v};
-    }
-  }
+  placeVertices(mesh.vertices.data(), nv, mat, tint, out);
   const int* src = mesh.indices.data();
   for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
 }
@@ -60,19 +64,8 @@ void DrawBatcher::add(TextureId texture, const Mesh& mesh, const Mat3& mat, RGBA
 void DrawBatcher::smoothedVertices(const Mesh& mesh, const MeshOutline& outline, const Mat3& mat,
                                    RGBA8 tint, float fringe, Vertex* out) {
   const int nv = mesh.vertexCount(), nr = static_cast<int>(outline.rim.size());
-  const float a = mat.m[0], c = mat.m[1], tx = mat.m[2], b = mat.m[3], d = mat.m[4], ty = mat.m[5];
-  const Vertex* in = mesh.vertices.data();
-  if (keepsColours(tint)) {
-    for (int i = 0; i < nv; ++i) {
-      const Vertex& v = in[i];
-      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, v.color, v.u, v.v};
-    }
-  } else {
-    for (int i = 0; i < nv; ++i) {
-      const Vertex& v = in[i];
-      out[i] = {a * v.x + c * v.y + tx, b * v.x + d * v.y + ty, modulate(v.color, tint), v.u, v.v};
-    }
-  }
+  const float a = mat.m[0], c = mat.m[1], b = mat.m[3], d = mat.m[4];
+  placeVertices(mesh.vertices.data(), nv, mat, tint, out);
   // A turn, flip and even scale (the usual case) stretches every direction
   // alike: one length for all normals.
   const float colA = a * a + b * b, colC = c * c + d * d;
