@@ -32,6 +32,9 @@ void missing(const char* name) {
 }  // namespace
 
 // A function returning a value, and what it returns when the library is missing.
+// `params` and `args` are whole parenthesised lists, so they cannot be put in
+// parentheses of their own.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TM_CALL(lib, ret, name, params, args, failure)  \
   extern "C" ret SDLCALL name params {                  \
     using Fn = ret(SDLCALL*) params;                    \
@@ -47,6 +50,7 @@ void missing(const char* name) {
     else                                                \
       missing(#name);                                   \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Text.
 TM_CALL(Text, int, TTF_Init, (void), (), -1)
