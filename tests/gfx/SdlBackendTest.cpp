@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -378,6 +379,44 @@ TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
   std::ofstream(dir / "broken.png") << "not a picture";
   EXPECT_EQ(r.loadPicture((dir / "broken.png").string()), kNoTexture);
   EXPECT_NE(r.lastError().find("broken.png"), std::string::npos);
+}
+
+// A picture and the shapes drawn over it land on the same pixels wherever
+// they sit between two pixels, also when the picture reaches past the
+// screen's left edge (a zoomed board picture): a line one texel wide in the
+// picture and a bar one pixel wide at the same place fill the same column,
+// the one whose centre they cover.
+TEST_F(SdlBackend, APictureLinesUpWithTheShapesOverIt) {
+  auto& r = window->renderer();
+  std::vector<std::uint8_t> rgba(100 * 4, 0);
+  for (int i = 0; i < 4; ++i) rgba[50 * 4 + i] = 255;  // column 50 of one row, white
+  const TextureId line = r.createTexture(100, 1, rgba.data());
+  ASSERT_NE(line, kNoTexture) << r.lastError();
+  // The brightest column of a pixel row (y down).
+  auto brightest = [](const Frame& f, int yDown) {
+    int best = -1, most = 0;
+    for (int x = 0; x < f.w; ++x) {
+      const std::uint8_t* p = &f.px[(static_cast<size_t>(yDown) * f.w + x) * 4];
+      if (p[0] > most) most = p[0], best = x;
+    }
+    return best;
+  };
+  Mat3 pixels;  // identity: y down
+  for (float x0 : {10.3f, 10.7f, -20.3f, -20.7f, -41.5f}) {
+    r.beginFrame();
+    r.clear(kNight);
+    Mesh picture, bar;
+    shapes::addTexturedRect(picture, x0, 100, 100, 10, {1, 1, 1, 1});
+    shapes::addRect(bar, x0 + 50, 120, 1, 10, {1, 1, 1, 1});
+    DrawBatcher b(r);
+    b.add(line, picture, pixels);
+    b.add(kNoTexture, bar, pixels);
+    b.flush();
+    const Frame f = grab();
+    const int centreRule = static_cast<int>(std::ceil(x0 + 50 - 0.5f));
+    EXPECT_EQ(brightest(f, 105), centreRule) << "picture from x " << x0;
+    EXPECT_EQ(brightest(f, 125), centreRule) << "bar at x " << x0 + 50;
+  }
 }
 
 TEST_F(SdlBackend, PicturesNotDrawnForAWhileAreDroppedAndMadeAgain) {

@@ -5,6 +5,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 
@@ -43,7 +44,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   // The software renderer draws every call at once; the others queue.
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+  if (SDL_GetRendererInfo(r_, &info) != 0) return;
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    roundPositions_ = true;
+    return;
+  }
   flushTriangles_ = kTrianglesPerFlush;
   // A GPU may pay for a flush in the middle of a frame (a tiled one draws the
   // frame in parts), so only a rasteriser on the CPU, which keeps what it was
@@ -198,8 +203,25 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
     t = it->second.texture;
   }
   const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
+  if (roundPositions_) {
+    roundedXy_.resize(static_cast<size_t>(nv) * 2);
+    for (int i = 0; i < nv; ++i) {
+      roundedXy_[2 * i] = std::ceil(v[i].x - 0.5f);
+      roundedXy_[2 * i + 1] = std::ceil(v[i].y - 0.5f);
+    }
+  }
+  auto geometry = [&](const int* indices, int count) {
+    if (!roundPositions_) {
+      SDL_RenderGeometry(r_, t, sv, nv, indices, count);
+      return;
+    }
+    constexpr int kStride = sizeof(SDL_Vertex);
+    SDL_RenderGeometryRaw(r_, t, roundedXy_.data(), static_cast<int>(2 * sizeof(float)), &sv->color,
+                          kStride, &sv->tex_coord.x, kStride, nv, indices, indices ? count : 0,
+                          sizeof(int));
+  };
   if (flushTriangles_ <= 0 || !idx) {
-    SDL_RenderGeometry(r_, t, sv, nv, idx, ni);
+    geometry(idx, ni);
     return;
   }
   // In runs that fill the flush's room; a run ends on a whole quad (6
@@ -207,7 +229,7 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
   for (int start = 0; start < ni;) {
     const int room = std::max(6, (flushTriangles_ - queuedTriangles_) * 3 / 6 * 6);
     const int n = std::min(ni - start, room);
-    SDL_RenderGeometry(r_, t, sv, nv, idx + start, n);
+    geometry(idx + start, n);
     start += n;
     queuedTriangles_ += n / 3;
     if (queuedTriangles_ >= flushTriangles_) flushQueued();
