@@ -321,20 +321,32 @@ TEST_F(SdlBackend, EverySizeSharesOneFontFaceAndKeepsItsOwnMeasures) {
 // Few but big strings, each drawn once (level numbers, clock readings, coin
 // totals as levels go by), are forgotten after a while; a string drawn every
 // frame stays.
-TEST_F(SdlBackend, TextCacheForgetsBigStringsNotDrawnForAWhile) {
+// Strings of a screen no longer shown give their textures back after a
+// while; what is still drawn stays, and a forgotten string drawn again is made
+// again.
+TEST_F(SdlBackend, TextCacheForgetsStringsNotDrawnForAWhile) {
   auto& r = window->renderer();
   auto& text = r.text();
   TextSize ts;
   for (int n = 1; n <= 40; ++n) r.textTexture("LEVEL " + std::to_string(n), 120, &ts);
-  ASSERT_GT(text.cachedBytes(), sdl::SdlText::kCacheBytes) << "40 strings of 120 px";
-  for (int f = 0; f < 700; ++f) {
+  const TextureId kept = r.textTexture("kept", 40, &ts);
+  const size_t fortyOne = text.cachedBytes();
+  for (int f = 0; f < 60; ++f) {
     r.beginFrame();
-    ASSERT_NE(r.textTexture("kept", 40, &ts), kNoTexture);
+    ASSERT_EQ(r.textTexture("kept", 40, &ts), kept);
+  }
+  EXPECT_EQ(text.cachedStrings(), 41u) << "a second undrawn is not yet a while";
+  for (long f = 60; f < sdl::SdlText::kUnusedFrames + 61; ++f) {
+    r.beginFrame();
+    ASSERT_EQ(r.textTexture("kept", 40, &ts), kept);
   }
   EXPECT_EQ(text.cachedStrings(), 1u);
-  EXPECT_LE(text.cachedBytes(), sdl::SdlText::kCacheBytes);
-  EXPECT_EQ(r.textTexture("LEVEL 7", 120, &ts), r.textTexture("LEVEL 7", 120, &ts))
-      << "a forgotten string is made again and cached again";
+  EXPECT_LT(text.cachedBytes() * 20, fortyOne);
+  EXPECT_GT(r.textureInfo(kept).width, 0) << "the string drawn every frame keeps its texture";
+  const TextureId again = r.textTexture("LEVEL 7", 120, &ts);
+  EXPECT_NE(again, kNoTexture);
+  EXPECT_GT(r.textureInfo(again).width, 0);
+  EXPECT_EQ(r.textTexture("LEVEL 7", 120, &ts), again) << "and cached again";
 }
 
 TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
