@@ -395,9 +395,10 @@ TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
 
 // A picture and the shapes drawn over it land on the same pixels wherever
 // they sit between two pixels, also when the picture reaches past the
-// screen's left edge (a zoomed board picture): a line one texel wide in the
-// picture and a bar one pixel wide at the same place fill the same column,
-// the one whose centre they cover.
+// screen's left edge (a zoomed board picture), and both halves of the
+// picture's rectangle alike: a line one texel wide down the picture and a bar
+// one pixel wide at the same place fill the same column, the one whose
+// centre they cover.
 TEST_F(SdlBackend, APictureLinesUpWithTheShapesOverIt) {
   auto& r = window->renderer();
   std::vector<std::uint8_t> rgba(100 * 4, 0);
@@ -418,16 +419,18 @@ TEST_F(SdlBackend, APictureLinesUpWithTheShapesOverIt) {
     r.beginFrame();
     r.clear(kNight);
     Mesh picture, bar;
-    shapes::addTexturedRect(picture, x0, 100, 100, 10, {1, 1, 1, 1});
-    shapes::addRect(bar, x0 + 50, 120, 1, 10, {1, 1, 1, 1});
+    shapes::addTexturedRect(picture, x0, 100, 100, 100, {1, 1, 1, 1});
+    shapes::addRect(bar, x0 + 50, 220, 1, 10, {1, 1, 1, 1});
     DrawBatcher b(r);
-    b.add(line, picture, pixels);
+    b.add(line, picture, yUp());
     b.add(kNoTexture, bar, pixels);
     b.flush();
     const Frame f = grab();
     const int centreRule = static_cast<int>(std::ceil(x0 + 50 - 0.5f));
-    EXPECT_EQ(brightest(f, 105), centreRule) << "picture from x " << x0;
-    EXPECT_EQ(brightest(f, 125), centreRule) << "bar at x " << x0 + 50;
+    // Rows 210 and 290 (y down) are near the top and the bottom of the picture.
+    EXPECT_EQ(brightest(f, 400 - 190), centreRule) << "upper half of the picture from x " << x0;
+    EXPECT_EQ(brightest(f, 400 - 110), centreRule) << "lower half of the picture from x " << x0;
+    EXPECT_EQ(brightest(f, 225), centreRule) << "bar at x " << x0 + 50;
   }
 }
 

@@ -100,7 +100,8 @@ class SdlRenderer : public Renderer {
   // first (a half towards the top left), where OpenGL's pixel-centre rule
   // puts the edges too.
   bool roundPositions_ = false;
-  std::vector<float> roundedXy_;  // the positions of the call being drawn
+  std::vector<float> roundedXy_;  // the positions of the run being drawn
+  std::vector<int> roundedIdx_;   // and its indices, from its first vertex
   SdlText text_;
   TextureId next_ = 1;
   long frameCount_ = 0;
