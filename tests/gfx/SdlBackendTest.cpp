@@ -401,8 +401,8 @@ TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
 // centre they cover.
 TEST_F(SdlBackend, APictureLinesUpWithTheShapesOverIt) {
   auto& r = window->renderer();
-  std::vector<std::uint8_t> rgba(100 * 4, 0);
-  for (int i = 0; i < 4; ++i) rgba[50 * 4 + i] = 255;  // column 50 of one row, white
+  std::vector<std::uint8_t> rgba(400, 0);
+  for (int i = 200; i < 204; ++i) rgba[i] = 255;  // column 50 of one row of 100, white
   const TextureId line = r.createTexture(100, 1, rgba.data());
   ASSERT_NE(line, kNoTexture) << r.lastError();
   // The brightest column of a pixel row (y down).

@@ -269,9 +269,10 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
         run = roundedIdx_.data();
       }
       roundedXy_.resize(static_cast<size_t>(hi - lo + 1) * 2);
+      float* xy = roundedXy_.data();
       for (int i = lo; i <= hi; ++i) {
-        roundedXy_[2 * (i - lo)] = std::ceil(v[i].x - 0.5f);
-        roundedXy_[2 * (i - lo) + 1] = std::ceil(v[i].y - 0.5f);
+        *xy++ = std::ceil(v[i].x - 0.5f);
+        *xy++ = std::ceil(v[i].y - 0.5f);
       }
       SDL_RenderGeometryRaw(r_, t, roundedXy_.data(), static_cast<int>(2 * sizeof(float)),
                             &sv[lo].color, kStride, &sv[lo].tex_coord.x, kStride, hi - lo + 1, run,
