@@ -3,6 +3,8 @@
 // `color` and `opacity`. Fill it with the builders of Shapes.h / Polyline.h:
 //   auto* s = go->addComponent<engine::ShapeRenderer>();
 //   engine::shapes::addAnnularSector(s->editMesh(), {0, 0}, 0.3f, 0.6f, 0, 45, wallColor);
+#include <cstdint>
+
 #include "engine/gfx/MeshOutline.h"
 #include "engine/gfx/Renderable.h"
 
@@ -43,6 +45,8 @@ class ShapeRenderer : public Renderable {
   Mat3 pixelsMatrix_;
   RGBA8 pixelsTint_;
   bool pixelsValid_ = false;
+  // Names pixels_ with the mesh's indices and band as they are now.
+  std::uint64_t pixelsId_ = 0;
 };
 
 // Same thing under the name meshes usually go by.
