@@ -260,9 +260,9 @@ TEST(CircularLevelReader, UnusualFilesReadAsTheTreeReaderReadsThem) {
   // Each is either read in one pass or handed to the tree reader: the record
   // or the message must be the same either way.
   const char* cases[] = {
-      R"({"levels":[{"size":{"x":3,"y":8},"playerPos":{"radius":1,"angle":0},)"
-      R"("targetPos":{"radius":3,"angle":315.5},"collapse":{"right":[{"radius":2,"angle":22.5}],)"
-      R"("left":[],"top":[{"angle":45,"radius":2}],"bottom":[{}]}}]})",
+      R"({"levels":[{"size":{"x":3,"y":8},"playerPos":{"radius":1,"angle":0},
+          "targetPos":{"radius":3,"angle":315.5},"collapse":{"right":[{"radius":2,"angle":22.5}],
+          "left":[],"top":[{"angle":45,"radius":2}],"bottom":[{}]}}]})",
       R"({"levels":[{"size":null,"playerPos":null,"targetPos":null,"collapse":null}]})",
       R"({"levels":[{"collapse":{"right":null,"left":[],"top":null}}]})",
       R"({"levels":[]})",

@@ -34,19 +34,21 @@ class ShapeRenderer : public Renderable {
   Bounds2 localBounds() override;
 
  private:
-  Mesh mesh_;
-  Bounds2 bounds_;
+  // What a drawing of an unchanged shape reads comes first, within the
+  // object's first few cache lines (the drawing walk loads them ahead).
   bool boundsValid_ = false;
-  MeshOutline outline_;
   bool outlineValid_ = false;
+  bool pixelsValid_ = false;
+  RGBA8 pixelsTint_;
+  // Names pixels_ with the mesh's indices and band as they are now.
+  std::uint64_t pixelsId_ = 0;
+  Mat3 pixelsMatrix_;
+  Bounds2 bounds_;
   // The smoothed mesh in pixels as last drawn: a board that stays where it
   // is sends the same vertices again without working them out.
   std::vector<Vertex> pixels_;
-  Mat3 pixelsMatrix_;
-  RGBA8 pixelsTint_;
-  bool pixelsValid_ = false;
-  // Names pixels_ with the mesh's indices and band as they are now.
-  std::uint64_t pixelsId_ = 0;
+  Mesh mesh_;
+  MeshOutline outline_;
 };
 
 // Same thing under the name meshes usually go by.
