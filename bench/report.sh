@@ -112,7 +112,11 @@ startup() { # MODE GAME_ARGS BARE_ARGS
   # shellcheck disable=SC2086
   v=$(python3 bench/startup/first_frame.py "$game" $gameArgs --frames 1 --data-dir "$data" \
     -- "$bare" $bareArgs --runs "$runs" --tsv)
-  echo "start-up|first frame, $mode|${v#*$'\t'}|${v%%$'\t'*}|ms|ratio|1.5" >>"$rows"
+  # The target is against a bare program that opens a window; headless the
+  # ratios are shown for context (the launch screen has its own time there).
+  local kind=ratio
+  [ "$mode" = headless ] && kind=ratioinfo
+  echo "start-up|first frame, $mode|${v#*$'\t'}|${v%%$'\t'*}|ms|$kind|1.5" >>"$rows"
   local lruns="$runs"
   [ "$mode" = window ] && lruns=$(((runs + 1) / 2))
   # A window stays open when its script ends: this one quits.
@@ -120,7 +124,7 @@ startup() { # MODE GAME_ARGS BARE_ARGS
   # shellcheck disable=SC2086
   launch=$(python3 bench/menus_launch/launch_frame.py --runs "$lruns" --tsv "$game" $gameArgs \
     --data-dir "$data" --script "$work/to_launch.txt")
-  echo "start-up|launch screen, $mode|${launch%%$'\t'*}|${v%%$'\t'*}|ms|ratio|1.5" >>"$rows"
+  echo "start-up|launch screen, $mode|${launch%%$'\t'*}|${v%%$'\t'*}|ms|$kind|1.5" >>"$rows"
   [ "$mode" = headless ] && echo "start-up|launch screen time, headless|${launch%%$'\t'*}||ms|max|300" >>"$rows"
   rm -rf "$data"
 }
@@ -197,6 +201,7 @@ done
       base = ($4 == "") ? "" : show($4, $5)
       if ($6 == "ratio") { got = sprintf("%.2fx", $3 / $4); ok = $3 / $4 <= $7; tgt = "<= " $7 "x" }
       else if ($6 == "own") { got = show($3 - $4, $5); ok = $3 - $4 < $7; tgt = "< " show($7, $5) }
+      else if ($6 == "ratioinfo") { got = sprintf("%.2fx", $3 / $4); ok = -1; tgt = "" }
       else if ($6 == "info") { got = show($3 - $4, $5); ok = -1; tgt = "" }
       else { got = ""; ok = $3 + 0 < $7 + 0; tgt = "< " show($7, ($5 == "ms" ? "ms" : "ns")) }
       printf "%-13s %-32s %11s %11s %12s %14s %s\n", area, $2, show($3, $5), base, got, tgt, ok < 0 ? "" : ok ? "PASS" : "OVER"
@@ -206,6 +211,8 @@ done
   echo "window: on Xvfb, SDL's default renderer for both; headless: the game's --headless against"
   echo "the bare program with the same set-up (offscreen driver, software renderer)."
   echo "launch screen: start to its first frame without the splash's fixed animation."
+  echo "start-up ratios headless: context, no target (the target's bare program opens a"
+  echo "window); headless the launch screen's own target is 300 ms."
   echo "bare, drawn frame: the bare program also drawing two blended triangles, one of them"
   echo "pictured (--draw): context for what drawing anything costs in the driver; no target."
 }

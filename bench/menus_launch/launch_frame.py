@@ -2,9 +2,11 @@
 """Program start to the first presented frame of the launch screen, leaving
 out the splash's fixed animation. The game reports (with TM_LAUNCH_NS, the
 monotonic clock just before the process is started) the time to the launch
-screen's first frame and the time its splash animation took between its
-first frame and the frame before the launch screen's; the difference is the
-start-up (process, window, data, splash set) plus building and drawing the
+screen's first frame and the time its splash animation took, from its first
+presented frame to the moment the launch screen's frame began (in a window,
+the frame's turn at 60 frames a second: the wait for it is the animation's);
+the difference is the start-up (process, window, data, splash set) plus the
+work of the launch screen's frame: building, drawing and presenting the
 launch set. Prints the median, quartiles and the goal.
 
   launch_frame.py [--runs N] [--tsv] GAME_CMD...

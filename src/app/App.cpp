@@ -26,6 +26,7 @@
 #include "engine/gfx/ScreenRect.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/services/HouseAds.h"
@@ -154,9 +155,8 @@ bool App::open(std::string& error) {
         }
         return std::nullopt;
       },
-      options_.headless ? 256 : 1024);
+      options_.headless ? 256 : 1024, /*openNow=*/false);  // opened after the first frame
   engine::setAudio(audio_.get());
-  engine::log::line("sound open");
   reportMissingSounds();
 
   engine::HouseAds::instance().setMode(options_.ads);
@@ -262,6 +262,9 @@ int App::run() {
   long frame = 0;
   while (true) {
     if (options_.frames && frame >= *options_.frames) return 0;
+    frameBeginNs_ =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(clock::now().time_since_epoch())
+            .count();
     double dt = kFixedStep;
     double wall = kFixedStep;
     if (!options_.headless) {
@@ -386,13 +389,31 @@ void App::drawFrame() {
     engine::log::line("first frame presented");
     reportFirstFrame();
   }
+  openSoundWhenReady();
   reportLaunchFrame();
+}
+
+// The sound library is loaded after the first frame (it is big, and the
+// splash's first sound comes a good while later); in a window the output
+// opens at the first frame that finds it loaded, headless at once (its frames
+// come faster than real time, and what they play must not depend on timing).
+void App::openSoundWhenReady() {
+  if (soundOpen_) return;
+  using engine::sdl::libraries::Library;
+  engine::sdl::libraries::startOpening(Library::Sound);
+  if (!options_.headless && !engine::sdl::libraries::ready(Library::Sound)) return;
+  soundOpen_ = true;
+  audio_->openOutput();
+  engine::log::line("sound open");
 }
 
 // For the launch-screen benchmark (with TM_LAUNCH_NS set): the time to the
 // first presented frame of the launch screen, and the part of it the
-// splash's animation took (from the first presented frame to the frame
-// before the launch screen's), which the benchmark leaves out.
+// splash's animation took, which the benchmark leaves out: from the first
+// presented frame to the moment the launch screen's frame began. In a window
+// that moment is the frame's turn at 60 frames a second, so the wait for it
+// counts as animation and the launch screen is charged only for the work of
+// its own frame (building its set, drawing and presenting it).
 void App::reportLaunchFrame() {
   if (launchReported_) return;
   const char* launch = std::getenv("TM_LAUNCH_NS");
@@ -407,11 +428,10 @@ void App::reportLaunchFrame() {
   if (engine_->scenes().getScene("Launch") != nullptr) {
     launchReported_ = true;
     const double animation =
-        prevPresentNs_ > firstPresentNs_ ? (prevPresentNs_ - firstPresentNs_) / 1e6 : 0.0;
+        frameBeginNs_ > firstPresentNs_ ? (frameBeginNs_ - firstPresentNs_) / 1e6 : 0.0;
     std::fprintf(stderr, "launch-frame-ms %.3f\nsplash-animation-ms %.3f\n",
                  (now - std::atoll(launch)) / 1e6, animation);
   }
-  prevPresentNs_ = now;
 }
 
 // For the start-up benchmark: with TM_LAUNCH_NS set to the steady-clock time

@@ -61,6 +61,7 @@ class App : public ScriptHost {
   void reportFirstFrame();
   void reportMissingSounds();
   void reportLaunchFrame();
+  void openSoundWhenReady();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 
   Options options_;
@@ -82,8 +83,9 @@ class App : public ScriptHost {
   bool modal_ = false;
 
   bool launchReported_ = false;
+  bool soundOpen_ = false;
   long long firstPresentNs_ = 0;
-  long long prevPresentNs_ = 0;
+  long long frameBeginNs_ = 0;  // when this frame's work began (after the wait for its turn)
 
   std::string shotPath_;
   bool shotPending_ = false;

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "build_config.h"
+#include "engine/sdl/SdlLibraries.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     std::printf("trailmaze %s\n", TM_VERSION);
     return 0;
   }
+  // The picture and text libraries load while the arguments are checked and
+  // the window opens.
+  engine::sdl::libraries::startOpening(engine::sdl::libraries::Library::Pictures);
   std::error_code ec;
   if (o.assetsDir && !std::filesystem::is_directory(*o.assetsDir, ec))
     return badArguments("--assets: there is no folder " + *o.assetsDir);

@@ -75,11 +75,36 @@ SkyParts BuildSky(const std::string& name, GameObject* parent, float alpha) {
   parts.sky->rasterScale = 0.25f;  // nothing but gradients
   parts.sky->raycastTarget = false;
   parts.sky->color.a = alpha;
-  auto* stars = fill(name + "Stars", sky->gameObject());
-  parts.stars = stars->gameObject()->addComponent<engine::ui::Image>();
-  parts.stars->setPicture(picturePath("night_stars"));
-  parts.stars->raycastTarget = false;
-  parts.stars->color.a = alpha;
+  GameObject* over = fill(name + "Stars", sky->gameObject())->gameObject();
+  parts.stars = over->addComponent<engine::CanvasGroup>();
+  parts.stars->alpha = alpha;
+  // The sky is drawn 720 x 1560 and stretched over the screen: the stars are
+  // placed by their share of it, each a small round dot (no picture to make).
+  struct Star {
+    float x, y, r, opacity;
+  };
+  static constexpr Star kStars[] = {
+      {62, 120, 3, 0.8f},  {180, 60, 2, 0.6f},     {640, 90, 3, 0.7f},
+      {560, 220, 2, 0.5f}, {96, 330, 2, 0.6f},     {668, 400, 2.5f, 0.7f},
+      {30, 560, 2, 0.4f},  {700, 650, 2, 0.5f},    {260, 160, 1.5f, 0.5f},
+      {470, 40, 2, 0.6f},  {400, 300, 1.5f, 0.4f}, {140, 760, 1.5f, 0.4f},
+      {600, 840, 2, 0.4f}, {330, 95, 1.5f, 0.5f}};
+  constexpr float kSkyW = 720, kSkyH = 1560, kUnitsPerSky = 2;  // canvas units per sky unit
+  const engine::Color starColor = engine::Color::rgb255(0xdd, 0xcc, 0xfa);
+  for (const Star& s : kStars) {
+    const float d = 2 * s.r * kUnitsPerSky;
+    auto* rt = node("star", over, {s.x / kSkyW, 1 - s.y / kSkyH}, {0.5f, 0.5f}, {0, 0}, {d, d});
+    engine::ui::Image* dot =
+        panel(rt->gameObject(), {starColor.r, starColor.g, starColor.b, s.opacity}, d / 2);
+    dot->raycastTarget = false;
+  }
+  // The faint maze lines and the hills: the lowest 370 units of the sky.
+  constexpr float kHillsH = 370;
+  auto* hills = fill(name + "Hills", over);
+  hills->setAnchors({0, 0}, {1, kHillsH / kSkyH});
+  auto* hillsImage = hills->gameObject()->addComponent<engine::ui::Image>();
+  hillsImage->setPicture(picturePath("night_hills"));
+  hillsImage->raycastTarget = false;
   return parts;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Scene;
 class SceneManager;
@@ -52,9 +53,11 @@ TitleParts BuildTitle(engine::GameObject* parent, bool splash);
 // The night sky filling `parent`: a smooth gradient made small and
 // stretched, with the stars, the faint maze lines and the hills sharp on top
 // of it (made at screen size). Both take `alpha` and no taps.
+// The night sky filling its parent: the gradients, and over them the stars,
+// the faint maze lines and the hills (faded together by `stars`).
 struct SkyParts {
   engine::ui::Image* sky = nullptr;
-  engine::ui::Image* stars = nullptr;
+  engine::CanvasGroup* stars = nullptr;
 };
 SkyParts BuildSky(const std::string& name, engine::GameObject* parent, float alpha);
 

@@ -85,7 +85,7 @@ void SplashScreen::moveLogo() {
   step_ = Step::Move;
   playSound(moveClip, 1.0f);
   bool waiting = false;
-  if (maskStars) engine::Tween::fade(this, maskStars->color, 1.0f, moveDuration).ease(ease);
+  if (maskStars) engine::Tween::to(this, maskStars->alpha, 1.0f, moveDuration).ease(ease);
   if (maskBg) {
     engine::Tween::fade(this, maskBg->color, 1.0f, moveDuration).ease(ease).onComplete([this] {
       appearUi();

@@ -41,7 +41,7 @@ class SplashScreen : public engine::Component {
   engine::GameObject* resourceController = nullptr;
   engine::GameObject* logo = nullptr;
   engine::ui::Image* maskBg = nullptr;
-  engine::ui::Image* maskStars = nullptr;  // fades in with maskBg
+  engine::CanvasGroup* maskStars = nullptr;  // fades in with maskBg
   engine::ui::Image* trophyImage = nullptr;
   engine::ui::Image* trophyFrame = nullptr;  // shown only while there is no trophy
   engine::ui::Label* trophyText = nullptr;

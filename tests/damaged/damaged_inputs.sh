@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Damaged inputs, end to end: the game and the tools meet a broken save file,
-# broken level files, an assets folder without sounds, a missing font, an
-# unwritable data folder and wrong arguments. Each must give a clear message,
+# broken level files, an assets folder without sounds, a missing font, a
+# missing sound or picture library, an unwritable data folder and wrong
+# arguments. Each must give a clear message,
 # never crash, and never lose progress already saved.
 # Usage: damaged_inputs.sh GAME SAVE_TOOL LEVELS_TOOL ASSETS
 set -uo pipefail
@@ -112,6 +113,29 @@ TM_FONT=/no/such/font.ttf run nofont --data-dir d4 --frames 30
 [ "$rc" != 0 ] || fail "no font: the game did not stop"
 grep -q "TM_FONT cannot be read: /no/such/font.ttf" <<<"$err" || fail "no font: no clear message: $err"
 [ "$(coins d4/game.dat)" = 777 ] || fail "no sounds / no font: progress lost"
+
+# 4b. A missing sound or picture library (hidden in a private mount space,
+# where this machine allows one): without sound the game plays on silent;
+# without pictures it stops with a message naming the library.
+hide() {  # hide SONAME ARGS...: run the game with that library unreadable
+  local lib; lib=$(readlink -f "$(ldconfig -p | awk -v n="$1" '$1 == n { print $NF; exit }')")
+  shift
+  unshare -m sh -c 'mount --bind /dev/null "$1" && shift && exec "$@"' sh "$lib" \
+    "$game" --headless --ads instant --seed 3 "$@"
+}
+if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+  err=$(hide libSDL2_mixer-2.0.so.0 --data-dir d4 --log --frames 30 2>&1); rc=$?
+  [ "$rc" = 0 ] || fail "no sound library: status $rc: $err"
+  grep -q "cannot load the sound library libSDL2_mixer.*the game runs silent" <<<"$err" ||
+    fail "no sound library: no clear message: $err"
+  err=$(hide libSDL2_image-2.0.so.0 --data-dir d4 --frames 30 2>&1); rc=$?
+  [ "$rc" = 1 ] || fail "no picture library: status $rc (wanted 1): $err"
+  grep -q "cannot load the picture library libSDL2_image" <<<"$err" ||
+    fail "no picture library: no clear message: $err"
+  [ "$(coins d4/game.dat)" = 777 ] || fail "missing libraries: progress lost"
+else
+  echo "missing libraries: skipped (no private mount space here)"
+fi
 
 # 5. An unwritable data folder: the game plays on and says progress is not kept.
 touch plainfile

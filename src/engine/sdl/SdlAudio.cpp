@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/audio/WavInfo.h"
+#include "engine/sdl/SdlLibraries.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -103,8 +104,18 @@ struct SdlAudio::Impl {
   bool subsystem = false;
 };
 
-SdlAudio::SdlAudio(SoundFileResolver resolver, int bufferFrames)
-    : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)) {
+SdlAudio::SdlAudio(SoundFileResolver resolver, int bufferFrames, bool openNow)
+    : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)), bufferFrames_(bufferFrames) {
+  if (openNow) openOutput();
+}
+
+void SdlAudio::openOutput() {
+  if (tried_) return;
+  tried_ = true;
+  if (std::string why; !sdl::libraries::available(sdl::libraries::Library::Sound, &why)) {
+    log::line("audio: " + why + "; the game runs silent");
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::line("audio: no sound output (" + std::string(SDL_GetError()) + "); the game runs silent");
     return;
@@ -112,7 +123,7 @@ SdlAudio::SdlAudio(SoundFileResolver resolver, int bufferFrames)
   impl_->subsystem = true;
   // 16-bit so pitched copies can be resampled directly; the frequency and
   // channel count follow what the output prefers.
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, bufferFrames, nullptr,
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, bufferFrames_, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
       0) {
     log::line("audio: cannot open the sound output (" + std::string(Mix_GetError()) +

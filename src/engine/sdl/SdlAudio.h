@@ -13,10 +13,16 @@ namespace engine {
 // sound card) the device stays silent and says so once in the log; the game goes on.
 class SdlAudio : public AudioDevice {
  public:
-  // Opens the output. `SDL_AUDIODRIVER=dummy` gives a silent but working output.
-  // `bufferFrames` trades latency against safety from drop-outs; closing the
-  // output waits for two buffers to drain, so silent runs use a small one.
-  explicit SdlAudio(SoundFileResolver resolver, int bufferFrames = 1024);
+  // Opens the output, or with `openNow` false leaves that to openOutput()
+  // (the game opens it after its first frame: the sound library is still
+  // being loaded then). `SDL_AUDIODRIVER=dummy` gives a silent but working
+  // output. `bufferFrames` trades latency against safety from drop-outs;
+  // closing the output waits for two buffers to drain, so silent runs use a
+  // small one.
+  explicit SdlAudio(SoundFileResolver resolver, int bufferFrames = 1024, bool openNow = true);
+  // Opens the output once (later calls do nothing). Until then, and when it
+  // cannot be opened, the device is silent.
+  void openOutput();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -53,6 +59,8 @@ class SdlAudio : public AudioDevice {
   int frequency_ = 0;
   int channels_ = 0;
   int nextVoice_ = 1;
+  int bufferFrames_ = 1024;
+  bool tried_ = false;
 };
 
 }  // namespace engine

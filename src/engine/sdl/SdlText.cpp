@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/sdl/SdlLibraries.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -74,12 +76,17 @@ SdlText::~SdlText() {
 }
 
 bool SdlText::open(std::string& error) {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-    return false;
-  }
   file_ = findGameFont(error);
   if (file_.path.empty()) return false;
+  if (!sdl::libraries::available(sdl::libraries::Library::Text, &error)) {
+    file_ = {};
+    return false;
+  }
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    file_ = {};
+    return false;
+  }
   face_ = TTF_OpenFontIndex(file_.path.c_str(), 32, file_.index);
   if (!face_) {
     error = "cannot open the font " + file_.path + ": " + TTF_GetError();

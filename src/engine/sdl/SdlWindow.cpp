@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/sdl/SdlLibraries.h"
+
 namespace engine::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string& error) {
@@ -14,12 +16,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string& 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
-    return nullptr;
-  }
-  int imgFlags = IMG_INIT_PNG;
-  if ((IMG_Init(imgFlags) & imgFlags) != imgFlags) {
-    error = std::string("cannot start SDL_image: ") + IMG_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -47,6 +43,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string& 
   w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_);
   if (!w->renderer_->openFont()) {
     error = w->renderer_->lastError();
+    return nullptr;
+  }
+  // The picture library last: it has been loading while the window opened.
+  if (!libraries::available(libraries::Library::Pictures, &error)) return nullptr;
+  const int imgFlags = IMG_INIT_PNG;
+  if ((IMG_Init(imgFlags) & imgFlags) != imgFlags) {
+    error = std::string("cannot start SDL_image: ") + IMG_GetError();
     return nullptr;
   }
   return w;
