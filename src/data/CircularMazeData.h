@@ -65,6 +65,11 @@ struct CircularMazeData {
 
   static std::optional<CircularMazeData> FromJson(std::string_view json,
                                                   std::string* error = nullptr);
+  // The same read through a whole JSON document tree. FromJson reads files of
+  // the usual shape in one pass without the tree and hands anything else
+  // (a bad value, an unknown key) to this one, so the messages stay the same.
+  static std::optional<CircularMazeData> FromJsonTree(std::string_view json,
+                                                      std::string* error = nullptr);
   // Empty when Levels[0] can be played, else what is wrong with it.
   std::string CheckPlayable() const;
 };

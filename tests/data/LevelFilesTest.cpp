@@ -213,3 +213,85 @@ TEST(LevelLimits, BoardsTooLargeToBuildAreRefused) {
     EXPECT_EQ(d->CheckPlayable().empty(), rings <= 64) << rings << ": " << d->CheckPlayable();
   }
 }
+
+namespace {
+// Everything a circular level record holds, as text, to compare two reads.
+std::string Dump(const std::optional<CircularMazeDataType::CircularMazeData>& d,
+                 const std::string& error) {
+  if (!d) return "error: " + error;
+  std::string s = d->hasLevels ? "levels" : "no levels";
+  for (const auto& l : d->Levels) {
+    s += " | " + l.Size.ToString() + (l.hasSize ? "" : "-") + " " + l.PlayerPos.ToString() +
+         (l.hasPlayerPos ? "" : "-") + " " + l.TargetPos.ToString() + (l.hasTargetPos ? "" : "-") +
+         (l.hasCollapse ? " walls" : " -") + std::to_string(l.Collapse.present);
+    for (const auto* list :
+         {&l.Collapse.Right, &l.Collapse.Left, &l.Collapse.Top, &l.Collapse.Bottom}) {
+      s += " [";
+      for (const auto& p : *list) s += p.ToString();
+      s += "]";
+    }
+  }
+  return s;
+}
+
+std::string ReadBothWays(const std::string& json, std::string& tree) {
+  using CircularMazeDataType::CircularMazeData;
+  std::string e1, e2;
+  auto a = CircularMazeData::FromJson(json, &e1);
+  tree = Dump(CircularMazeData::FromJsonTree(json, &e2), e2);
+  return Dump(a, e1);
+}
+}  // namespace
+
+TEST(CircularLevelReader, ReadsEveryShippedLevelAsTheTreeReaderDoes) {
+  int files = 0;
+  for (int i = 0; i < 200; ++i) {
+    auto r = engine::Files::readAll(std::string(TM_SOURCE_ASSETS) +
+                                    "/mazes/circular/maze_circular_" + std::to_string(i) + ".json");
+    if (!r.ok) continue;
+    ++files;
+    std::string tree;
+    EXPECT_EQ(ReadBothWays(r.data, tree), tree) << "level " << i;
+  }
+  EXPECT_EQ(files, 200);
+}
+
+TEST(CircularLevelReader, UnusualFilesReadAsTheTreeReaderReadsThem) {
+  // Each is either read in one pass or handed to the tree reader: the record
+  // or the message must be the same either way.
+  const char* cases[] = {
+      R"({"levels":[{"size":{"x":3,"y":8},"playerPos":{"radius":1,"angle":0},
+          "targetPos":{"radius":3,"angle":315.5},"collapse":{"right":[{"radius":2,"angle":22.5}],
+          "left":[],"top":[{"angle":45,"radius":2}],"bottom":[{}]}}]})",
+      R"({"levels":[{"size":null,"playerPos":null,"targetPos":null,"collapse":null}]})",
+      R"({"levels":[{"collapse":{"right":null,"left":[],"top":null}}]})",
+      R"({"levels":[]})",
+      R"({"levels":null})",
+      R"({})",
+      R"({"levels":[{},{"size":{"x":1}}]})",
+      // Values the tree reader takes in other forms or refuses.
+      R"({"levels":[{"size":{"x":3.0,"y":8}}]})",
+      R"({"levels":[{"size":{"x":2.5}}]})",
+      R"({"levels":[{"size":{"x":-3,"y":4294967296}}]})",
+      R"({"levels":[{"playerPos":{"radius":1,"angle":4294967296}}]})",
+      R"({"levels":[{"playerPos":{"radius":"1"}}]})",
+      R"({"levels":[{"playerPos":{"radius":true}}]})",
+      R"({"levels":[{"targetPos":[1,2]}]})",
+      R"({"levels":[{"collapse":{"top":[1]}}]})",
+      R"({"levels":[{"collapse":{"top":{}}}]})",
+      R"({"levels":[null]})",
+      R"({"levels":{"size":1}})",
+      R"([{"levels":[]}])",
+      // Keys it does not read, and a key given twice (the tree keeps the last).
+      R"({"levels":[{"size":{"x":4,"y":4},"name":"x"}],"extra":[1,2]})",
+      R"({"levels":[{"size":{"x":4,"y":4},"size":{"x":5,"y":5}}]})",
+      R"({"levels":[{"playerPos":{"radius":1,"radius":2}}]})",
+      // Not JSON at all.
+      R"({"levels":[{"size":{"x":4,"y":4}})",
+      "",
+  };
+  for (const char* c : cases) {
+    std::string tree;
+    EXPECT_EQ(ReadBothWays(c, tree), tree) << c;
+  }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/RecordingRenderer.h"
 #include "engine/gfx/Shapes.h"
@@ -67,4 +70,82 @@ TEST(DrawBatcher, DeferredBatchesWaitForSubmitOrAreDropped) {
   EXPECT_EQ(r.calls[1].indices[6], 4);
   b.submit();
   EXPECT_EQ(r.geometryCalls(), 2);
+}
+
+TEST(DrawBatcher, PreparedVerticesKeptFromTheLastFrameMatchAFreshFrame) {
+  // Frames of prepared shapes (each names its content), plain meshes and
+  // texture changes, drawn by one deferred batcher frame after frame and by a
+  // new batcher each frame: what reaches the renderer must be the same.
+  struct Shape {
+    std::uint64_t id;
+    std::vector<Vertex> pixels;
+    std::vector<int> indices, band;
+  };
+  auto shape = [](float x, int corners) {
+    Shape s{DrawBatcher::newContentId(), {}, {}, {}};
+    for (int i = 0; i < corners; ++i)
+      s.pixels.push_back({x + i, float(i * i), RGBA8{std::uint8_t(10 * i), 20, 30, 255}, 0, 0});
+    for (int i = 1; i + 1 < corners; ++i) s.indices.insert(s.indices.end(), {0, i, i + 1});
+    s.band = {0, corners - 1, 1};
+    return s;
+  };
+  const Shape a = shape(0, 4), b = shape(10, 5), b2 = shape(20, 5), c = shape(30, 6),
+              d = shape(40, 3);
+  Mesh quad;
+  shapes::addRect(quad, 0, 0, 1, 1, {1, 1, 1, 1});
+  // One write: a prepared shape, or (nullptr) a plain quad; its texture.
+  struct Write {
+    const Shape* s;
+    TextureId texture;
+  };
+  const std::vector<std::vector<Write>> frames = {
+      {{&a, 0}, {&b, 0}, {&c, 0}},
+      {{&a, 0}, {&b, 0}, {&c, 0}},   // all left in place
+      {{&a, 0}, {&b2, 0}, {&c, 0}},  // the middle one changed, same size
+      {{&a, 0}, {nullptr, 0}},       // a plain mesh over the others' place
+      {{&a, 0}, {&b2, 0}, {&c, 0}},
+      {{&a, 0}, {&c, 0}},  // one gone: the next moves down
+      {{nullptr, 0}, {&a, 0}, {&c, 0}},
+      {{&a, 0}, {nullptr, 5}, {&c, 0}},  // a new batch: other indices
+      {{&a, 0}, {&c, 0}},
+      {},
+      {{&a, 0}, {&c, 0}},
+      {{&d, 0}, {&a, 0}, {&c, 0}, {&b, 0}},
+      {{&a, 0}, {&b, 0}},
+  };
+  RecordingRenderer kept(100, 100), fresh(100, 100);
+  DrawBatcher keeping(kept, true);
+  auto draw = [&](DrawBatcher& batcher, const std::vector<Write>& frame) {
+    for (const Write& w : frame) {
+      if (w.s)
+        batcher.addPrepared(w.texture, w.s->pixels, w.s->indices, w.s->band, w.s->id);
+      else
+        batcher.add(w.texture, quad, Mat3::translation({50, 50}));
+    }
+  };
+  for (size_t f = 0; f < frames.size(); ++f) {
+    kept.beginFrame();
+    fresh.beginFrame();
+    if (f == 8) {  // drawn, dropped and drawn again in another order
+      draw(keeping, {{&c, 0}, {&d, 0}, {&a, 0}});
+      keeping.discard();
+    }
+    draw(keeping, frames[f]);
+    keeping.submit();
+    DrawBatcher once(fresh, true);
+    draw(once, frames[f]);
+    once.submit();
+    ASSERT_EQ(kept.calls.size(), fresh.calls.size()) << "frame " << f;
+    for (size_t i = 0; i < kept.calls.size(); ++i) {
+      const auto &k = kept.calls[i], &n = fresh.calls[i];
+      EXPECT_EQ(k.texture, n.texture);
+      EXPECT_EQ(k.indices, n.indices) << "frame " << f << " call " << i;
+      ASSERT_EQ(k.vertices.size(), n.vertices.size()) << "frame " << f;
+      for (size_t v = 0; v < k.vertices.size(); ++v) {
+        EXPECT_EQ(k.vertices[v].x, n.vertices[v].x) << "frame " << f << " vertex " << v;
+        EXPECT_EQ(k.vertices[v].y, n.vertices[v].y) << "frame " << f << " vertex " << v;
+        EXPECT_EQ(k.vertices[v].color, n.vertices[v].color) << "frame " << f << " vertex " << v;
+      }
+    }
+  }
 }

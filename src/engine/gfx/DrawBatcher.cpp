@@ -1,6 +1,7 @@
 #include "engine/gfx/DrawBatcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -114,14 +115,34 @@ void DrawBatcher::addSmoothed(TextureId texture, const Mesh& mesh, const MeshOut
   for (int i = 0; i < nb; ++i) q[i] = band[i] + base;
 }
 
+std::uint64_t DrawBatcher::newContentId() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
+}
+
 void DrawBatcher::addPrepared(TextureId texture, const std::vector<Vertex>& pixels,
-                              const std::vector<int>& indices, const std::vector<int>& band) {
+                              const std::vector<int>& indices, const std::vector<int>& band,
+                              std::uint64_t contentId) {
   if (indices.empty()) return;
   const int nv = static_cast<int>(pixels.size()), ni = static_cast<int>(indices.size()),
             nb = static_cast<int>(band.size());
   int* idx;
   int base;
+  const size_t v0 = vertexCount_, i0 = indexCount_;
   Vertex* out = reserve(texture, nv, ni + nb, idx, base);
+  if (deferred_ && contentId != 0) {
+    const Prepared now{contentId, v0, i0, base};
+    if (preparedCount_ < prepared_.size()) {
+      Prepared& last = prepared_[preparedCount_++];
+      if (last.id == contentId && last.vertexStart == v0 && last.indexStart == i0 &&
+          last.base == base)
+        return;  // the same vertices and indices are still there
+      last = now;
+    } else {
+      prepared_.push_back(now);
+      ++preparedCount_;
+    }
+  }
   std::copy(pixels.begin(), pixels.end(), out);
   const int* src = indices.data();
   for (int i = 0; i < ni; ++i) idx[i] = src[i] + base;
@@ -169,7 +190,15 @@ void DrawBatcher::submit() {
   discard();
 }
 
+void DrawBatcher::endFrame() {
+  // A frame that wrote nothing (a discard right after a submit) leaves every
+  // record true.
+  if (vertexCount_ > 0 || indexCount_ > 0) prepared_.resize(preparedCount_);
+  preparedCount_ = 0;
+}
+
 void DrawBatcher::discard() {
+  endFrame();
   batches_.clear();
   vertexCount_ = indexCount_ = batchVertex_ = batchIndex_ = 0;
   pendingClip_ = false;

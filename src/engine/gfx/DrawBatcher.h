@@ -3,6 +3,7 @@
 // texture (and clip) as a single draw call. A deferred batcher keeps its
 // finished batches until submit() (or drops them with discard()), so a frame
 // can be prepared before the order of the draws is known.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,15 @@ class DrawBatcher {
   static void smoothedVertices(const Mesh& mesh, const MeshOutline& outline, const Mat3& toPixels,
                                RGBA8 tint, float fringe, Vertex* out);
   // Appends vertices already in pixels with the triangles of two index lists
-  // (a mesh's and its band's), as addSmoothed would.
+  // (a mesh's and its band's), as addSmoothed would. `contentId` (from
+  // newContentId(), 0 for none) names these exact vertices and indices: a
+  // deferred batcher that finds them already in place from its last frame,
+  // written by the same call at the same place, leaves them there.
   void addPrepared(TextureId texture, const std::vector<Vertex>& pixels,
-                   const std::vector<int>& indices, const std::vector<int>& band);
+                   const std::vector<int>& indices, const std::vector<int>& band,
+                   std::uint64_t contentId = 0);
+  // A number never handed out before, to name prepared vertices.
+  static std::uint64_t newContentId();
   // Room for `vertexCount` vertices and `indexCount` indices of `texture`;
   // indices written there are relative to the returned base.
   Vertex* reserve(TextureId texture, int vertexCount, int indexCount, int*& indicesOut, int& base);
@@ -51,6 +58,8 @@ class DrawBatcher {
     std::optional<PixelRect> clip;
   };
   void switchTo(TextureId texture);
+  // Forgets the prepared vertices written beyond the current frame's.
+  void endFrame();
 
   Renderer& renderer_;
   bool deferred_;
@@ -62,6 +71,16 @@ class DrawBatcher {
   size_t vertexCount_ = 0, indexCount_ = 0;
   size_t batchVertex_ = 0, batchIndex_ = 0;
   std::vector<Batch> batches_;
+  // Deferred batchers: what the n-th addPrepared call of the frame wrote and
+  // where. Writes only move forwards between discards, so what lies at or
+  // after the current end is still what the last frame's call left there.
+  struct Prepared {
+    std::uint64_t id;
+    size_t vertexStart, indexStart;
+    int base;
+  };
+  std::vector<Prepared> prepared_;
+  size_t preparedCount_ = 0;
   bool pendingClip_ = false;
   std::optional<PixelRect> clip_;
 };

@@ -11,6 +11,10 @@
 namespace engine {
 
 struct MeshOutline {
+  // The band's triangles, two per edge: indices below the mesh's vertex
+  // count are its vertices, count + r the faded copy of rim vertex r.
+  // (First, with the edges: what a drawing of unchanged shapes reads.)
+  std::vector<int> band;
   // Outline edges as pairs of mesh vertex indices.
   std::vector<std::pair<int, int>> edges;
   // The mesh vertices on the outline, their outward directions (unit
@@ -18,9 +22,6 @@ struct MeshOutline {
   std::vector<int> rim;
   std::vector<Vec2> normals;
   std::vector<int> rimOf;
-  // The band's triangles, two per edge: indices below the mesh's vertex
-  // count are its vertices, count + r the faded copy of rim vertex r.
-  std::vector<int> band;
   bool empty() const { return edges.empty(); }
 };
 

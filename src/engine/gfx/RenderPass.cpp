@@ -32,9 +32,18 @@ inline Mat3 localMatrix(const Transform& t) {
 Bounds2 transformBounds(const Bounds2& b, const Mat3& m) {
   Bounds2 out;
   if (b.empty()) return out;
-  Vec2 c[4] = {m.transformPoint({b.minX, b.minY}), m.transformPoint({b.maxX, b.minY}),
-               m.transformPoint({b.maxX, b.maxY}), m.transformPoint({b.minX, b.maxY})};
-  for (const auto& p : c) out.add(p.x, p.y);
+  // Each coordinate of a corner is a term of its x plus a term of its y:
+  // the smallest and largest over the four corners take the smaller and
+  // larger term of each (rounding keeps the order, so the figures are those
+  // of the four corners themselves).
+  const float ax0 = m.m[0] * b.minX, ax1 = m.m[0] * b.maxX;
+  const float cy0 = m.m[1] * b.minY, cy1 = m.m[1] * b.maxY;
+  const float bx0 = m.m[3] * b.minX, bx1 = m.m[3] * b.maxX;
+  const float dy0 = m.m[4] * b.minY, dy1 = m.m[4] * b.maxY;
+  out.minX = std::min(ax0, ax1) + std::min(cy0, cy1) + m.m[2];
+  out.maxX = std::max(ax0, ax1) + std::max(cy0, cy1) + m.m[2];
+  out.minY = std::min(bx0, bx1) + std::min(dy0, dy1) + m.m[5];
+  out.maxY = std::max(bx0, bx1) + std::max(dy0, dy1) + m.m[5];
   return out;
 }
 
@@ -60,6 +69,36 @@ Renderable* asRenderable(Component* c) {
   Renderable* r = dynamic_cast<Renderable*>(c);
   known.push_back({t, r ? reinterpret_cast<char*>(r) - reinterpret_cast<char*>(c) : -1});
   return r;
+}
+
+// The walk reads each object, its component list and its components where
+// they lie in memory, which is seldom in cache on a big board. Asking for
+// them a few siblings ahead lets the loads overlap with the work on the
+// siblings before.
+template <std::size_t Bytes>
+inline void prefetchLines(const void* p) {
+  const char* c = static_cast<const char*>(p);
+  for (std::size_t off = 0; off < Bytes; off += 64) __builtin_prefetch(c + off);
+}
+
+// Three siblings ahead: the object itself.
+inline void prefetchObject(const GameObject* go) {
+  prefetchLines<sizeof(GameObject)>(go);
+}
+
+// Two ahead (its own fields now at hand): its component and child lists.
+inline void prefetchLists(const GameObject* go) {
+  if (!go->components().empty()) __builtin_prefetch(go->components().data());
+  if (!go->children().empty()) __builtin_prefetch(go->children().data());
+}
+
+// The next one (its lists now at hand): its components and its first
+// children.
+inline void prefetchParts(const GameObject* go) {
+  for (const auto& c : go->components()) prefetchLines<256>(c.get());
+  const auto& kids = go->children();
+  const std::size_t n = std::min<std::size_t>(kids.size(), 4);
+  for (std::size_t i = 0; i < n; ++i) prefetchObject(kids[i].get());
 }
 
 }  // namespace
@@ -101,7 +140,14 @@ void RenderPass::collectWorld(GameObject& go, const Mat3& parent) {
       }
     }
   }
-  for (const auto& ch : go.children()) collectWorld(*ch, world);
+  const auto& kids = go.children();
+  const std::size_t n = kids.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 3 < n) prefetchObject(kids[i + 3].get());
+    if (i + 2 < n) prefetchLists(kids[i + 2].get());
+    if (i + 1 < n) prefetchParts(kids[i + 1].get());
+    collectWorld(*kids[i], world);
+  }
 }
 
 void RenderPass::collectCanvas(GameObject& go, const Mat3& parent, int clip, float alpha) {

@@ -29,8 +29,9 @@ void ShapeRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
     pixelsMatrix_ = toPixels;
     pixelsTint_ = k;
     pixelsValid_ = true;
+    pixelsId_ = DrawBatcher::newContentId();
   }
-  ctx.batcher.addPrepared(kNoTexture, pixels_, mesh_.indices, outline_.band);
+  ctx.batcher.addPrepared(kNoTexture, pixels_, mesh_.indices, outline_.band, pixelsId_);
 }
 
 Bounds2 ShapeRenderer::localBounds() {

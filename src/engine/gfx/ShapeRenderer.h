@@ -3,6 +3,8 @@
 // `color` and `opacity`. Fill it with the builders of Shapes.h / Polyline.h:
 //   auto* s = go->addComponent<engine::ShapeRenderer>();
 //   engine::shapes::addAnnularSector(s->editMesh(), {0, 0}, 0.3f, 0.6f, 0, 45, wallColor);
+#include <cstdint>
+
 #include "engine/gfx/MeshOutline.h"
 #include "engine/gfx/Renderable.h"
 
@@ -32,17 +34,21 @@ class ShapeRenderer : public Renderable {
   Bounds2 localBounds() override;
 
  private:
-  Mesh mesh_;
-  Bounds2 bounds_;
+  // What a drawing of an unchanged shape reads comes first, within the
+  // object's first few cache lines (the drawing walk loads them ahead).
   bool boundsValid_ = false;
-  MeshOutline outline_;
   bool outlineValid_ = false;
+  bool pixelsValid_ = false;
+  RGBA8 pixelsTint_;
+  // Names pixels_ with the mesh's indices and band as they are now.
+  std::uint64_t pixelsId_ = 0;
+  Mat3 pixelsMatrix_;
+  Bounds2 bounds_;
   // The smoothed mesh in pixels as last drawn: a board that stays where it
   // is sends the same vertices again without working them out.
   std::vector<Vertex> pixels_;
-  Mat3 pixelsMatrix_;
-  RGBA8 pixelsTint_;
-  bool pixelsValid_ = false;
+  Mesh mesh_;
+  MeshOutline outline_;
 };
 
 // Same thing under the name meshes usually go by.
