@@ -38,8 +38,12 @@ TEST(GridLayout, OpensOnlyTheListedWalls) {
   int openCells = 0;
   for (const CellPlan& c : b.cells) {
     if (c.openMask) ++openCells;
-    if (c.x == 2 && c.y == 3) EXPECT_EQ(c.openMask, 1u << int(Wall::R));
-    if (c.x == 3 && c.y == 3) EXPECT_FALSE(c.Open(Wall::L));  // never mirrored
+    if (c.x == 2 && c.y == 3) {
+      EXPECT_EQ(c.openMask, 1u << int(Wall::R));
+    }
+    if (c.x == 3 && c.y == 3) {
+      EXPECT_FALSE(c.Open(Wall::L));  // never mirrored
+    }
   }
   EXPECT_EQ(openCells, 1);
 }
@@ -77,8 +81,12 @@ TEST(HexLayout, RowsGrowToTheMiddleAndShrinkAgain) {
   br.bottomRight.Add(GridPos{0, 3});
   BoardPlan b2 = BoardLayout::Hex(5, br);
   for (const CellPlan& c : b2.cells) {
-    if (c.x == 0 && c.y == 3) EXPECT_TRUE(c.Open(Wall::BR));
-    if (c.x == 1 && c.y == 2) EXPECT_FALSE(c.Open(Wall::TL));
+    if (c.x == 0 && c.y == 3) {
+      EXPECT_TRUE(c.Open(Wall::BR));
+    }
+    if (c.x == 1 && c.y == 2) {
+      EXPECT_FALSE(c.Open(Wall::TL));
+    }
   }
 }
 
@@ -94,8 +102,12 @@ TEST(CircularLayout, RingsSectorsNamesAndBranchRings) {
     bool branch = c.radius == 2 || c.radius == 4 || c.radius == 6;
     EXPECT_EQ(c.preCollapseWallT, branch) << c.name;
     EXPECT_EQ(c.Open(Wall::T), branch) << c.name;
-    if (c.radius == 1) EXPECT_EQ(c.openMask, 0);
-    if (c.radius == 5 && c.angle == 22.5f) EXPECT_TRUE(c.Open(Wall::R));
+    if (c.radius == 1) {
+      EXPECT_EQ(c.openMask, 0);
+    }
+    if (c.radius == 5 && c.angle == 22.5f) {
+      EXPECT_TRUE(c.Open(Wall::R));
+    }
     if (c.radius == 3) {
       EXPECT_NEAR(bm::Length(c.position), 0.6f, 1e-5);
       if (c.angle == 90) {
