@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ void Engine::step(float dt) {
   time_ += dt;
   scenes_.setDeferring(true);
   timers_.advance(dt, frame_);
+  audio().newFrame();
 
   phase_ = FramePhase::Input;
   input_.beginFrame();

@@ -106,6 +106,36 @@ TEST_F(SdlAudioTest, PlaysClipsAtPitchOnTheDummyOutput) {
   EXPECT_TRUE(dev.isPlaying(last));
 }
 
+// A big clip's decoded samples (a level clear's) are given back once it has
+// been silent for a while, never while it plays; played again it sounds as
+// before. Small clips (steps, ticks) stay decoded.
+TEST_F(SdlAudioTest, BigClipsGiveBackTheirSamplesWhenSilentForAWhile) {
+  engine::SdlAudio dev(shippedSound);
+  ASSERT_TRUE(dev.isAudible()) << SDL_GetError();
+  auto big = dev.loadClip("sounds/confetti");
+  auto tick = dev.loadClip("sounds/effect_wood");
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(tick, nullptr);
+  ASSERT_GT(big->length(), 0.5f);
+  dev.play(*tick, 1.0f, 1.0f);
+  const size_t tickBytes = dev.decodedBytes();
+  const int voice = dev.play(*big, 1.0f, 1.0f);
+  ASSERT_GT(dev.decodedBytes(), engine::SdlAudio::kKeepDecodedBytes + tickBytes);
+  auto frames = [&](long n) {
+    for (long i = 0; i < n; ++i) dev.newFrame();
+  };
+  frames(engine::SdlAudio::kIdleFrames + 60);  // quicker than the clip lasts
+  ASSERT_TRUE(dev.isPlaying(voice));
+  EXPECT_GT(dev.decodedBytes(), engine::SdlAudio::kKeepDecodedBytes) << "kept while it plays";
+  dev.stop(voice);
+  frames(60);
+  EXPECT_EQ(dev.decodedBytes(), tickBytes) << "given back once silent; the tick stays";
+  const int again = dev.play(*big, 1.0f, 1.0f);
+  EXPECT_GT(again, 0);
+  EXPECT_TRUE(dev.isPlaying(again));
+  EXPECT_GT(dev.decodedBytes(), engine::SdlAudio::kKeepDecodedBytes);
+}
+
 TEST_F(SdlAudioTest, MusicLoopsAndPausesWhileVoicesGoOn) {
   engine::SdlAudio dev(shippedSound);
   ASSERT_TRUE(dev.isAudible());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/gfx/Camera.h"
@@ -286,20 +287,21 @@ TEST(RenderPass, ACircularBoardOfThousandsOfSectorsGoesInOneCall) {
   EXPECT_LE(f.rec.stats().drawCalls, 2);
 }
 
-// A big board picture is made at the size it is drawn, halving the largest
-// raster; zooming in makes it again larger, zooming out smaller after a while,
-// and a small overview camera drawing it too changes nothing.
+// A big board picture is made at the size it is drawn; zooming in past it
+// makes it again with room to zoom on, zooming out far makes it smaller after
+// a while, and a small overview camera drawing it too changes nothing.
 TEST(RenderPass, ABoardPictureIsRasterisedAtTheSizeItIsDrawn) {
   Fixture f;  // 234 pixels a unit
   auto* board = GameObject::create("board")->addComponent<SpriteRenderer>();
   board->releasesPicture = true;
   board->rasterAtDrawnSize = true;
-  board->size = {4, 4};  // 936 pixels on the screen
-  board->setPicture("assets/maze.svg", 4096, 4096);
+  board->size = {4, 2};  // 936 x 468 pixels on the screen
+  board->setPicture("assets/maze.svg", 4096, 2048);
+  auto raster = [&] { return std::pair{board->rasterWidth(), board->rasterHeight()}; };
   f.frame();
   const TextureId fitted = board->texture();
-  EXPECT_EQ(f.rec.textureInfo(fitted).width, 1024);
-  EXPECT_EQ(board->rasterWidth(), 1024);
+  EXPECT_EQ(raster(), std::pair(936, 468));
+  EXPECT_EQ(f.rec.textureInfo(fitted).width, 936);
 
   auto* overviewGo = GameObject::create("Overview");
   overviewGo->transform().setLocalPosition({0, 0, -10});
@@ -307,28 +309,39 @@ TEST(RenderPass, ABoardPictureIsRasterisedAtTheSizeItIsDrawn) {
   overview->orthographicSize = 20;
   overview->depth = 5;
   overview->viewport = {0, 0, 0.25f, 0.25f};
-  f.cam->orthographicSize = 1.25f;  // four times closer: 3744 pixels
+  f.cam->orthographicSize = 4;  // 1170 pixels: half as large again
   f.frame();
-  EXPECT_EQ(board->rasterWidth(), 4096);
+  EXPECT_EQ(raster(), std::pair(1755, 878));
   EXPECT_EQ(f.rec.textureInfo(fitted).width, 0) << "the smaller raster is given back";
   const TextureId zoomed = board->texture();
-  for (int i = 0; i < 200; ++i) f.frame();
-  EXPECT_EQ(board->texture(), zoomed) << "the overview camera must not shrink it";
+  const auto loads = f.rec.picturesLoaded.size();
+  for (float size : {3.8f, 3.6f, 3.4f, 5.f})  // within its room, then back out
+    for (int i = 0; i < 100; ++i) {
+      f.cam->orthographicSize = size;
+      f.frame();
+    }
+  EXPECT_EQ(board->texture(), zoomed) << "a pinch within the room and back makes nothing new";
+  EXPECT_EQ(f.rec.picturesLoaded.size(), loads);
 
-  f.cam->orthographicSize = 5;
+  f.cam->orthographicSize = 8;  // 585 pixels: under half the raster
   f.frame();
   EXPECT_EQ(board->texture(), zoomed) << "not at once: zooming out and in again stays smooth";
   for (int i = 0; i < 200; ++i) f.frame();
-  EXPECT_EQ(board->rasterWidth(), 1024);
+  EXPECT_EQ(raster(), std::pair(585, 293)) << "the overview camera must not shrink it further";
   EXPECT_EQ(f.rec.textureInfo(zoomed).width, 0);
-  EXPECT_EQ(f.rec.textureInfo(board->texture()).height, 1024);
+
+  f.cam->orthographicSize = 2000;  // a speck: the smallest raster
+  for (int i = 0; i < 200; ++i) f.frame();
+  overviewGo->destroy();
+  for (int i = 0; i < 200; ++i) f.frame();
+  EXPECT_EQ(raster(), std::pair(128, 64));
 
   // Drawn larger than the largest raster: the largest, made once.
-  const auto loads = f.rec.picturesLoaded.size();
+  const auto before = f.rec.picturesLoaded.size();
   f.cam->orthographicSize = 0.2f;
   for (int i = 0; i < 5; ++i) f.frame();
-  EXPECT_EQ(board->rasterWidth(), 4096);
-  EXPECT_EQ(f.rec.picturesLoaded.size(), loads + 1);
+  EXPECT_EQ(raster(), std::pair(4096, 2048));
+  EXPECT_EQ(f.rec.picturesLoaded.size(), before + 1);
 }
 
 // A smoothed shape sends the vertices it kept from the last frame only while

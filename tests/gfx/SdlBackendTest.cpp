@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -320,20 +321,32 @@ TEST_F(SdlBackend, EverySizeSharesOneFontFaceAndKeepsItsOwnMeasures) {
 // Few but big strings, each drawn once (level numbers, clock readings, coin
 // totals as levels go by), are forgotten after a while; a string drawn every
 // frame stays.
-TEST_F(SdlBackend, TextCacheForgetsBigStringsNotDrawnForAWhile) {
+// Strings of a screen no longer shown give their textures back after a
+// while; what is still drawn stays, and a forgotten string drawn again is made
+// again.
+TEST_F(SdlBackend, TextCacheForgetsStringsNotDrawnForAWhile) {
   auto& r = window->renderer();
   auto& text = r.text();
   TextSize ts;
   for (int n = 1; n <= 40; ++n) r.textTexture("LEVEL " + std::to_string(n), 120, &ts);
-  ASSERT_GT(text.cachedBytes(), sdl::SdlText::kCacheBytes) << "40 strings of 120 px";
-  for (int f = 0; f < 700; ++f) {
+  const TextureId kept = r.textTexture("kept", 40, &ts);
+  const size_t fortyOne = text.cachedBytes();
+  for (int f = 0; f < 60; ++f) {
     r.beginFrame();
-    ASSERT_NE(r.textTexture("kept", 40, &ts), kNoTexture);
+    ASSERT_EQ(r.textTexture("kept", 40, &ts), kept);
+  }
+  EXPECT_EQ(text.cachedStrings(), 41u) << "a second undrawn is not yet a while";
+  for (long f = 60; f < sdl::SdlText::kUnusedFrames + 61; ++f) {
+    r.beginFrame();
+    ASSERT_EQ(r.textTexture("kept", 40, &ts), kept);
   }
   EXPECT_EQ(text.cachedStrings(), 1u);
-  EXPECT_LE(text.cachedBytes(), sdl::SdlText::kCacheBytes);
-  EXPECT_EQ(r.textTexture("LEVEL 7", 120, &ts), r.textTexture("LEVEL 7", 120, &ts))
-      << "a forgotten string is made again and cached again";
+  EXPECT_LT(text.cachedBytes() * 20, fortyOne);
+  EXPECT_GT(r.textureInfo(kept).width, 0) << "the string drawn every frame keeps its texture";
+  const TextureId again = r.textTexture("LEVEL 7", 120, &ts);
+  EXPECT_NE(again, kNoTexture);
+  EXPECT_GT(r.textureInfo(again).width, 0);
+  EXPECT_EQ(r.textTexture("LEVEL 7", 120, &ts), again) << "and cached again";
 }
 
 TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
@@ -378,6 +391,47 @@ TEST_F(SdlBackend, PicturesLoadOnceAndSvgRasterisesAtTheAskedSize) {
   std::ofstream(dir / "broken.png") << "not a picture";
   EXPECT_EQ(r.loadPicture((dir / "broken.png").string()), kNoTexture);
   EXPECT_NE(r.lastError().find("broken.png"), std::string::npos);
+}
+
+// A picture and the shapes drawn over it land on the same pixels wherever
+// they sit between two pixels, also when the picture reaches past the
+// screen's left edge (a zoomed board picture), and both halves of the
+// picture's rectangle alike: a line one texel wide down the picture and a bar
+// one pixel wide at the same place fill the same column, the one whose
+// centre they cover.
+TEST_F(SdlBackend, APictureLinesUpWithTheShapesOverIt) {
+  auto& r = window->renderer();
+  std::vector<std::uint8_t> rgba(400, 0);
+  for (int i = 200; i < 204; ++i) rgba[i] = 255;  // column 50 of one row of 100, white
+  const TextureId line = r.createTexture(100, 1, rgba.data());
+  ASSERT_NE(line, kNoTexture) << r.lastError();
+  // The brightest column of a pixel row (y down).
+  auto brightest = [](const Frame& f, int yDown) {
+    int best = -1, most = 0;
+    for (int x = 0; x < f.w; ++x) {
+      const std::uint8_t* p = &f.px[(static_cast<size_t>(yDown) * f.w + x) * 4];
+      if (p[0] > most) most = p[0], best = x;
+    }
+    return best;
+  };
+  Mat3 pixels;  // identity: y down
+  for (float x0 : {10.3f, 10.7f, -20.3f, -20.7f, -41.5f}) {
+    r.beginFrame();
+    r.clear(kNight);
+    Mesh picture, bar;
+    shapes::addTexturedRect(picture, x0, 100, 100, 100, {1, 1, 1, 1});
+    shapes::addRect(bar, x0 + 50, 220, 1, 10, {1, 1, 1, 1});
+    DrawBatcher b(r);
+    b.add(line, picture, yUp());
+    b.add(kNoTexture, bar, pixels);
+    b.flush();
+    const Frame f = grab();
+    const int centreRule = static_cast<int>(std::ceil(x0 + 50 - 0.5f));
+    // Rows 210 and 290 (y down) are near the top and the bottom of the picture.
+    EXPECT_EQ(brightest(f, 400 - 190), centreRule) << "upper half of the picture from x " << x0;
+    EXPECT_EQ(brightest(f, 400 - 110), centreRule) << "lower half of the picture from x " << x0;
+    EXPECT_EQ(brightest(f, 225), centreRule) << "bar at x " << x0 + 50;
+  }
 }
 
 TEST_F(SdlBackend, PicturesNotDrawnForAWhileAreDroppedAndMadeAgain) {

@@ -40,6 +40,9 @@ class AudioDevice {
   virtual bool isMusicPaused() const = 0;
   virtual const AudioClip* musicClip() const = 0;
 
+  // Called once a frame; a device may give back what it no longer needs.
+  virtual void newFrame() {}
+
   // Whether sound actually reaches an output (false for the null device or a
   // device that failed to open).
   virtual bool isAudible() const = 0;

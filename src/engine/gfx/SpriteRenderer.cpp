@@ -10,18 +10,29 @@ namespace engine {
 namespace {
 constexpr int kMinRaster = 64;
 constexpr int kDrawsPerCheck = 60;  // about a second of frames
+// Zooming in past the raster: the new one is this much larger than drawn, so
+// a pinch makes a few rasters on its way, not one every frame.
+constexpr float kGrowHeadroom = 1.5f;
+// Zoomed out for a while: a raster more than this much larger than the
+// largest drawn size is made again at that size (above kGrowHeadroom, so a
+// raster just grown is not shrunk back at once).
+constexpr float kShrinkAbove = 2.f;
 }  // namespace
 
-void SpriteRenderer::chooseRaster(float drawnW, float drawnH, int& w, int& h) const {
-  w = rasterW_;
-  h = rasterH_;
-  // Halve (whole pixels) while the half still covers the drawn size.
-  for (int halfW = w / 2, halfH = h / 2;
-       halfW >= std::max<float>(drawnW, kMinRaster) && halfH >= std::max<float>(drawnH, kMinRaster);
-       halfW = w / 2, halfH = h / 2) {
-    w = halfW;
-    h = halfH;
+void SpriteRenderer::chooseRaster(float drawnW, float drawnH, float headroom, int& w,
+                                  int& h) const {
+  // One scale for both sides keeps the picture's shape; whole pixels, at
+  // least kMinRaster on the shorter side, never over the largest size.
+  const int shorter = std::min(rasterW_, rasterH_);
+  float f = std::max(drawnW / rasterW_, drawnH / rasterH_) * headroom;
+  f = std::max(f, std::min(1.f, static_cast<float>(kMinRaster) / shorter));
+  if (f >= 1) {
+    w = rasterW_;
+    h = rasterH_;
+    return;
   }
+  w = std::min(rasterW_, static_cast<int>(std::ceil(rasterW_ * f)));
+  h = std::min(rasterH_, static_cast<int>(std::ceil(rasterH_ * f)));
 }
 
 void SpriteRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
@@ -37,14 +48,19 @@ void SpriteRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
       const float scale = std::sqrt(std::fabs(toPixels.determinant()));
       const float drawnW = std::fabs(size.x) * scale, drawnH = std::fabs(size.y) * scale;
       peakDrawn_ = std::max(peakDrawn_, drawnW);
-      if (texture_ == kNoTexture || drawnW > loadedW_ || drawnH > loadedH_) {
-        // No raster yet, or zoomed in past it: one for the drawn size now.
-        chooseRaster(drawnW, drawnH, w, h);
+      if (texture_ == kNoTexture) {
+        // No raster yet: one for the drawn size.
+        chooseRaster(drawnW, drawnH, 1, w, h);
+      } else if (drawnW > loadedW_ + 0.5f || drawnH > loadedH_ + 0.5f) {
+        // Zoomed in past it: a larger one, with room to zoom on.
+        chooseRaster(drawnW, drawnH, kGrowHeadroom, w, h);
       } else if (++drawsSinceCheck_ >= kDrawsPerCheck) {
-        // Zoomed out for a while: a smaller one will do.
+        // Zoomed out for a while: a much larger raster than drawn is made
+        // again at the drawn size.
         const float peakH = peakDrawn_ * (size.x != 0 ? std::fabs(size.y / size.x) : 1.f);
-        chooseRaster(peakDrawn_, peakH, w, h);
-        if (w >= loadedW_) w = loadedW_, h = loadedH_;
+        chooseRaster(peakDrawn_, peakH, 1, w, h);
+        if (loadedW_ <= kShrinkAbove * w && loadedH_ <= kShrinkAbove * h)
+          w = loadedW_, h = loadedH_;
         drawsSinceCheck_ = 0;
         peakDrawn_ = 0;
       } else {

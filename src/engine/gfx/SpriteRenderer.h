@@ -26,11 +26,13 @@ class SpriteRenderer : public Renderable {
 
   // For a big SVG (a level's board picture): the raster size given to
   // setPicture is the largest it is made at; drawn smaller on the screen it is
-  // rasterised at that size halved as often as the drawn size allows (never
-  // under the drawn size, never under 64 pixels), and again when zooming asks
-  // for more. The largest size any camera drew it at over the last second
-  // decides a smaller raster, so a small overview camera does not take the
-  // picture away from the main one. Needs releasesPicture.
+  // rasterised at the drawn size (whole pixels, never under 64 on the shorter
+  // side). Zoomed in past its raster it is made again half as large again as
+  // drawn, so a pinch does not rasterise it every frame; zoomed out to under
+  // half its raster for a while, again at the drawn size. The largest size any
+  // camera drew it at over the last second decides a smaller raster, so a
+  // small overview camera does not take the picture away from the main one.
+  // Needs releasesPicture.
   bool rasterAtDrawnSize = false;
 
   void setTexture(TextureId t) {
@@ -60,8 +62,9 @@ class SpriteRenderer : public Renderable {
 
  private:
   void release();
-  // The raster size for a picture drawn `drawnW` x `drawnH` pixels.
-  void chooseRaster(float drawnW, float drawnH, int& w, int& h) const;
+  // The raster size for a picture drawn `drawnW` x `drawnH` pixels, made
+  // `headroom` times larger.
+  void chooseRaster(float drawnW, float drawnH, float headroom, int& w, int& h) const;
 
   TextureId texture_ = kNoTexture;
   Renderer* loadedBy_ = nullptr;  // the renderer that made texture_ from picture_

@@ -25,10 +25,32 @@ class SdlClip : public AudioClip {
   SdlClip(std::string name, float length, std::string path)
       : AudioClip(std::move(name), length), path_(std::move(path)) {}
   ~SdlClip() override {
-    for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);
-    if (chunk_) Mix_FreeChunk(chunk_);
+    releaseSamples();
     if (music_) Mix_FreeMusic(music_);
   }
+
+  // Frees the decoded samples (the next play decodes them again).
+  void releaseSamples() {
+    for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);
+    pitched_.clear();
+    if (chunk_) Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+  }
+  size_t decodedBytes() const {
+    size_t n = chunk_ ? chunk_->alen : 0;
+    for (const auto& [key, p] : pitched_) n += p.samples.size() * sizeof(Sint16);
+    return n;
+  }
+  // Whether one of this clip's chunks is the one playing on `channel`.
+  bool playsOn(int channel) const {
+    if (!Mix_Playing(channel)) return false;
+    const Mix_Chunk* c = Mix_GetChunk(channel);
+    if (c && c == chunk_) return true;
+    for (const auto& [key, p] : pitched_)
+      if (c == p.chunk) return true;
+    return false;
+  }
+  long lastPlayed = 0;  // the device's frame of the last play
 
   const std::string& path() const { return path_; }
 
@@ -186,8 +208,10 @@ int SdlAudio::play(const AudioClip& clip, float pitch, float volume) {
   if (!open_) return 0;
   auto* sc = dynamic_cast<const SdlClip*>(&clip);
   if (!sc) return 0;
-  Mix_Chunk* chunk = const_cast<SdlClip*>(sc)->chunkFor(pitch, channels_);
+  auto* clipOut = const_cast<SdlClip*>(sc);
+  Mix_Chunk* chunk = clipOut->chunkFor(pitch, channels_);
   if (!chunk) return 0;
+  clipOut->lastPlayed = frame_;
   int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) {
     // Every voice is busy: the oldest sound gives way to the new one.
@@ -203,6 +227,25 @@ int SdlAudio::play(const AudioClip& clip, float pitch, float volume) {
   const int voice = nextVoice_++;
   channelVoice_[channel] = voice;
   return voice;
+}
+
+void SdlAudio::newFrame() {
+  if (!open_ || ++frame_ % 60 != 0) return;
+  for (auto& [name, clip] : clips_) {
+    auto* sc = dynamic_cast<SdlClip*>(clip.get());
+    if (!sc || frame_ - sc->lastPlayed <= kIdleFrames || sc->decodedBytes() <= kKeepDecodedBytes)
+      continue;
+    bool playing = false;
+    for (int c = 0; c < kChannels && !playing; ++c) playing = sc->playsOn(c);
+    if (!playing) sc->releaseSamples();
+  }
+}
+
+size_t SdlAudio::decodedBytes() const {
+  size_t n = 0;
+  for (const auto& [name, clip] : clips_)
+    if (auto* sc = dynamic_cast<const SdlClip*>(clip.get())) n += sc->decodedBytes();
+  return n;
 }
 
 bool SdlAudio::isPlaying(int voice) const {

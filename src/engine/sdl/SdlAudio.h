@@ -42,6 +42,14 @@ class SdlAudio : public AudioDevice {
   bool isMusicPaused() const override;
   const AudioClip* musicClip() const override { return music_; }
   bool isAudible() const override { return open_; }
+  // Once a second: the decoded samples of a big clip (over kKeepDecodedBytes,
+  // a splash's or a level clear's) not played for kIdleFrames are given
+  // back; played again, the clip is decoded again from its file.
+  void newFrame() override;
+  static constexpr size_t kKeepDecodedBytes = 256u << 10;
+  static constexpr long kIdleFrames = 120;
+  // Bytes of decoded samples the clips hold (pitched copies included).
+  size_t decodedBytes() const;
 
   // Output format after opening (0 when closed): frames a second, channels.
   int frequency() const { return frequency_; }
@@ -59,6 +67,7 @@ class SdlAudio : public AudioDevice {
   int frequency_ = 0;
   int channels_ = 0;
   int nextVoice_ = 1;
+  long frame_ = 0;
   int bufferFrames_ = 1024;
   bool tried_ = false;
 };

@@ -94,6 +94,7 @@ TM_CALL(Sound, int, Mix_PlayChannel, (int channel, Mix_Chunk* chunk, int loops),
         (channel, chunk, loops), -1)
 TM_CALL(Sound, int, Mix_HaltChannel, (int channel), (channel), 0)
 TM_CALL(Sound, int, Mix_Playing, (int channel), (channel), 0)
+TM_CALL(Sound, Mix_Chunk*, Mix_GetChunk, (int channel), (channel), nullptr)
 TM_CALL(Sound, int, Mix_Volume, (int channel, int volume), (channel, volume), 0)
 TM_CALL(Sound, int, Mix_PlayMusic, (Mix_Music * music, int loops), (music, loops), -1)
 TM_CALL(Sound, int, Mix_VolumeMusic, (int volume), (volume), 0)

@@ -5,6 +5,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 
@@ -30,6 +31,50 @@ bool softwareOpenGl(const char* glRenderer) {
   return false;
 }
 
+// Whether the six indices at `q` make one axis-aligned rectangle of one
+// colour whose texture coordinates run along its sides over the whole
+// texture (a picture or a string); gives where it goes and how it is flipped.
+bool wholeTextureRect(const Vertex* v, const int* q, SDL_FRect& dst, SDL_RendererFlip& flip,
+                      RGBA8& color) {
+  int corner[4], n = 0;
+  for (int i = 0; i < 6; ++i) {
+    bool seen = false;
+    for (int k = 0; k < n; ++k) seen = seen || corner[k] == q[i];
+    if (seen) continue;
+    if (n == 4) return false;
+    corner[n++] = q[i];
+  }
+  if (n != 4) return false;
+  // The two triangles share a diagonal: q[0..2] and q[3..5] have two corners
+  // in common that differ in both x and y.
+  int shared[2], ns = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int k = 3; k < 6; ++k)
+      if (q[i] == q[k] && ns < 2) shared[ns++] = q[i];
+  if (ns != 2) return false;
+  const Vertex &a = v[shared[0]], &b = v[shared[1]];
+  if (a.x == b.x || a.y == b.y) return false;
+  const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+  const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+  float u0 = -1, u1 = -1, v0 = -1, v1 = -1;  // at x0, x1, y0, y1
+  color = v[corner[0]].color;
+  for (int k = 0; k < 4; ++k) {
+    const Vertex& p = v[corner[k]];
+    if (!(p.color == color) || (p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    float& u = p.x == x0 ? u0 : u1;
+    float& w = p.y == y0 ? v0 : v1;
+    if ((u >= 0 && u != p.u) || (w >= 0 && w != p.v)) return false;
+    u = p.u;
+    w = p.v;
+  }
+  auto whole = [](float lo, float hi) { return (lo == 0 && hi == 1) || (lo == 1 && hi == 0); };
+  if (!whole(u0, u1) || !whole(v0, v1)) return false;
+  dst = {x0, y0, x1 - x0, y1 - y0};
+  flip = static_cast<SDL_RendererFlip>((u0 > u1 ? SDL_FLIP_HORIZONTAL : 0) |
+                                       (v0 > v1 ? SDL_FLIP_VERTICAL : 0));
+  return true;
+}
+
 bool endsWithNoCase(const std::string& s, const std::string& suffix) {
   if (s.size() < suffix.size()) return false;
   for (size_t i = 0; i < suffix.size(); ++i)
@@ -43,7 +88,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   // The software renderer draws every call at once; the others queue.
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+  if (SDL_GetRendererInfo(r_, &info) != 0) return;
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    roundPositions_ = true;
+    return;
+  }
   flushTriangles_ = kTrianglesPerFlush;
   // A GPU may pay for a flush in the middle of a frame (a tiled one draws the
   // frame in parts), so only a rasteriser on the CPU, which keeps what it was
@@ -198,8 +247,75 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
     t = it->second.texture;
   }
   const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
+  // Software: the triangles go in runs of a few thousand, each with its own
+  // vertices rounded and its indices counted from its first vertex, so
+  // neither this copy nor SDL's own queue grows to a whole board's vertices.
+  auto triangles = [&](const int* indices, int count) {
+    constexpr int kStride = sizeof(SDL_Vertex);
+    constexpr int kRun = 6000;  // indices: whole quads and triangles
+    for (int start = 0; start < (indices ? count : 1); start += kRun) {
+      int lo = 0, hi = nv - 1, n = indices ? std::min(kRun, count - start) : 0;
+      const int* run = nullptr;
+      if (indices) {
+        lo = nv;
+        hi = -1;
+        for (int i = start; i < start + n; ++i) {
+          lo = std::min(lo, indices[i]);
+          hi = std::max(hi, indices[i]);
+        }
+        if (lo < 0 || hi >= nv) return;  // a bad index: draw nothing rather than read past
+        roundedIdx_.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) roundedIdx_[i] = indices[start + i] - lo;
+        run = roundedIdx_.data();
+      }
+      roundedXy_.resize(static_cast<size_t>(hi - lo + 1) * 2);
+      float* xy = roundedXy_.data();
+      for (int i = lo; i <= hi; ++i) {
+        *xy++ = std::ceil(v[i].x - 0.5f);
+        *xy++ = std::ceil(v[i].y - 0.5f);
+      }
+      SDL_RenderGeometryRaw(r_, t, roundedXy_.data(), static_cast<int>(2 * sizeof(float)),
+                            &sv[lo].color, kStride, &sv[lo].tex_coord.x, kStride, hi - lo + 1, run,
+                            n, sizeof(int));
+    }
+  };
+  auto geometry = [&](const int* indices, int count) {
+    if (!roundPositions_) {
+      SDL_RenderGeometry(r_, t, sv, nv, indices, count);
+      return;
+    }
+    if (!t || !indices) {
+      triangles(indices, count);
+      return;
+    }
+    // The software renderer maps a texture onto each triangle a pixel off in
+    // a direction of its own, so the two halves of a picture drawn as two
+    // triangles sat a pixel apart (a faint second copy of a board picture
+    // beside its walls). A whole texture on a rectangle is copied instead.
+    int run = 0;  // indices waiting to go as triangles
+    for (int i = 0; i + 6 <= count; i += 6) {
+      SDL_FRect dst;
+      SDL_RendererFlip flip;
+      RGBA8 k;
+      if (!wholeTextureRect(v, indices + i, dst, flip, k)) continue;
+      if (i > run) triangles(indices + run, i - run);
+      run = i + 6;
+      const float x0 = std::ceil(dst.x - 0.5f), y0 = std::ceil(dst.y - 0.5f);
+      const SDL_FRect at{x0, y0, std::ceil(dst.x + dst.w - 0.5f) - x0,
+                         std::ceil(dst.y + dst.h - 0.5f) - y0};
+      SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+      SDL_SetTextureAlphaMod(t, k.a);
+      if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r_, t, nullptr, &at);
+      else
+        SDL_RenderCopyExF(r_, t, nullptr, &at, 0, nullptr, flip);
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+    }
+    if (count > run) triangles(indices + run, count - run);
+  };
   if (flushTriangles_ <= 0 || !idx) {
-    SDL_RenderGeometry(r_, t, sv, nv, idx, ni);
+    geometry(idx, ni);
     return;
   }
   // In runs that fill the flush's room; a run ends on a whole quad (6
@@ -207,7 +323,7 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
   for (int start = 0; start < ni;) {
     const int room = std::max(6, (flushTriangles_ - queuedTriangles_) * 3 / 6 * 6);
     const int n = std::min(ni - start, room);
-    SDL_RenderGeometry(r_, t, sv, nv, idx + start, n);
+    geometry(idx + start, n);
     start += n;
     queuedTriangles_ += n / 3;
     if (queuedTriangles_ >= flushTriangles_) flushQueued();

@@ -92,6 +92,16 @@ class SdlRenderer : public Renderer {
   int flushTriangles_ = 0;
   int queuedTriangles_ = 0;
   void (*glFlush_)() = nullptr;  // set only for software OpenGL
+  // The software renderer cuts every vertex position to a whole pixel
+  // towards zero: shapes to the right of or below the origin move left or up
+  // by up to a pixel, and the parts of a picture left of or above it move the
+  // other way, so a board picture reaching past the screen's edge sat up to
+  // two pixels off its walls. Positions are rounded to the nearest pixel
+  // first (a half towards the top left), where OpenGL's pixel-centre rule
+  // puts the edges too.
+  bool roundPositions_ = false;
+  std::vector<float> roundedXy_;  // the positions of the run being drawn
+  std::vector<int> roundedIdx_;   // and its indices, from its first vertex
   SdlText text_;
   TextureId next_ = 1;
   long frameCount_ = 0;

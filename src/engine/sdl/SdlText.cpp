@@ -166,15 +166,15 @@ SDL_Texture* SdlText::texture(const std::string& utf8, int px, TextSize& size) {
 
 void SdlText::newFrame(std::vector<SDL_Texture*>* freed) {
   ++frame_;
-  // Strings not drawn for 10 seconds go once the cache grows (in strings or
-  // in bytes); a big cache keeps only the last second's. Measured sizes go
-  // the same way.
+  // Measured sizes not asked for 10 seconds go once there are many (a big
+  // set keeps only the last second's); textures not drawn for kUnusedFrames
+  // go, looked for once a second.
   if (measured_.size() >= 256) {
     long keep = measured_.size() > 2048 ? 60 : 600;
     std::erase_if(measured_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > keep; });
   }
-  if (cache_.size() < 256 && cachedBytes_ <= kCacheBytes) return;
-  long keep = cache_.size() > 2048 ? 60 : 600;
+  if (frame_ % 60 != 0) return;
+  const long keep = kUnusedFrames;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastUsed > keep) {
       if (freed) freed->push_back(it->second.texture);

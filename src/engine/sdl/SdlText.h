@@ -54,10 +54,11 @@ class SdlText {
   size_t cachedStrings() const { return cache_.size(); }
   // Bytes of pixels the cached strings hold (four a pixel).
   size_t cachedBytes() const { return cachedBytes_; }
-  // Past this many bytes the cache forgets strings not drawn for a while even
-  // when it holds few strings: each new level number, clock reading and coin
-  // total would otherwise stay until 256 strings are cached.
-  static constexpr size_t kCacheBytes = 4u << 20;
+  // A string's texture not drawn for this many frames (two seconds) is given
+  // back; drawn again it is made again. The strings of a screen or layer no
+  // longer shown (the splash, the menus under a level, a closed how-to-play
+  // layer) held megabytes the level screen never draws.
+  static constexpr long kUnusedFrames = 120;
   size_t measuredStrings() const { return measured_.size(); }
   // How many font faces are open (one once the font is open).
   size_t openFaces() const { return face_ ? 1 : 0; }
