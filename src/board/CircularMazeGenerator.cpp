@@ -5,10 +5,6 @@
 #include "engine/services/Log.h"
 
 void CircularMazeGenerator::SetCollapse(CircularMazeDataType::Collapse& c) {
-  c.TopHash = CircularMazeDataType::Collapse::ToSet(c.Top);
-  c.LeftHash = CircularMazeDataType::Collapse::ToSet(c.Left);
-  c.BottomHash = CircularMazeDataType::Collapse::ToSet(c.Bottom);
-  c.RightHash = CircularMazeDataType::Collapse::ToSet(c.Right);
   collapse_ = &c;
 }
 

@@ -3,10 +3,6 @@
 #include "board/LevelWalls.h"
 
 void GridMazeGenerator::SetCollapse(MazeDataType::Collapse& c) {
-  c.TopHash = MazeDataType::Collapse::ToSet(c.Top);
-  c.LeftHash = MazeDataType::Collapse::ToSet(c.Left);
-  c.BottomHash = MazeDataType::Collapse::ToSet(c.Bottom);
-  c.RightHash = MazeDataType::Collapse::ToSet(c.Right);
   collapse_ = &c;
 }
 

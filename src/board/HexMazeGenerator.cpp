@@ -3,12 +3,6 @@
 #include "board/LevelWalls.h"
 
 void HexMazeGenerator::SetCollapse(MazeDataType::Collapse& c) {
-  c.LeftHash = MazeDataType::Collapse::ToSet(c.Left);
-  c.RightHash = MazeDataType::Collapse::ToSet(c.Right);
-  c.TopLeftHash = MazeDataType::Collapse::ToSet(c.TopLeft);
-  c.TopRightHash = MazeDataType::Collapse::ToSet(c.TopRight);
-  c.BottomLeftHash = MazeDataType::Collapse::ToSet(c.BottomLeft);
-  c.BottomRightHash = MazeDataType::Collapse::ToSet(c.BottomRight);
   collapse_ = &c;
 }
 

@@ -42,7 +42,6 @@ struct Collapse {
   std::vector<Pos> Left;    // anticlockwise radial wall open
   std::vector<Pos> Top;     // outer arc open
   std::vector<Pos> Bottom;  // inner arc open
-  PosSet RightHash, LeftHash, TopHash, BottomHash;
 
   std::uint8_t present = 0;
   bool Has(Key key) const { return (present & key) != 0; }

@@ -52,11 +52,6 @@ struct Collapse {
   };
 
   std::vector<Pos> Right, Top, Left, Bottom, TopLeft, TopRight, BottomLeft, BottomRight;
-  // Filled by the board builders from the lists of the same name, just before
-  // a build, so that "is this wall open" is a set lookup.
-  PosSet RightHash, LeftHash, TopHash, BottomHash, TopLeftHash, TopRightHash, BottomLeftHash,
-      BottomRightHash;
-
   // Which list keys the file had (bits of Key).
   std::uint8_t present = 0;
   bool Has(Key key) const { return (present & key) != 0; }

@@ -47,8 +47,6 @@ TEST_F(LevelFiles, ReadsARectangularLevel) {
   EXPECT_EQ(l.Collapse.Left, (std::vector<Pos>{{2, 1}}));
   EXPECT_TRUE(l.Collapse.Has(Collapse::kTopLeft));
   EXPECT_FALSE(l.Collapse.Has(Collapse::kBottomRight));
-  // The position sets stay empty until a builder fills them.
-  EXPECT_TRUE(l.Collapse.RightHash.empty());
   PosSet right = Collapse::ToSet(l.Collapse.Right);
   EXPECT_TRUE(right.count({2, 1}));
   EXPECT_FALSE(right.count({1, 2}));
