@@ -79,6 +79,22 @@ class Renderer {
   virtual void destroyTexture(TextureId id) = 0;
   virtual TextureInfo textureInfo(TextureId id) const = 0;
 
+  // Pictures of meshes. Where every triangle handed over costs memory until
+  // the frame is drawn (a rasteriser on the CPU behind a queue), a big mesh
+  // that rarely changes is cheaper drawn once into a picture and the picture
+  // drawn every frame. meshPicture makes a width x height texture with the
+  // triangles (vertices in its pixels, from its top left) blended onto
+  // `background` everywhere (usually the mesh's own colour, transparent, so
+  // that smoothed edges keep their colour). It is dropped when it goes
+  // undrawn for a while, like a picture; kNoTexture when the back end makes
+  // none.
+  virtual bool prefersMeshPictures() const { return false; }
+  virtual TextureId meshPicture(int /*width*/, int /*height*/, RGBA8 /*background*/,
+                                const Vertex* /*vertices*/, int /*vertexCount*/,
+                                const int* /*indices*/, int /*indexCount*/) {
+    return kNoTexture;
+  }
+
   // Text in the game's font at `pixelSize` pixels. textTexture gives a white
   // picture of one line (tint it with the vertex colour); it is cached and
   // stays valid at least until the next beginFrame after its last use.

@@ -101,8 +101,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {
   if (!info.name || std::string(info.name).rfind("opengl", 0) != 0) return;
   using GetString = const GLubyte*(APIENTRY*)(GLenum);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString && softwareOpenGl(reinterpret_cast<const char*>(getString(GL_RENDERER))))
+  if (getString && softwareOpenGl(reinterpret_cast<const char*>(getString(GL_RENDERER)))) {
     glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    meshPictures_ = true;
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -247,37 +249,8 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
     t = it->second.texture;
   }
   const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
-  // Software: the triangles go in runs of a few thousand, each with its own
-  // vertices rounded and its indices counted from its first vertex, so
-  // neither this copy nor SDL's own queue grows to a whole board's vertices.
   auto triangles = [&](const int* indices, int count) {
-    constexpr int kStride = sizeof(SDL_Vertex);
-    constexpr int kRun = 6000;  // indices: whole quads and triangles
-    for (int start = 0; start < (indices ? count : 1); start += kRun) {
-      int lo = 0, hi = nv - 1, n = indices ? std::min(kRun, count - start) : 0;
-      const int* run = nullptr;
-      if (indices) {
-        lo = nv;
-        hi = -1;
-        for (int i = start; i < start + n; ++i) {
-          lo = std::min(lo, indices[i]);
-          hi = std::max(hi, indices[i]);
-        }
-        if (lo < 0 || hi >= nv) return;  // a bad index: draw nothing rather than read past
-        roundedIdx_.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) roundedIdx_[i] = indices[start + i] - lo;
-        run = roundedIdx_.data();
-      }
-      roundedXy_.resize(static_cast<size_t>(hi - lo + 1) * 2);
-      float* xy = roundedXy_.data();
-      for (int i = lo; i <= hi; ++i) {
-        *xy++ = std::ceil(v[i].x - 0.5f);
-        *xy++ = std::ceil(v[i].y - 0.5f);
-      }
-      SDL_RenderGeometryRaw(r_, t, roundedXy_.data(), static_cast<int>(2 * sizeof(float)),
-                            &sv[lo].color, kStride, &sv[lo].tex_coord.x, kStride, hi - lo + 1, run,
-                            n, sizeof(int));
-    }
+    roundedTriangles(r_, t, v, nv, indices, count);
   };
   auto geometry = [&](const int* indices, int count) {
     if (!roundPositions_) {
@@ -328,6 +301,74 @@ void SdlRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
     queuedTriangles_ += n / 3;
     if (queuedTriangles_ >= flushTriangles_) flushQueued();
   }
+}
+
+// Software: the triangles go in runs of a few thousand, each with its own
+// vertices rounded and its indices counted from its first vertex, so neither
+// this copy nor SDL's own queue grows to a whole board's vertices.
+void SdlRenderer::roundedTriangles(SDL_Renderer* target, SDL_Texture* t, const Vertex* v, int nv,
+                                   const int* indices, int count) {
+  const auto* sv = reinterpret_cast<const SDL_Vertex*>(v);
+  constexpr int kStride = sizeof(SDL_Vertex);
+  constexpr int kRun = 6000;  // indices: whole quads and triangles
+  for (int start = 0; start < (indices ? count : 1); start += kRun) {
+    int lo = 0, hi = nv - 1, n = indices ? std::min(kRun, count - start) : 0;
+    const int* run = nullptr;
+    if (indices) {
+      lo = nv;
+      hi = -1;
+      for (int i = start; i < start + n; ++i) {
+        lo = std::min(lo, indices[i]);
+        hi = std::max(hi, indices[i]);
+      }
+      if (lo < 0 || hi >= nv) return;  // a bad index: draw nothing rather than read past
+      roundedIdx_.resize(static_cast<size_t>(n));
+      for (int i = 0; i < n; ++i) roundedIdx_[i] = indices[start + i] - lo;
+      run = roundedIdx_.data();
+    }
+    roundedXy_.resize(static_cast<size_t>(hi - lo + 1) * 2);
+    float* xy = roundedXy_.data();
+    for (int i = lo; i <= hi; ++i) {
+      *xy++ = std::ceil(v[i].x - 0.5f);
+      *xy++ = std::ceil(v[i].y - 0.5f);
+    }
+    SDL_RenderGeometryRaw(target, t, roundedXy_.data(), static_cast<int>(2 * sizeof(float)),
+                          &sv[lo].color, kStride, &sv[lo].tex_coord.x, kStride, hi - lo + 1, run,
+                          n, sizeof(int));
+    // A picture's own renderer draws each run at once.
+    if (target != r_) SDL_RenderFlush(target);
+  }
+}
+
+TextureId SdlRenderer::meshPicture(int width, int height, RGBA8 background, const Vertex* v,
+                                   int nv, const int* idx, int ni) {
+  if (width <= 0 || height <= 0 || nv <= 0 || ni <= 0) return kNoTexture;
+  // Drawn by SDL's software renderer into a surface of its own, then made a
+  // texture: the driver never sees the triangles.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    setError(std::string("cannot make a mesh picture: ") + SDL_GetError());
+    return kNoTexture;
+  }
+  SDL_FillRect(s, nullptr,
+               SDL_MapRGBA(s->format, background.r, background.g, background.b, background.a));
+  TextureId id = kNoTexture;
+  if (SDL_Renderer* soft = SDL_CreateSoftwareRenderer(s)) {
+    SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_BLEND);
+    roundedTriangles(soft, nullptr, v, nv, idx, ni);
+    SDL_RenderFlush(soft);
+    SDL_DestroyRenderer(soft);
+    if (s->pitch == width * 4)
+      id = createTexture(width, height, static_cast<std::uint8_t*>(s->pixels));
+    else
+      setError("cannot make a mesh picture: unexpected row length");
+  } else {
+    setError(std::string("cannot draw a mesh picture: ") + SDL_GetError());
+  }
+  SDL_FreeSurface(s);
+  // Kept with the pictures, so it goes when it goes undrawn.
+  if (id != kNoTexture) pictures_["mesh#" + std::to_string(id)] = id;
+  return id;
 }
 
 TextureId SdlRenderer::add(SDL_Texture* t, int w, int h, bool owned) {

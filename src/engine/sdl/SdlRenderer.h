@@ -52,6 +52,12 @@ class SdlRenderer : public Renderer {
   // At most this many triangles are queued before they are handed to the
   // driver (0: whole frames); set by the renderer's kind, changed by tests.
   void setTrianglesPerFlush(int triangles) { flushTriangles_ = triangles; }
+  // Whether big meshes that rarely change are drawn through pictures of
+  // them: on for software OpenGL, changed by tests.
+  void setMeshPictures(bool on) { meshPictures_ = on; }
+  bool prefersMeshPictures() const override { return meshPictures_; }
+  TextureId meshPicture(int width, int height, RGBA8 background, const Vertex* vertices,
+                        int vertexCount, const int* indices, int indexCount) override;
 
   TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
   TextureId loadPicture(const std::string& path, int width = 0, int height = 0) override;
@@ -81,6 +87,9 @@ class SdlRenderer : public Renderer {
   void dropUnusedPictures(long unusedFrames);  // -1: every picture
   // Hands the triangles queued so far to the driver (see flushTriangles_).
   void flushQueued();
+  // Triangles with their positions rounded to whole pixels, in runs.
+  void roundedTriangles(SDL_Renderer* target, SDL_Texture* t, const Vertex* v, int nv,
+                        const int* indices, int count);
   TextureId add(SDL_Texture* t, int w, int h, bool owned);
 
   SDL_Renderer* r_;
@@ -92,6 +101,7 @@ class SdlRenderer : public Renderer {
   int flushTriangles_ = 0;
   int queuedTriangles_ = 0;
   void (*glFlush_)() = nullptr;  // set only for software OpenGL
+  bool meshPictures_ = false;
   // The software renderer cuts every vertex position to a whole pixel
   // towards zero: shapes to the right of or below the origin move left or up
   // by up to a pixel, and the parts of a picture left of or above it move the
