@@ -1,9 +1,17 @@
 #include "data/EncryptUtils.h"
 
-#include <openssl/evp.h>
+// The cipher is the library's AES block cipher with CBC chaining and
+// PKCS#7 padding done here, the same bytes as its EVP interface gives. The
+// EVP interface loads the library's algorithm providers on first use, which
+// kept 2 MB more of the library in memory for the whole run; the block
+// functions are marked deprecated in OpenSSL 3 but are still part of it.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <sys/random.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <memory>
@@ -48,10 +56,20 @@ bool osRandom(unsigned char* out, std::size_t n) {
   return RAND_bytes(out, static_cast<int>(n)) == 1;
 }
 
-struct CtxFree {
-  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+// AES-128-CBC over whole blocks; the key schedule is wiped afterwards.
+bool cbc(bool encrypt, const unsigned char* iv, const unsigned char* in, unsigned char* out,
+         std::size_t len) {
+  AES_KEY schedule;
+  const auto* k = reinterpret_cast<const unsigned char*>(key().data());
+  const int set = encrypt ? AES_set_encrypt_key(k, 128, &schedule)
+                          : AES_set_decrypt_key(k, 128, &schedule);
+  if (set != 0) return false;
+  unsigned char chain[kBlock];
+  std::copy(iv, iv + kBlock, chain);
+  AES_cbc_encrypt(in, out, len, &schedule, chain, encrypt ? AES_ENCRYPT : AES_DECRYPT);
+  OPENSSL_cleanse(&schedule, sizeof schedule);
+  return true;
+}
 
 }  // namespace
 
@@ -76,24 +94,17 @@ std::string EncryptUtils::EncryptionKeyHex() {
 }
 
 std::string EncryptUtils::Encrypt(std::string_view clearText) {
-  // The cipher takes lengths as int.
-  if (clearText.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - kBlock)
-    return {};
-  std::string out(kBlock + (clearText.size() / kBlock + 1) * kBlock, '\0');
+  // The padding fills the last block, a whole block when the text fills its own.
+  const std::size_t pad = kBlock - clearText.size() % kBlock;
+  std::string padded(clearText);
+  padded.append(pad, static_cast<char>(pad));
+  std::string out(kBlock + padded.size(), '\0');
   auto* iv = reinterpret_cast<unsigned char*>(out.data());
   if (!osRandom(iv, kBlock)) return {};
-  Ctx ctx(EVP_CIPHER_CTX_new());
-  if (!ctx) return {};
-  const auto* k = reinterpret_cast<const unsigned char*>(key().data());
-  if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, k, iv) != 1) return {};
-  int n1 = 0, n2 = 0;
-  auto* dst = iv + kBlock;
-  if (EVP_EncryptUpdate(ctx.get(), dst, &n1,
-                        reinterpret_cast<const unsigned char*>(clearText.data()),
-                        static_cast<int>(clearText.size())) != 1)
+  if (!cbc(true, iv, reinterpret_cast<const unsigned char*>(padded.data()), iv + kBlock,
+           padded.size()))
     return {};
-  if (EVP_EncryptFinal_ex(ctx.get(), dst + n1, &n2) != 1) return {};
-  out.resize(kBlock + static_cast<std::size_t>(n1 + n2));
+  OPENSSL_cleanse(padded.data(), padded.size());
   return Base64::Encode(out);
 }
 
@@ -108,22 +119,18 @@ std::optional<std::string> EncryptUtils::Decrypt(std::string_view cipherText, st
   if ((raw->size() - kBlock) % kBlock != 0)
     return failWith("the ciphertext is not a whole number of 16-byte blocks");
   const auto* iv = reinterpret_cast<const unsigned char*>(raw->data());
-  Ctx ctx(EVP_CIPHER_CTX_new());
-  if (!ctx) return failWith("the cipher could not be set up");
-  const auto* k = reinterpret_cast<const unsigned char*>(key().data());
-  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, k, iv) != 1)
-    return failWith("the cipher could not be set up");
   const std::size_t len = raw->size() - kBlock;
-  if (len > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-    return failWith("too long for the cipher");
-  std::string clear(len + kBlock, '\0');
-  auto* dst = reinterpret_cast<unsigned char*>(clear.data());
-  int n1 = 0, n2 = 0;
-  if (EVP_DecryptUpdate(ctx.get(), dst, &n1, iv + kBlock, static_cast<int>(len)) != 1)
-    return failWith("deciphering failed");
-  if (EVP_DecryptFinal_ex(ctx.get(), dst + n1, &n2) != 1)
-    return failWith("wrong key or damaged data (padding check failed)");
-  clear.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
+  std::string clear(len, '\0');
+  if (!cbc(false, iv, iv + kBlock, reinterpret_cast<unsigned char*>(clear.data()), len))
+    return failWith("the cipher could not be set up");
+  // PKCS#7: the last byte says how many bytes of padding there are, each of
+  // that value. Any other ending is a wrong key or damaged data.
+  const auto pad = static_cast<unsigned char>(clear.back());
+  bool padded = pad >= 1 && pad <= kBlock;
+  for (std::size_t i = 0; padded && i < pad; ++i)
+    padded = static_cast<unsigned char>(clear[len - 1 - i]) == pad;
+  if (!padded) return failWith("wrong key or damaged data (padding check failed)");
+  clear.resize(len - pad);
   if (clear.size() >= 3 && clear.compare(0, 3, "\xEF\xBB\xBF") == 0) clear.erase(0, 3);
   return clear;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <string>
 
@@ -81,6 +82,38 @@ TEST(EncryptUtils, FailsOnDamagedInput) {
   // A changed last block never gives the clear text back.
   auto flipped = EncryptUtils::Decrypt(Base64::Encode(lastBlockFlipped));
   EXPECT_NE(flipped, std::optional<std::string>("the quick brown fox jumps"));
+}
+
+// The library's EVP interface, as saves were written before and as any other
+// tool reading them would use.
+std::string EvpCbc(bool encrypt, const std::string& iv, const std::string& in) {
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  const auto* k = reinterpret_cast<const unsigned char*>(EncryptUtils::EncryptionKey().data());
+  const auto* v = reinterpret_cast<const unsigned char*>(iv.data());
+  std::string out(in.size() + 16, '\0');
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  int n1 = 0, n2 = 0;
+  const int ok = EVP_CipherInit_ex(ctx, EVP_aes_128_cbc(), nullptr, k, v, encrypt ? 1 : 0) &&
+                 EVP_CipherUpdate(ctx, o, &n1, reinterpret_cast<const unsigned char*>(in.data()),
+                                  static_cast<int>(in.size())) &&
+                 EVP_CipherFinal_ex(ctx, o + n1, &n2);
+  EVP_CIPHER_CTX_free(ctx);
+  if (!ok) return "(failed)";
+  out.resize(static_cast<size_t>(n1 + n2));
+  return out;
+}
+
+TEST(EncryptUtils, SameBytesAsTheLibrarysCipherInterface) {
+  for (size_t n : {0u, 1u, 15u, 16u, 17u, 33u, 1000u}) {
+    std::string text(n, '\0');
+    for (size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i * 7 % 26);
+    // Ours to theirs.
+    const std::string raw = *Base64::Decode(EncryptUtils::Encrypt(text));
+    EXPECT_EQ(EvpCbc(false, raw.substr(0, 16), raw.substr(16)), text) << n;
+    // Theirs to ours.
+    const std::string iv = "0123456789abcdef";
+    EXPECT_EQ(EncryptUtils::Decrypt(Base64::Encode(iv + EvpCbc(true, iv, text))), text) << n;
+  }
 }
 
 TEST(EncryptUtils, OnlyTheSameKeyReads) {

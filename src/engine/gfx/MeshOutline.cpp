@@ -10,9 +10,11 @@ namespace {
 
 // A hash table of 64-bit keys to small numbers in one flat array (open
 // addressing), kept between calls so that outlines of meshes of about the
-// same size allocate nothing.
+// same size allocate nothing (but see kKeptScratch).
 class FlatIndex {
  public:
+  size_t bytes() const { return slots_.capacity() * sizeof(Slot); }
+  void release() { slots_ = {}; }
   // Room for `n` keys; forgets the old ones.
   void reset(size_t n) {
     size_t cap = 16;
@@ -62,7 +64,23 @@ struct Scratch {
   };
   std::vector<Seen> edges;
   std::vector<Vec2> sum;
+
+  size_t bytes() const {
+    return places.bytes() + edgeIndex.bytes() + canon.capacity() * sizeof(int) +
+           edges.capacity() * sizeof(Seen) + sum.capacity() * sizeof(Vec2);
+  }
+  void release() {
+    places.release();
+    edgeIndex.release();
+    canon = {};
+    edges = {};
+    sum = {};
+  }
 };
+
+// Tables grown past this for one big mesh (a board's walls: 2 MB) are given
+// back after it; the many small shapes keep theirs.
+constexpr size_t kKeptScratch = 256 * 1024;
 
 }  // namespace
 
@@ -136,6 +154,7 @@ MeshOutline computeOutline(const Mesh& m) {
     const int o0 = nv + out.rimOf[e0], o1 = nv + out.rimOf[e1];
     out.band.insert(out.band.end(), {e0, e1, o1, e0, o1, o0});
   }
+  if (s.bytes() > kKeptScratch) s.release();
   return out;
 }
 

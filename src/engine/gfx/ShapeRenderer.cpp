@@ -189,9 +189,12 @@ bool ShapeRenderer::makePicture(DrawContext& ctx, Picture& p, const Mat3& toPixe
   p.colour = opaque;
   p.matrix = toPixels;
   p.rect = rect;
-  // The direct drawing's copy is not needed while pictures are drawn.
+  // Neither the direct drawing's copy nor the outline is needed until the
+  // next picture (the outline is worked out again then).
   pixels_ = {};
   pixelsValid_ = false;
+  outline_ = {};
+  outlineValid_ = false;
   return true;
 }
 
