@@ -61,8 +61,8 @@ bool cbc(bool encrypt, const unsigned char* iv, const unsigned char* in, unsigne
          std::size_t len) {
   AES_KEY schedule;
   const auto* k = reinterpret_cast<const unsigned char*>(key().data());
-  const int set = encrypt ? AES_set_encrypt_key(k, 128, &schedule)
-                          : AES_set_decrypt_key(k, 128, &schedule);
+  const int set =
+      encrypt ? AES_set_encrypt_key(k, 128, &schedule) : AES_set_decrypt_key(k, 128, &schedule);
   if (set != 0) return false;
   unsigned char chain[kBlock];
   std::copy(iv, iv + kBlock, chain);

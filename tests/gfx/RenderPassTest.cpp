@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -368,4 +370,103 @@ TEST(RenderPass, SmoothedShapeFollowsEveryChangeAfterAStillFrame) {
   s->color = {1, 1, 1, 1};
   s->editMesh().setColor(toRGBA8(kBlue));
   EXPECT_EQ(first().color, (RGBA8{0, 0, 255, 255}));
+}
+
+// Where the back end prefers pictures of big meshes, a shape drawn as a
+// picture sends one textured rectangle, and its picture is made again only
+// when what it shows changes or the old one no longer serves.
+TEST(RenderPass, AShapeDrawnAsAPictureIsMadeAgainOnlyWhenItMust) {
+  Fixture f;
+  f.rec.meshPictures = true;
+  ShapeRenderer* s = f.square("walls", {0, 0}, kRed);
+  s->antialias = true;
+  s->asPicture = true;
+  auto made = [&] { return f.rec.meshPicturesMade.size(); };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) f.frame();
+  };
+  auto quad = [&] {
+    const auto calls = f.geometry();
+    EXPECT_EQ(calls.size(), 1u);
+    if (calls.empty()) return RecordingRenderer::Call{};
+    EXPECT_NE(calls[0]->texture, kNoTexture);
+    EXPECT_EQ(calls[0]->indexCount, 6);
+    return *calls[0];
+  };
+
+  frames(1);
+  ASSERT_EQ(made(), 1u);
+  // 234 pixels a unit; the picture holds the square and its edge band, on
+  // the square's own colour made transparent.
+  EXPECT_NEAR(f.rec.meshPicturesMade[0].width, 237, 1);
+  EXPECT_EQ(f.rec.meshPicturesMade[0].background, (RGBA8{255, 0, 0, 0}));
+  EXPECT_GT(f.rec.meshPicturesMade[0].indexCount, 6) << "the band goes into the picture";
+  const float x0 = quad().vertices[0].x;
+
+  const struct Step {
+    const char* what;
+    std::function<void()> change;
+    int frames;
+    size_t madeAfter;
+  } steps[] = {
+      {"standing still", [] {}, 30, 1},
+      {"fading", [&] { s->opacity = 0.5f; }, 20, 1},
+      {"moved, while moving",
+       [&] {
+         s->gameObject()->transform().setLocalPosition({0.2f, 0, 0});
+       },
+       1, 1},
+      {"moved, then at rest", [] {}, 12, 2},
+      {"zoomed a tenth, at once", [&] { f.cam->orthographicSize = 5 / 1.1f; }, 1, 2},
+      {"zoomed a tenth, at rest", [] {}, 12, 3},
+      {"zoomed a half", [&] { f.cam->orthographicSize = 5 / 1.65f; }, 1, 4},
+      {"tinted", [&] { s->color = kGreen; }, 1, 5},
+      {"mesh changed", [&] { shapes::addRect(s->editMesh(), 0.5f, 0.5f, 1, 1, kRed); }, 1, 6},
+  };
+  for (const Step& st : steps) {
+    st.change();
+    frames(st.frames);
+    EXPECT_EQ(made(), st.madeAfter) << st.what;
+    if (std::string(st.what) == "fading") {
+      EXPECT_EQ(quad().vertices[0].color.a, 128) << "the picture is faded, not made again";
+    }
+    if (std::string(st.what) == "moved, while moving") {
+      EXPECT_NEAR(quad().vertices[0].x, x0 + 0.2f * 234, 0.5f) << "the old picture moved";
+    }
+  }
+
+  // Zoomed in until the shape is far larger than the screen: the picture
+  // holds what shows and an eighth of the screen around it, and a pan past
+  // that makes it again at once.
+  f.cam->orthographicSize = 0.2f;
+  frames(1);
+  const auto big = f.rec.meshPicturesMade.back();
+  EXPECT_LE(big.width, 1080 + 2 * 135 + 1);
+  EXPECT_LE(big.height, 2340 + 2 * 293 + 1);
+  const size_t beforePan = made();
+  f.cam->transform().setLocalPosition({0.05f, 0, -10});  // 292 pixels
+  frames(1);
+  EXPECT_EQ(made(), beforePan + 1);
+
+  // A second camera showing the shape keeps a picture of its own.
+  f.cam->orthographicSize = 5;
+  f.cam->transform().setLocalPosition({0, 0, -10});
+  auto* mini = GameObject::create("minimap")->addComponent<Camera>();
+  mini->depth = 2;
+  mini->viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+  mini->orthographicSize = 5;
+  frames(2);
+  const size_t twoCameras = made();
+  frames(20);
+  EXPECT_EQ(made(), twoCameras) << "no picture made again while both cameras stand still";
+  mini->gameObject()->setActive(false);
+
+  // A back end that makes no picture gets the mesh itself.
+  f.rec.failMeshPictures = true;
+  s->color = kBlue;
+  frames(1);
+  const auto calls = f.geometry();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]->texture, kNoTexture);
+  EXPECT_GT(calls[0]->indexCount, 12);
 }

@@ -574,3 +574,79 @@ TEST_F(SdlBackend, SceneThroughTheRenderPass) {
   }
   EXPECT_GE(between, 1);
 }
+
+// A mesh drawn once into a picture and the picture drawn looks like the mesh
+// drawn: the same pixels within rounding, smoothed edges in the mesh's own
+// colour (not darkened towards the transparent background), also where the
+// picture is drawn faded.
+TEST_F(SdlBackend, AMeshPictureLooksLikeTheMesh) {
+  auto& r = window->renderer();
+  Mesh m;
+  PolylineStyle st;
+  st.width = 7;
+  st.startColor = st.endColor = kLavender;
+  addPolyline(m, {{20, 30}, {150, 80}, {90, 200}, {260, 330}, {40, 370}}, st);
+  const MeshOutline outline = computeOutline(m);
+  std::vector<Vertex> v(m.vertices.size() + outline.rim.size());
+  std::vector<int> idx = m.indices;
+  idx.insert(idx.end(), outline.band.begin(), outline.band.end());
+  auto draw = [&](bool asPicture, std::uint8_t alpha) {
+    r.beginFrame();
+    r.clear(kNight);
+    DrawBatcher b(r);
+    if (!asPicture) {
+      b.addSmoothed(kNoTexture, m, outline, yUp(), {255, 255, 255, alpha});
+    } else {
+      DrawBatcher::smoothedVertices(m, outline, yUp(), {255, 255, 255, 255}, 1.f, v.data());
+      RGBA8 k = toRGBA8(kLavender);
+      k.a = 0;
+      const TextureId pic = r.meshPicture(300, 400, k, v.data(), static_cast<int>(v.size()),
+                                          idx.data(), static_cast<int>(idx.size()));
+      EXPECT_NE(pic, kNoTexture) << r.lastError();
+      Mesh q;
+      shapes::addTexturedRect(q, 0, 0, 300, 400, {1, 1, 1, 1});
+      b.add(pic, q, yUp(), {255, 255, 255, alpha});
+    }
+    b.flush();
+    return grab();
+  };
+  const Frame direct = draw(false, 255), picture = draw(true, 255);
+  ASSERT_EQ(direct.px.size(), picture.px.size());
+  int worst = 0;
+  for (size_t i = 0; i < direct.px.size(); ++i)
+    worst = std::max(worst, std::abs(direct.px[i] - picture.px[i]));
+  EXPECT_LE(worst, 8);
+  EXPECT_TRUE(near(picture.at(85, 55), kLavender)) << "on the first piece of the line";
+  // Faded to half, every pixel is half way between the night and the picture
+  // (drawn directly, the pieces' overlaps at the joins would show twice).
+  const Frame faded = draw(true, 128);
+  const RGBA8 night = toRGBA8(kNight);
+  int worstFaded = 0;
+  for (size_t i = 0; i < faded.px.size(); i += 4)
+    for (int c = 0; c < 3; ++c) {
+      const int bg = c == 0 ? night.r : c == 1 ? night.g : night.b;
+      const int want = bg + (picture.px[i + c] - bg) * 128 / 255;
+      worstFaded = std::max(worstFaded, std::abs(faded.px[i + c] - want));
+    }
+  EXPECT_LE(worstFaded, 3);
+}
+
+// A title growing in asks for its text at a new size every frame; the sizes
+// it has passed through go at once instead of two seconds later, while a
+// string shown at two sizes at the same time keeps both.
+TEST_F(SdlBackend, TextScaledThroughManySizesKeepsFewTextures) {
+  auto& r = window->renderer();
+  auto& text = r.text();
+  TextSize ts;
+  for (int px = 40; px < 70; ++px) {
+    r.beginFrame();
+    EXPECT_NE(r.textTexture("Trail Maze", px, &ts), kNoTexture);
+    r.textTexture("100", 30, &ts);
+    r.textTexture("100", 20, &ts);
+  }
+  r.beginFrame();
+  EXPECT_LE(text.cachedStrings(), 4u);
+  EXPECT_GE(text.cachedStrings(), 3u) << "both sizes of a string drawn every frame stay";
+  const TextureId last = r.textTexture("Trail Maze", 69, &ts);
+  EXPECT_GT(r.textureInfo(last).width, 0) << "the size drawn last stays";
+}

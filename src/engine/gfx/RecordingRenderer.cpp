@@ -19,6 +19,13 @@ TextureId RecordingRenderer::createTexture(int width, int height, const std::uin
   return id;
 }
 
+TextureId RecordingRenderer::meshPicture(int width, int height, RGBA8 background, const Vertex*,
+                                         int, const int*, int indexCount) {
+  if (failMeshPictures || width <= 0 || height <= 0) return kNoTexture;
+  meshPicturesMade.push_back({width, height, indexCount, background});
+  return createTexture(width, height, nullptr);
+}
+
 TextureId RecordingRenderer::loadPicture(const std::string& path, int width, int height) {
   if (std::find(missingPictures.begin(), missingPictures.end(), path) != missingPictures.end()) {
     setError("cannot read picture " + path);

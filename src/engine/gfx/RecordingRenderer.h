@@ -60,6 +60,20 @@ class RecordingRenderer : public Renderer {
 
   int geometryCalls() const;
 
+  // Pictures of meshes: asked for when meshPictures is on; each made is
+  // counted and remembered by its size, and a failing one (failMeshPictures)
+  // makes none.
+  bool meshPictures = false;
+  bool failMeshPictures = false;
+  struct MeshPictureMade {
+    int width, height, indexCount;
+    RGBA8 background;
+  };
+  std::vector<MeshPictureMade> meshPicturesMade;
+  bool prefersMeshPictures() const override { return meshPictures; }
+  TextureId meshPicture(int width, int height, RGBA8 background, const Vertex* vertices,
+                        int vertexCount, const int* indices, int indexCount) override;
+
  protected:
   void doClear(Color color, const PixelRect* area) override;
   void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,

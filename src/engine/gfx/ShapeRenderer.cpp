@@ -17,8 +17,8 @@ constexpr float kFringe = 1.5f;
 
 Bounds2 mapped(const Mat3& m, const Bounds2& b) {
   Bounds2 out;
-  for (Vec2 p : {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY},
-                 Vec2{b.minX, b.maxY}}) {
+  for (Vec2 p :
+       {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
     const Vec2 q = m.transformPoint(p);
     out.add(q.x, q.y);
   }
@@ -98,8 +98,8 @@ bool ShapeRenderer::drawPicture(DrawContext& ctx, const Mat3& toPixels, RGBA8 k)
   if (visible.empty()) return true;
 
   const RGBA8 opaque{k.r, k.g, k.b, 255};
-  const bool still = std::equal(std::begin(toPixels.m), std::end(toPixels.m),
-                                std::begin(p->lastMatrix.m));
+  const bool still =
+      std::equal(std::begin(toPixels.m), std::end(toPixels.m), std::begin(p->lastMatrix.m));
   p->stillFrames = still ? p->stillFrames + 1 : 0;
   p->lastMatrix = toPixels;
   bool make = p->texture == kNoTexture || p->meshVersion != meshVersion_ ||
@@ -114,8 +114,8 @@ bool ShapeRenderer::drawPicture(DrawContext& ctx, const Mat3& toPixels, RGBA8 k)
     const PixelRect& r = p->rect;
     const bool covered = needed.minX >= r.x - 0.5f && needed.minY >= r.y - 0.5f &&
                          needed.maxX <= r.x + r.w + 0.5f && needed.maxY <= r.y + r.h + 0.5f;
-    make = !covered || scale > kMostScale || scale < 1 / kMostScale ||
-           p->stillFrames >= kStillFrames;
+    make =
+        !covered || scale > kMostScale || scale < 1 / kMostScale || p->stillFrames >= kStillFrames;
   }
   if (make) {
     if (!makePicture(ctx, *p, toPixels, visible, meshPixels, k)) {
@@ -179,9 +179,12 @@ bool ShapeRenderer::makePicture(DrawContext& ctx, Picture& p, const Mat3& toPixe
                  static_cast<std::uint8_t>(v.color.b * opaque.b / 255), v.color.a};
     }
   }
+  // Made on the shape's colour (its first vertex's) made transparent, so the
+  // smoothed edges fade in that colour.
+  const RGBA8 first = vertices.empty() ? opaque : vertices.front().color;
   const TextureId made = ctx.renderer.meshPicture(
-      rect.w, rect.h, {k.r, k.g, k.b, 0}, vertices.data(), static_cast<int>(vertices.size()),
-      indices.data(), static_cast<int>(indices.size()));
+      rect.w, rect.h, {first.r, first.g, first.b, 0}, vertices.data(),
+      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
   if (made == kNoTexture) return false;
   if (p.texture != kNoTexture) ctx.renderer.destroyTexture(p.texture);
   p.texture = made;

@@ -67,10 +67,10 @@ class ShapeRenderer : public Renderable {
     const void* viewer = nullptr;
     TextureId texture = kNoTexture;
     std::uint64_t meshVersion = 0;
-    RGBA8 colour;      // the tint it was made with, opaque
-    Mat3 matrix;       // local space to pixels when it was made
-    PixelRect rect;    // what it holds, in those pixels
-    Mat3 lastMatrix;   // as drawn last
+    RGBA8 colour;         // the tint it was made with, opaque
+    Mat3 matrix;          // local space to pixels when it was made
+    PixelRect rect;       // what it holds, in those pixels
+    Mat3 lastMatrix;      // as drawn last
     int stillFrames = 0;  // drawn with lastMatrix in a row
     long lastDrawn = 0;
   };

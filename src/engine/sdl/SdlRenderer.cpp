@@ -333,15 +333,15 @@ void SdlRenderer::roundedTriangles(SDL_Renderer* target, SDL_Texture* t, const V
       *xy++ = std::ceil(v[i].y - 0.5f);
     }
     SDL_RenderGeometryRaw(target, t, roundedXy_.data(), static_cast<int>(2 * sizeof(float)),
-                          &sv[lo].color, kStride, &sv[lo].tex_coord.x, kStride, hi - lo + 1, run,
-                          n, sizeof(int));
+                          &sv[lo].color, kStride, &sv[lo].tex_coord.x, kStride, hi - lo + 1, run, n,
+                          sizeof(int));
     // A picture's own renderer draws each run at once.
     if (target != r_) SDL_RenderFlush(target);
   }
 }
 
-TextureId SdlRenderer::meshPicture(int width, int height, RGBA8 background, const Vertex* v,
-                                   int nv, const int* idx, int ni) {
+TextureId SdlRenderer::meshPicture(int width, int height, RGBA8 background, const Vertex* v, int nv,
+                                   const int* idx, int ni) {
   if (width <= 0 || height <= 0 || nv <= 0 || ni <= 0) return kNoTexture;
   // Drawn by SDL's software renderer into a surface of its own, then made a
   // texture: the driver never sees the triangles.

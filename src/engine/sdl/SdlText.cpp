@@ -150,6 +150,18 @@ SDL_Texture* SdlText::texture(const std::string& utf8, int px, TextSize& size) {
   }
   TTF_Font* f = font(px);
   if (!f) return nullptr;
+  // A string asked for at a new size while its other sizes went undrawn this
+  // frame is being scaled (a title growing in): those go at the next frame
+  // rather than two seconds on, or the animation would keep a picture of the
+  // string at every size it passed through.
+  for (auto& [k, old] : cache_) {
+    const size_t n = utf8.size();
+    if (old.lastUsed < frame_ && k.size() > n && k[k.size() - n - 1] == '\x1f' &&
+        k.compare(k.size() - n, n, utf8) == 0) {
+      old.lastUsed = kDropAtOnce;
+      dropPending_ = true;
+    }
+  }
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
@@ -173,7 +185,8 @@ void SdlText::newFrame(std::vector<SDL_Texture*>* freed) {
     long keep = measured_.size() > 2048 ? 60 : 600;
     std::erase_if(measured_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > keep; });
   }
-  if (frame_ % 60 != 0) return;
+  if (frame_ % 60 != 0 && !dropPending_) return;
+  dropPending_ = false;
   const long keep = kUnusedFrames;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastUsed > keep) {

@@ -85,6 +85,9 @@ class SdlText {
   size_t cachedBytes_ = 0;
   std::unordered_map<std::string, Measured> measured_;
   long frame_ = 0;
+  // Sizes of a string being scaled are marked with this to go next frame.
+  static constexpr long kDropAtOnce = -(1L << 40);
+  bool dropPending_ = false;
 };
 
 }  // namespace engine::sdl
