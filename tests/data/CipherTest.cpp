@@ -99,7 +99,7 @@ std::string EvpCbc(bool encrypt, const std::string& iv, const std::string& in) {
                  EVP_CipherFinal_ex(ctx, o + n1, &n2);
   EVP_CIPHER_CTX_free(ctx);
   if (!ok) return "(failed)";
-  out.resize(static_cast<size_t>(n1 + n2));
+  out.resize(static_cast<size_t>(n1) + static_cast<size_t>(n2));
   return out;
 }
 

@@ -80,7 +80,7 @@ struct Scratch {
 
 // Tables grown past this for one big mesh (a board's walls: 2 MB) are given
 // back after it; the many small shapes keep theirs.
-constexpr size_t kKeptScratch = 256 * 1024;
+constexpr size_t kKeptScratch = size_t{256} * 1024;
 
 }  // namespace
 
