@@ -29,24 +29,6 @@ inline Mat3 localMatrix(const Transform& t) {
   return Mat3::trs(p.xy(), rot, s.xy());
 }
 
-Bounds2 transformBounds(const Bounds2& b, const Mat3& m) {
-  Bounds2 out;
-  if (b.empty()) return out;
-  // Each coordinate of a corner is a term of its x plus a term of its y:
-  // the smallest and largest over the four corners take the smaller and
-  // larger term of each (rounding keeps the order, so the figures are those
-  // of the four corners themselves).
-  const float ax0 = m.m[0] * b.minX, ax1 = m.m[0] * b.maxX;
-  const float cy0 = m.m[1] * b.minY, cy1 = m.m[1] * b.maxY;
-  const float bx0 = m.m[3] * b.minX, bx1 = m.m[3] * b.maxX;
-  const float dy0 = m.m[4] * b.minY, dy1 = m.m[4] * b.maxY;
-  out.minX = std::min(ax0, ax1) + std::min(cy0, cy1) + m.m[2];
-  out.maxX = std::max(ax0, ax1) + std::max(cy0, cy1) + m.m[2];
-  out.minY = std::min(bx0, bx1) + std::min(dy0, dy1) + m.m[5];
-  out.maxY = std::max(bx0, bx1) + std::max(dy0, dy1) + m.m[5];
-  return out;
-}
-
 inline bool overlaps(const Bounds2& b, const Rect& view) {
   return b.minX <= view.x + view.width && view.x <= b.maxX && b.minY <= view.y + view.height &&
          view.y <= b.maxY;

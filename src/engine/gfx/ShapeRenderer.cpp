@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/gfx/Shapes.h"
+
 namespace engine {
 
 namespace {
@@ -14,16 +16,6 @@ constexpr int kStillFrames = 12;
 constexpr float kMostScale = 1.25f;
 // The edge band reaches this far beyond the mesh, in pixels.
 constexpr float kFringe = 1.5f;
-
-Bounds2 mapped(const Mat3& m, const Bounds2& b) {
-  Bounds2 out;
-  for (Vec2 p :
-       {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
-    const Vec2 q = m.transformPoint(p);
-    out.add(q.x, q.y);
-  }
-  return out;
-}
 
 Bounds2 intersection(const Bounds2& a, const Bounds2& b) {
   if (!a.overlaps(b)) return {};
@@ -89,7 +81,7 @@ bool ShapeRenderer::drawPicture(DrawContext& ctx, const Mat3& toPixels, RGBA8 k)
   p->lastDrawn = ++all.clock;
 
   // What of the shape shows, in pixels.
-  Bounds2 meshPixels = mapped(toPixels, localBounds());
+  Bounds2 meshPixels = transformBounds(localBounds(), toPixels);
   meshPixels = {meshPixels.minX - kFringe, meshPixels.minY - kFringe, meshPixels.maxX + kFringe,
                 meshPixels.maxY + kFringe};
   const Bounds2 output{0, 0, static_cast<float>(ctx.renderer.outputWidth()),
@@ -110,7 +102,7 @@ bool ShapeRenderer::drawPicture(DrawContext& ctx, const Mat3& toPixels, RGBA8 k)
   const bool fits = !make && nearlyIdentity(move, size);
   if (!make && !fits) {
     const float scale = std::sqrt(std::fabs(move.determinant()));
-    const Bounds2 needed = mapped(move.inverse(), visible);
+    const Bounds2 needed = transformBounds(visible, move.inverse());
     const PixelRect& r = p->rect;
     const bool covered = needed.minX >= r.x - 0.5f && needed.minY >= r.y - 0.5f &&
                          needed.maxX <= r.x + r.w + 0.5f && needed.maxY <= r.y + r.h + 0.5f;
@@ -127,14 +119,8 @@ bool ShapeRenderer::drawPicture(DrawContext& ctx, const Mat3& toPixels, RGBA8 k)
   // The picture as a rectangle of its own pixels, mapped to where it goes.
   thread_local Mesh quad;
   quad.clear();
-  const auto w = static_cast<float>(p->rect.w), h = static_cast<float>(p->rect.h);
-  const RGBA8 white{255, 255, 255, 255};
-  quad.addVertex(0, 0, white, 0, 0);
-  quad.addVertex(w, 0, white, 1, 0);
-  quad.addVertex(w, h, white, 1, 1);
-  quad.addVertex(0, h, white, 0, 1);
-  quad.addTriangle(0, 1, 2);
-  quad.addTriangle(0, 2, 3);
+  shapes::addTexturedRect(quad, 0, 0, static_cast<float>(p->rect.w), static_cast<float>(p->rect.h),
+                          {1, 1, 1, 1}, 0, 1, 1, 0);
   const Mat3 at = (make || fits ? Mat3::identity() : move) *
                   Mat3::translation({static_cast<float>(p->rect.x), static_cast<float>(p->rect.y)});
   ctx.batcher.add(p->texture, quad, at, {255, 255, 255, k.a});
