@@ -109,10 +109,9 @@ bool App::open(std::string& error) {
             engine::Resources::dataFolder() +
             "; close it first (two copies would overwrite each other's progress)";
     if (!options_.headless)
-      backend_->showErrorBox(
-          "Trail Maze",
-          "Trail Maze is already running.\n\nClose the other window first: two "
-          "copies would overwrite each other's progress.");
+      backend_->showErrorBox("Trail Maze",
+                             "Trail Maze is already running.\n\nClose the other window first: two "
+                             "copies would overwrite each other's progress.");
     return false;
   }
 
@@ -339,7 +338,8 @@ void App::drawFrame() {
     const char* v = std::getenv("TM_HEADLESS_DRAW_ALL");
     return (v && *v && *v != '0') || std::getenv("TM_LAUNCH_NS") != nullptr;
   }();
-  backend_->setPixelsSkipped(options_.headless && !drawAll && !shotPending_ && engine_->frameCount() != 1);
+  backend_->setPixelsSkipped(options_.headless && !drawAll && !shotPending_ &&
+                             engine_->frameCount() != 1);
   r.beginFrame();
   // The screens' cameras and canvases first, then the program's own layers on top.
   if (!pass_) {
