@@ -19,6 +19,9 @@
       stopped: 'The game stopped: {what}\nReload the page to play on; progress saved so far is kept.',
       noWebgl: 'This browser cannot draw the game: WebGL is switched off or missing.',
       reload: 'Reload',
+      endedTitle: 'Trail Maze has closed',
+      ended: 'Thank you for playing. Your progress is kept.',
+      again: 'Play again',
       elsewhereTitle: 'Trail Maze is open in another tab',
       elsewhere: 'Play on there, or close it: the game starts here as soon as the other tab is closed. Two copies at once would overwrite each other\u2019s progress.',
     },
@@ -28,6 +31,9 @@
       stopped: '게임이 멈췄습니다: {what}\n페이지를 새로 고치면 이어서 할 수 있습니다. 지금까지 저장된 진행은 그대로 있습니다.',
       noWebgl: '이 브라우저는 게임을 그릴 수 없습니다. WebGL이 꺼져 있거나 없습니다.',
       reload: '새로 고침',
+      endedTitle: 'Trail Maze를 종료했습니다',
+      ended: '플레이해 주셔서 감사합니다. 진행 상황은 저장되어 있습니다.',
+      again: '다시 하기',
       elsewhereTitle: 'Trail Maze가 다른 탭에서 열려 있습니다',
       elsewhere: '그 탭에서 계속하거나 탭을 닫으세요. 다른 탭이 닫히면 여기서 바로 시작됩니다. 두 곳에서 동시에 하면 서로의 진행을 덮어쓰게 됩니다.',
     },
@@ -37,6 +43,9 @@
       stopped: 'ゲームが停止しました: {what}\nページを再読み込みすると続きから遊べます。これまでに保存された進行はそのまま残っています。',
       noWebgl: 'このブラウザではゲームを描けません。WebGL がオフになっているか、ありません。',
       reload: '再読み込み',
+      endedTitle: 'Trail Maze を終了しました',
+      ended: '遊んでいただきありがとうございます。進行は保存されています。',
+      again: 'もう一度遊ぶ',
       elsewhereTitle: 'Trail Maze は別のタブで開いています',
       elsewhere: 'そちらで続けるか、そのタブを閉じてください。閉じるとすぐにここで始まります。同時に二つで遊ぶと、お互いの進行を上書きしてしまいます。',
     },
@@ -53,7 +62,7 @@
 
   // ---- what the tests can read ----
   const page = {
-    phase: 'loading', // loading | running | elsewhere | failed
+    phase: 'loading', // loading | running | elsewhere | ended | failed
     error: null,
     errorLines: [], // the program's own "trailmaze: ..." lines
     storage: { mounted: false, loaded: false, writes: 0, refused: null, persisted: null },
@@ -238,10 +247,21 @@
       cover.classList.add('gone');
     },
     // A message the player must see (the program cannot go on).
-    trailmazeShowError: (title, body) => {
+    trailmazeError: (title, body) => {
       page.phase = 'failed';
       page.error = body;
       showMessage(title, body, reloadButton);
+    },
+    // The game ended: the player left it (0), or it could not go on.
+    trailmazeEnded: (status) => {
+      if (page.phase === 'failed') return;
+      if (status === 0) {
+        page.phase = 'ended';
+        showMessage(text('endedTitle'), text('ended'), { label: text('again'), action: () => location.reload() });
+        return;
+      }
+      const last = page.errorLines.filter((l) => !/^the game has ended/.test(l)).pop();
+      fail('plain', last || 'exit status ' + status);
     },
   });
 
