@@ -148,6 +148,24 @@
       }
     });
   }
+  // A write the browser refuses (a full quota) aborts its transaction, and
+  // the file system's own callback may then never come: the database says so.
+  function watchDatabase(IDBFS) {
+    const getDB = IDBFS.getDB;
+    IDBFS.getDB = (name, callback) =>
+      getDB.call(IDBFS, name, (err, db) => {
+        if (db && !db.trailmazeWatched) {
+          db.trailmazeWatched = true;
+          const failed = (e) => {
+            storageRefused((e.target && e.target.error) || e.type);
+            storage.syncing = false;
+          };
+          db.addEventListener('abort', failed);
+          db.addEventListener('error', failed);
+        }
+        callback(err, db);
+      });
+  }
   function mountSave() {
     const FS = Module.FS || window.FS;
     const IDBFS = Module.IDBFS || window.IDBFS;
@@ -159,6 +177,7 @@
       storageRefused('this browser keeps no IndexedDB');
       return;
     }
+    watchDatabase(IDBFS);
     try {
       FS.mount(IDBFS, {}, SAVE_FOLDER);
     } catch (e) {
@@ -234,7 +253,11 @@
       page.phase = 'running';
       tellRefused();
     },
-    onAbort: (what) => fail('stopped', String(what || 'aborted')),
+    onAbort: (what) => {
+      const why = String(what || 'aborted');
+      // The program's own file that did not arrive (its compiled code, say).
+      fail(/fetch|download|NetworkError|failed to load|404/i.test(why) ? 'download' : 'stopped', why);
+    },
     onExit: (status) => {
       if (status !== 0) fail('plain', page.errorLines.length ? page.errorLines[page.errorLines.length - 1] : 'exit status ' + status);
     },
@@ -245,6 +268,7 @@
     trailmazeFirstFrame: () => {
       if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
       cover.classList.add('gone');
+      setTimeout(installOffline, 2000);
     },
     // A message the player must see (the program cannot go on).
     trailmazeError: (title, body) => {
@@ -322,32 +346,38 @@
   }
 
   // ---- the offline copy ----
-  function installOffline() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return Promise.resolve(false);
+  const offlineAllowed = () => 'serviceWorker' in navigator && window.isSecureContext;
+  if (offlineAllowed() && navigator.serviceWorker.controller) page.serviceWorker = 'controlling';
+  // A newer version that finished installing while an older one ran takes
+  // over now, before the game loads, and the page starts again on it, so the
+  // game never mixes files of two versions. Resolves true when it does.
+  function takeOverByNewerVersion() {
+    if (!offlineAllowed()) return Promise.resolve(false);
     const sw = navigator.serviceWorker;
-    page.serviceWorker = sw.controller ? 'controlling' : 'registering';
-    return sw.register('sw.js').then(
+    return sw.getRegistration().then(
       (reg) => {
-        // A newer version that finished installing while an older one ran:
-        // it takes over now, before the game loads, and the page starts again
-        // on it, so the game never mixes files of two versions.
-        if (reg.waiting && sw.controller) {
-          page.serviceWorker = 'updating';
-          return new Promise((resolve) => {
-            sw.addEventListener('controllerchange', () => {
-              location.reload();
-              resolve(true);
-            });
-            reg.waiting.postMessage('take-over');
+        if (!reg || !reg.waiting || !sw.controller) return false;
+        page.serviceWorker = 'updating';
+        return new Promise((resolve) => {
+          sw.addEventListener('controllerchange', () => {
+            location.reload();
+            resolve(true);
           });
-        }
-        sw.ready.then(() => { page.serviceWorker = 'active'; });
-        return false;
+          reg.waiting.postMessage('take-over');
+        });
       },
-      (e) => {
-        page.serviceWorker = 'failed: ' + e.message;
-        return false;
-      });
+      () => false);
+  }
+  // The worker is registered once the game is up: its copy of every file then
+  // comes from the browser's cache (checked with the server) rather than
+  // being downloaded a second time beside the game's own downloads.
+  function installOffline() {
+    if (!offlineAllowed() || /^(registering|active)$/.test(page.serviceWorker)) return;
+    const sw = navigator.serviceWorker;
+    page.serviceWorker = 'registering';
+    sw.register('sw.js').then(
+      () => sw.ready.then(() => { page.serviceWorker = 'active'; }),
+      (e) => { page.serviceWorker = 'failed: ' + e.message; });
   }
 
   // ---- the hooks the browser tests read ----
@@ -395,7 +425,7 @@
 
   // A registration that hangs (a network gone quiet) never holds the game back.
   const noLongerThan = (ms, promise) => Promise.race([promise, new Promise((r) => setTimeout(() => r(false), ms))]);
-  noLongerThan(1500, installOffline()).then((handingOver) => {
+  noLongerThan(1500, takeOverByNewerVersion()).then((handingOver) => {
     if (!handingOver) whenAlone(start);
   });
 })();

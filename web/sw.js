@@ -18,9 +18,9 @@ const INDEX = urlOf('index.html');
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE).then((cache) =>
-      // Straight from the server, not from the browser's HTTP cache, so the
-      // copy is the version named above.
-      cache.addAll(FILES.map((f) => new Request(urlOf(f), { cache: 'reload' })))));
+      // The browser's HTTP cache may answer only once the server has said
+      // its copy is current, so the copy is the version named above.
+      cache.addAll(FILES.map((f) => new Request(urlOf(f), { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -202,6 +202,25 @@ async function shot(page, name) {
   return file;
 }
 
+// The colours (r, g, b) of the page as shown at these CSS points, read from a
+// screenshot (a WebGL canvas cannot be read back once it is shown).
+async function pixels(page, points) {
+  const png = (await page.screenshot({ scale: 'css' })).toString('base64');
+  return page.evaluate(
+    async ([b64, pts]) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return pts.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data).slice(0, 3));
+    },
+    [png, points]);
+}
+
 // The save as the page keeps it: the bytes of /save/<name> in IndexedDB.
 async function readSavedFile(page, name = 'game.dat') {
   return page.evaluate(async (fileName) => {
@@ -277,6 +296,7 @@ module.exports = {
   route,
   playRoute,
   shot,
+  pixels,
   readSavedFile,
   writeSavedFile,
   sleep,

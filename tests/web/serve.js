@@ -46,11 +46,21 @@ function serve(root, options = {}) {
       return;
     }
     const ext = path.extname(file);
+    const stat = fs.statSync(file);
+    const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    // Every copy is checked with the server before use; an unchanged file is
+    // answered with its tag alone.
+    const headers = { 'content-type': TYPES[ext] || 'application/octet-stream', 'cache-control': 'no-cache', etag };
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, headers);
+      res.end();
+      sent.push({ path: rel, bytes: 0, status: 304, at: Date.now() });
+      return;
+    }
     let body = fs.readFileSync(file);
-    const headers = { 'content-type': TYPES[ext] || 'application/octet-stream', 'cache-control': 'no-cache' };
     let encoding = null;
     if (!PACKED.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-      const key = file + ':' + fs.statSync(file).mtimeMs;
+      const key = file + ':' + etag;
       if (!gzipped.has(key)) gzipped.set(key, zlib.gzipSync(body, { level: 9 }));
       body = gzipped.get(key);
       encoding = 'gzip';

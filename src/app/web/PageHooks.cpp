@@ -29,6 +29,11 @@ struct Hooks {
   std::array<float, kKept> intervalMs{};
   int count = 0;  // frames recorded (the arrays wrap)
   double lastFrameAt = 0;
+  // Page times (ms since navigation) for the start-up benchmark: the first
+  // frame done, and the launch screen's first frame begun and done.
+  double firstFrameAt = 0;
+  double launchBeganAt = 0;
+  double launchAt = 0;
   std::string out;
   std::array<char, 512> name{};
 };
@@ -82,10 +87,18 @@ void pageFrameDone(double workMs) {
   h.intervalMs[at] = h.lastFrameAt > 0 ? static_cast<float>(now - h.lastFrameAt) : 0.0f;
   h.lastFrameAt = now;
   if (h.count++ == 0) {
+    h.firstFrameAt = now;
     // The first frame is on screen: the page's cover goes.
     EM_ASM({
       if (Module.trailmazeFirstFrame) Module.trailmazeFirstFrame();
     });
+  }
+  if (h.launchAt == 0) {
+    engine::Engine* engine = engine::Engine::current();
+    if (engine && engine->scenes().getScene("Launch") != nullptr) {
+      h.launchAt = now;
+      h.launchBeganAt = now - workMs;
+    }
   }
 }
 
@@ -96,8 +109,10 @@ using app::web::hooks;
 extern "C" {
 
 // {"scene": the screen showing, "frames": frames run, "workMs"/"intervalMs":
-// the last frames' own time and the time between them, "heapBytes": the
-// program's memory, "notice": the system notice showing, or null}.
+// the last frames' own time and the time between them, "firstFrameAt",
+// "launchBeganAt", "launchAt": page times of the first frame and of the
+// launch screen's first frame (0 until then), "heapBytes": the program's
+// memory, "saveInMemoryOnly", "notice": the system notice showing, or null}.
 EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   auto& h = hooks();
   std::string& out = h.out;
@@ -113,6 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   app::web::appendTimes(out, h.workMs, h.count);
   out += ",\"intervalMs\":";
   app::web::appendTimes(out, h.intervalMs, h.count);
+  char times[160];
+  std::snprintf(times, sizeof times,
+                ",\"firstFrameAt\":%.3f,\"launchBeganAt\":%.3f,\"launchAt\":%.3f", h.firstFrameAt,
+                h.launchBeganAt, h.launchAt);
+  out += times;
   out += ",\"heapBytes\":" + std::to_string(emscripten_get_heap_size());
   out += ",\"saveInMemoryOnly\":";
   out += GameHelper::IsSaveInMemoryOnly() ? "true" : "false";
