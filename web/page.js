@@ -348,26 +348,6 @@
   // ---- the offline copy ----
   const offlineAllowed = () => 'serviceWorker' in navigator && window.isSecureContext;
   if (offlineAllowed() && navigator.serviceWorker.controller) page.serviceWorker = 'controlling';
-  // A newer version that finished installing while an older one ran takes
-  // over now, before the game loads, and the page starts again on it, so the
-  // game never mixes files of two versions. Resolves true when it does.
-  function takeOverByNewerVersion() {
-    if (!offlineAllowed()) return Promise.resolve(false);
-    const sw = navigator.serviceWorker;
-    return sw.getRegistration().then(
-      (reg) => {
-        if (!reg || !reg.waiting || !sw.controller) return false;
-        page.serviceWorker = 'updating';
-        return new Promise((resolve) => {
-          sw.addEventListener('controllerchange', () => {
-            location.reload();
-            resolve(true);
-          });
-          reg.waiting.postMessage('take-over');
-        });
-      },
-      () => false);
-  }
   // The worker is registered once the game is up: its copy of every file then
   // comes from the browser's cache (checked with the server) rather than
   // being downloaded a second time beside the game's own downloads.
@@ -423,9 +403,5 @@
     flush: flushSave,
   };
 
-  // A registration that hangs (a network gone quiet) never holds the game back.
-  const noLongerThan = (ms, promise) => Promise.race([promise, new Promise((r) => setTimeout(() => r(false), ms))]);
-  noLongerThan(1500, takeOverByNewerVersion()).then((handingOver) => {
-    if (!handingOver) whenAlone(start);
-  });
+  whenAlone(start);
 })();

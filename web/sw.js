@@ -1,8 +1,9 @@
 // The offline copy: every file of this version of the game is kept in a
 // cache of its own, named by a hash of the files, and served from there. A new
-// version installs beside the old one, waits until the page asks it to take
-// over (a page that is starting, before it loads the game) or until no page of
-// the old version is open, and then deletes the older caches.
+// version installs beside the old one and takes over as soon as it has every
+// file, deleting the older caches; a page already playing goes on with what
+// it loaded (the game fetches nothing once it has started), and the next
+// start is the new version's.
 'use strict';
 
 // Filled in when the page is put together: the files and their hash.
@@ -17,10 +18,12 @@ const INDEX = urlOf('index.html');
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
-    caches.open(CACHE).then((cache) =>
-      // The browser's HTTP cache may answer only once the server has said
-      // its copy is current, so the copy is the version named above.
-      cache.addAll(FILES.map((f) => new Request(urlOf(f), { cache: 'no-cache' })))));
+    caches.open(CACHE)
+      .then((cache) =>
+        // The browser's HTTP cache may answer only once the server has said
+        // its copy is current, so the copy is the version named above.
+        cache.addAll(FILES.map((f) => new Request(urlOf(f), { cache: 'no-cache' }))))
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -29,10 +32,6 @@ self.addEventListener('activate', (event) => {
       .then((names) => Promise.all(
         names.filter((n) => n.startsWith('trailmaze-') && n !== CACHE).map((n) => caches.delete(n))))
       .then(() => self.clients.claim()));
-});
-
-self.addEventListener('message', (event) => {
-  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('fetch', (event) => {

@@ -90,6 +90,8 @@ describe('bad input in the browser', () => {
     const s = await h.state(page);
     assert.equal(s.notice, null);
     assert.equal(decodeSave(await h.readSavedFile(page)).coin, 777);
+    // Everything the game ships came with it: no message about missing files.
+    assert.deepEqual(browser.logs.filter((l) => /missing/.test(l)), []);
   });
 
   for (const kind of ['truncated', 'tampered', 'other_key', 'empty', 'not_base64', 'clear_json']) {
@@ -104,10 +106,14 @@ describe('bad input in the browser', () => {
         await page.waitForTimeout(500);
         await h.shot(page, 'bad_01_damaged_save_notice');
       }
-      await page.evaluate(() => window.trailmaze.flush());
-      await page.waitForTimeout(300);
-      const files = await h.readSavedFile(page, '*');
-      const aside = files.filter((f) => /^\/save\/game\.dat\.unreadable-/.test(f));
+      // The page writes the kept copy and the fresh save out as they are made.
+      let files = [];
+      let aside = [];
+      for (let i = 0; i < 50 && aside.length === 0; i++) {
+        await page.waitForTimeout(100);
+        files = await h.readSavedFile(page, '*');
+        aside = files.filter((f) => /^\/save\/game\.dat\.unreadable-/.test(f));
+      }
       assert.equal(aside.length, 1, `files: ${files}`);
       assert.equal(await h.readSavedFile(page, aside[0].slice('/save/'.length)), bad);
       assert.equal(decodeSave(await h.readSavedFile(page)).coin, 100);
@@ -115,13 +121,16 @@ describe('bad input in the browser', () => {
   }
 
   it('storage that refuses writes gives one notice and play goes on in memory', async () => {
-    const page = browser.page;
-    await plantSave(page, server.url, null);
-    const cdp = await browser.context.newCDPSession(page);
+    // A browser of its own: one the site has been granted lasting storage in
+    // keeps to its grant rather than to the quota set here.
+    const own = await h.openBrowser('phone');
+    const page = own.page;
+    const cdp = await own.context.newCDPSession(page);
     const origin = server.url.replace(/\/$/, '');
-    // A quota of one byte: every write IndexedDB is asked for is refused.
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
     try {
+      await page.goto(server.url + 'no-game-here');
+      // A quota of one byte: every write IndexedDB is asked for is refused.
+      await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
       await page.goto(server.url);
       const s = await h.waitState(page, (st) => st.notice && /cannot be saved/.test(st.notice), 'the notice about the storage');
       assert.ok(s.page.storage.refused);
@@ -129,18 +138,19 @@ describe('bad input in the browser', () => {
       await h.shot(page, 'bad_02_storage_refused_notice');
       // Play goes on: the menus answer, the game saves in memory, and the
       // notice does not come back with every save.
-      const fingers = await h.Fingers.of(browser);
+      const fingers = await h.Fingers.of(own);
       await h.waitScene(page, 'Launch', 15000);
-      await h.tapNamed(browser, fingers, 'LaunchViewController/startButton');
+      await h.tapNamed(own, fingers, 'LaunchViewController/startButton');
       await h.find(page, 'MazeTypeSelectViewController/grid');
       await h.waitState(page, (st) => !st.notice, 'the notice to go', 15000);
-      await page.evaluate(() => window.trailmaze.flush());
+      await h.tapNamed(own, fingers, 'MazeTypeSelectViewController/grid');
+      await h.find(page, 'StageSelectViewController/Stage_1');
       await page.waitForTimeout(1000);
       const later = await h.state(page);
       assert.equal(later.notice, null);
       assert.equal(later.page.phase, 'running');
     } finally {
-      await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+      await own.close();
     }
   });
 

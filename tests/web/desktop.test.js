@@ -34,7 +34,10 @@ describe('a desktop window (1280 x 800, mouse and keys)', () => {
     // its buttons lie in the middle band, the bars beside it are the page's dark.
     assert.ok(start.x > 390 && start.x < 890, `start button at ${start.x}`);
     const [left, right, middle] = await h.pixels(page, [[100, 400], [1180, 400], [640, 60]]);
-    const bars = { left, right, middle, size: await page.evaluate(() => [canvas.width, canvas.height]) };
+    const bars = { left, right, middle, size: await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height];
+    }) };
     assert.deepEqual(bars.size, [1280, 800]);
     assert.deepEqual(bars.left, bars.right);
     assert.ok(bars.left.every((v) => v < 30), `bars ${bars.left}`);
@@ -53,21 +56,22 @@ describe('a desktop window (1280 x 800, mouse and keys)', () => {
     await page.waitForTimeout(1500);
     await h.shot(page, 'desktop_02_level_1_cleared');
     await click('GameClearLayer/nextButton');
-    await page.waitForTimeout(300);
+    await h.dismissAd(browser, mouse);
     await h.find(page, 'GridPlayer');
     await page.waitForTimeout(300);
     await h.playRoute(browser, h.route('grid', 2), { keys: true });
     await h.find(page, 'GameClearLayer/listButton', 10000);
     await page.waitForTimeout(1500);
     await h.shot(page, 'desktop_03_level_2_cleared');
-    const save = await waitForSave(page, (s) => records(s, 'grid')[1]);
-    assert.equal(records(save, 'grid')[0].score, 3);
+    const save = await waitForSave(page, (s) => records(s, 'grid')[2]);
     assert.equal(records(save, 'grid')[1].score, 3);
+    assert.equal(records(save, 'grid')[2].score, 3);
     assert.equal(save.coin, 160);
   });
 
   it('steps back through the screens with Escape', async () => {
     await click('GameClearLayer/listButton');
+    await h.dismissAd(browser, mouse);
     await h.find(page, 'StageSelectViewController/Stage_1');
     await page.keyboard.press('Escape');
     await h.find(page, 'MazeTypeSelectViewController/grid');

@@ -92,7 +92,12 @@ async function find(page, name, timeoutMs = 10000) {
     if (at) return at;
     await page.waitForTimeout(50);
   }
-  throw new Error(`${name} is not drawn after ${timeoutMs} ms`);
+  // What was on screen instead, for whoever reads the failure.
+  const dir = path.join(os.tmpdir(), 'tm-web-failures');
+  fs.mkdirSync(dir, { recursive: true });
+  const file = path.join(dir, `${Date.now()}-${name.replace(/\W+/g, '_')}.png`);
+  await page.screenshot({ path: file, scale: 'css' }).catch(() => {});
+  throw new Error(`${name} is not drawn after ${timeoutMs} ms (the screen then: ${file})`);
 }
 
 // Real touches through the DevTools protocol: the page sees touchstart,
@@ -157,6 +162,22 @@ class Mouse {
 
 async function tapNamed(browser, hand, name) {
   await hand.tap(await find(browser.page, name));
+}
+
+// An advertisement card that came up between screens is closed as a player
+// would: its close button once it shows (after the card's countdown).
+async function dismissAd(browser, hand, timeoutMs = 20000) {
+  const page = browser.page;
+  const until = Date.now() + timeoutMs;
+  await page.waitForTimeout(600);
+  while (Date.now() < until) {
+    const card = await page.evaluate(() => window.trailmaze.find('HouseAdCanvas')).catch(() => null);
+    if (!card) return;
+    const close = await page.evaluate(() => window.trailmaze.find('HouseAdCanvas/closeButton')).catch(() => null);
+    if (close) await hand.tap(close);
+    await page.waitForTimeout(500);
+  }
+  throw new Error('the advertisement card did not close');
 }
 
 // A level's swipes as the route tool prints them ("swipe DEGREES" clockwise
@@ -293,6 +314,7 @@ module.exports = {
   Fingers,
   Mouse,
   tapNamed,
+  dismissAd,
   route,
   playRoute,
   shot,

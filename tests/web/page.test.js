@@ -8,7 +8,32 @@ const os = require('os');
 const path = require('path');
 const h = require('./harness');
 const { serve } = require('./serve');
-const { finish } = require('../../tools/web/finish_page');
+
+// A new version's name in the offline copy's worker, as the build gives one
+// to every build that changes a file.
+function stampAgain(swPath) {
+  const version = 'next' + Date.now().toString(16);
+  const sw = fs.readFileSync(swPath, 'utf8');
+  const stamped = sw.replace(/^const VERSION = '[^']*';$/m, `const VERSION = '${version}';`);
+  assert.notEqual(stamped, sw, 'the worker has no version to change');
+  fs.writeFileSync(swPath, stamped);
+  return version;
+}
+
+// Polls `fn` in the page until it gives something true.
+async function until(page, fn, arg, timeoutMs, what) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (await page.evaluate(fn, arg).catch(() => false)) return;
+    await page.waitForTimeout(250);
+  }
+  const seen = await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    const st = (w) => w && w.state;
+    return { caches: await caches.keys(), active: st(reg.active), waiting: st(reg.waiting), page: window.trailmaze.state.page.serviceWorker };
+  }).catch((e) => e.message);
+  throw new Error(`waiting for ${what}: timed out (${JSON.stringify(seen)})`);
+}
 
 describe('the page', () => {
   let server;
@@ -90,20 +115,21 @@ describe('the page', () => {
       assert.equal(cachesBefore.length, 1);
 
       fs.appendFileSync(path.join(dir, 'trailmaze.js'), '\n// the next version\n');
-      const { version } = finish(dir);
+      const version = stampAgain(path.join(dir, 'sw.js'));
       assert.ok(!cachesBefore[0].endsWith(version));
-      // The browser finds the new worker on a visit; it installs beside the
-      // running version and takes over at the next start.
-      await page.reload();
-      await page.waitForFunction(async () => {
-        const reg = await navigator.serviceWorker.getRegistration();
-        return !!(reg && reg.waiting);
-      }, null, { timeout: 20000 }).catch(() => {});
+      // The browser finds the new worker when it checks for one (asked here
+      // at once rather than at its own time); it installs beside the running
+      // version, takes over once it has every file and deletes the old copy.
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((reg) => reg.update()));
+      await until(page, (v) => caches.keys().then((k) => k.length === 1 && k[0].endsWith(v)), version, 60000,
+        'the old offline copy to go');
+      // The page playing went on undisturbed; the next start is the new version.
+      assert.equal((await h.state(page)).page.phase, 'running');
       await page.reload();
       await h.waitScene(page, 'Launch', 30000);
-      await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0].endsWith(v)), version, { timeout: 20000 });
+      // What the page is served now is the new version's.
       const program = await page.evaluate(() => fetch('trailmaze.js').then((r) => r.text()));
-      assert.match(program, /the next version/);
+      assert.ok(program.includes('// the next version'), `the old program is served (${program.length} bytes)`);
     } finally {
       await other.close();
       await copy.close();

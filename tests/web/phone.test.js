@@ -87,9 +87,8 @@ describe('a phone (390 x 844 CSS px at pixel ratio 3, touch)', () => {
     await page.waitForTimeout(1500); // the stars pop and the coins count up
     await h.shot(page, 'phone_08_level_1_cleared');
 
-    await page.evaluate(() => window.trailmaze.flush());
-    const save = await waitForSave(page, (s) => records(s, 'grid')[0]);
-    assert.equal(records(save, 'grid')[0].score, 3);
+    const save = await waitForSave(page, (s) => records(s, 'grid')[1]);
+    assert.equal(records(save, 'grid')[1].score, 3);
     assert.equal(save.coin, 130);
   });
 
@@ -101,7 +100,7 @@ describe('a phone (390 x 844 CSS px at pixel ratio 3, touch)', () => {
     await h.shot(page, 'phone_09_reloaded_launch');
     const save = decodeSave(await h.readSavedFile(page));
     assert.equal(save.coin, 130);
-    assert.equal(records(save, 'grid')[0].score, 3);
+    assert.equal(records(save, 'grid')[1].score, 3);
     await tap('LaunchViewController/startButton');
     await tap('MazeTypeSelectViewController/grid');
     await h.find(page, 'StageSelectViewController/Stage_2');
@@ -128,10 +127,10 @@ describe('a phone (390 x 844 CSS px at pixel ratio 3, touch)', () => {
       await h.find(page, 'GameClearLayer/listButton', 10000);
       await page.waitForTimeout(1500);
       await h.shot(page, file);
-      await page.evaluate(() => window.trailmaze.flush());
-      const save = await waitForSave(page, (s) => records(s, kind)[0]);
-      assert.equal(records(save, kind)[0].score, 3);
+      const save = await waitForSave(page, (s) => records(s, kind)[1]);
+      assert.equal(records(save, kind)[1].score, 3);
       await tap('GameClearLayer/listButton');
+      await h.dismissAd(browser, fingers);
     });
   }
 

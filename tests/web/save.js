@@ -35,7 +35,7 @@ function encodeSave(json) {
 }
 
 // The cleared levels of a kind ("grid", "hex", "circular") as the save
-// holds them: {level index: record with its score (stars)}.
+// holds them: {level number (from 1): record with its score (stars)}.
 function records(save, kind) {
   const stage = (save.stages || {})[kind] || {};
   return stage.completed_stage || {};

@@ -1,7 +1,9 @@
 #!/usr/bin/env node
 // Draws the page's home-screen icons from packaging/trailmaze.svg with the
-// browser the tests use, into web/icons/ (the PNGs are kept in the
-// repository; run this again when the picture changes).
+// browser the tests use, into web/icons/, beside a copy of the picture
+// itself, and copies the splash's emblem for the page's first paint
+// (web/emblem.svg). The results are kept in the repository: run this again
+// when either picture changes.
 //   node tools/web/make_icons.js
 'use strict';
 const fs = require('fs');
@@ -27,6 +29,8 @@ const ICONS = [
 
 (async () => {
   fs.mkdirSync(out, { recursive: true });
+  fs.writeFileSync(path.join(out, 'icon.svg'), svg);
+  fs.copyFileSync(path.join(root, 'assets', 'menus', 'emblem.svg'), path.join(root, 'web', 'emblem.svg'));
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs(), headless: true });
   const page = await browser.newPage({ deviceScaleFactor: 1 });
   for (const [name, size, bg, share] of ICONS) {

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/services/Services.h"
+#include "engine/web/WebStorage.h"
 
 namespace app::web {
 
@@ -42,6 +43,10 @@ Hooks& hooks() {
   static Hooks h;
   return h;
 }
+
+// Saves go to the browser's storage from the first write on, before main
+// runs (this also brings the storage's code into the program).
+[[maybe_unused]] const bool kSavesKept = (engine::web::keepSavesInBrowser(), true);
 
 void appendEscaped(std::string& out, const std::string& text) {
   out += '"';
