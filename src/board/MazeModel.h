@@ -20,8 +20,8 @@ inline constexpr int kWallCount = 8;
 
 // One cell: where it is and which of its walls are open.
 struct ModelCell {
-  int x = 0;  // column (rectangular, from 1) or place in its row (hexagonal, from 0)
-  int y = 0;  // row (rectangular from 1, hexagonal from 0)
+  int x = 0;               // column (rectangular, from 1) or place in its row (hexagonal, from 0)
+  int y = 0;               // row (rectangular from 1, hexagonal from 0)
   int radius = 0;          // circular: ring, from 1
   float angle = 0.0f;      // circular: sector start, degrees clockwise from up
   float thetaUnit = 0.0f;  // circular: sector width
