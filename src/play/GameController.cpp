@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "foundation/DateHelper.h"
 #include "foundation/Localized.h"
 #include "hints/HintLine.h"
@@ -125,7 +124,7 @@ void GameController::onDisable() {
     countDownTimer.pause();
     progressBar->fillAmount = 1.0f;
     fill_ = 1.0f;
-    SetStars(true);
+    SetStars();
     if (timerText) timerText->setText(DateHelper::SecToDigitalClock(_sec));
   }
   setMaze_.stop();
@@ -385,7 +384,7 @@ void GameController::InitGame() {
   if (progressBar) progressBar->fillAmount = 1.0f;
   pauseReasons_ &= ~(kLoading | kCleared);
   ApplyPause();
-  SetStars(true);
+  SetStars();
 }
 
 void GameController::RefreshMaze() {
@@ -429,12 +428,6 @@ void GameController::InitButtonEvent() {
     clearButton->onClick = [this] {
       if (clearLayer) clearLayer->Show(10, 99, _score, 50, 0.0f);
     };
-  if (generateButton) generateButton->onClick = [this] { setMaze_ = startRoutine(SetMaze()); };
-  if (gameIdxSlider)
-    gameIdxSlider->onValueChanged = [this](float v) {
-      if (gameIdxText) gameIdxText->setText(std::to_string(static_cast<int>(v)));
-      gameIdx = static_cast<int>(v);
-    };
 }
 
 void GameController::MoveCenter() {
@@ -454,7 +447,6 @@ void GameController::MoveCenter() {
 }
 
 void GameController::OnHintButton() {
-  Player* p = CurrentPlayer();
   auto hintAtToken = [&] {
     if (!hintLine || !player) return;
     const engine::Vec3 at = player->transform().position();
@@ -473,7 +465,6 @@ void GameController::OnHintButton() {
     if (navBar) navBar->CountTo(data.Coin, LevelRules::kCoinCountSeconds);
     return;
   }
-  (void)p;
   if (rewardLayer) rewardLayer->Show();
   isShowingRewaredAd = true;
 }
@@ -516,7 +507,7 @@ void GameController::FadeStar(int i) {
   starFade_[i] = engine::Tween::to(this, star->color, unstarColor, 0.1f);
 }
 
-void GameController::SetStars(bool) {
+void GameController::SetStars() {
   engine::ui::Image* stars[3] = {star_0, star_1, star_2};
   for (int i = 0; i < 3; ++i) {
     starFade_[i].kill();
@@ -653,7 +644,6 @@ void GameController::OnEvent(const AdEvent& e) {
 }
 
 void GameController::OnEvent(const SettingsEvent& e) {
-  Player* p = CurrentPlayer();
   switch (e.state) {
     case SettingsEvent::State::LineColorChange:
       if (maze) maze->ChangeLineColor();
@@ -679,7 +669,6 @@ void GameController::OnEvent(const SettingsEvent& e) {
     default:
       break;
   }
-  (void)p;
 }
 
 // ---------------------------------------------------------------- clear, next
