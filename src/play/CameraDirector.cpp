@@ -227,8 +227,9 @@ void CameraDirector::Refit() {
   const float ppu = screen.y / (2 * size);
   const Vec2 offset = fitMiddle_ - screen * 0.5f;
   Place({world - offset * (1 / ppu), size});
-  if (gestures) gestures->lastCameraSize = std::clamp(lastSize / old.size * fresh.size,
-                                                      0.1f * fresh.size, fresh.size);
+  if (gestures)
+    gestures->lastCameraSize =
+        std::clamp(lastSize / old.size * fresh.size, 0.1f * fresh.size, fresh.size);
 }
 
 // ------------------------------------------------------------ moves
@@ -321,8 +322,8 @@ void CameraDirector::KeepReadable() {
     PlaceArrows(more);
   }
   if (target_)
-    SetScale(target_, targetBase_ *
-                          Boost(SpriteWidth(target_) * targetBase_, ppu, kMinTokenSize * unit));
+    SetScale(target_,
+             targetBase_ * Boost(SpriteWidth(target_) * targetBase_, ppu, kMinTokenSize * unit));
 }
 
 // Arrows drawn `more` times larger stay as near the token's body as before:
@@ -347,14 +348,19 @@ void CameraDirector::KeepOverviewClear() {
     return;
   }
   const float ppu = ScreenSize().y / (2 * mainCamera->orthographicSize);
-  auto onScreen = [&](const engine::GameObject* go, float width) {
+  // Only what the player sees of them counts (not what is under the bars).
+  const Rect open = OpenArea();
+  std::vector<Rect> keepClear;
+  auto keep = [&](const engine::GameObject* go, float width) {
     const Vec2 c = mainCamera->worldToScreenPoint(go->transform().position().xy());
     const float h = 0.5f * width * ppu;
-    return Rect{c.x - h, c.y - h, 2 * h, 2 * h};
+    const Vec2 lo{std::max(c.x - h, open.x), std::max(c.y - h, open.y)};
+    const Vec2 hi{std::min(c.x + h, open.x + open.width), std::min(c.y + h, open.y + open.height)};
+    if (lo.x < hi.x && lo.y < hi.y) keepClear.push_back(Rect::fromMinMax(lo, hi));
   };
-  std::vector<Rect> keepClear{onScreen(token_, SpriteWidth(player_->body) * tokenBoost_)};
+  keep(token_, SpriteWidth(player_->body) * tokenBoost_);
   if (target_ && target_->activeInHierarchy())
-    keepClear.push_back(onScreen(target_, SpriteWidth(target_) * target_->transform().localScale().x));
+    keep(target_, SpriteWidth(target_) * target_->transform().localScale().x);
   auto clear = [&](int corner) {
     const Rect r = gestures->MinimapRectAt(corner);
     if (r.width <= 0) return true;  // not measured yet

@@ -31,10 +31,10 @@ class Player;
 class CameraDirector {
  public:
   // Sizes in canvas units (a canvas is 3120 units high, whatever the screen).
-  static constexpr float kMargin = 40.0f;         // between the board and the free area's edges
-  static constexpr float kMinTokenSize = 84.0f;   // the token and the target, at the least
-  static constexpr float kMinArrowSize = 34.0f;   // one of the token's arrows, at the least
-  static constexpr float kFollowSeconds = 0.3f;   // the camera trails the token by this much
+  static constexpr float kMargin = 40.0f;        // between the board and the free area's edges
+  static constexpr float kMinTokenSize = 84.0f;  // the token and the target, at the least
+  static constexpr float kMinArrowSize = 34.0f;  // one of the token's arrows, at the least
+  static constexpr float kFollowSeconds = 0.3f;  // the camera trails the token by this much
   static constexpr float kCameraZ = -10.0f;
 
   struct View {
@@ -105,8 +105,8 @@ class CameraDirector {
 
   engine::Bounds2 board_;
   View home_;
-  engine::Vec2 fittedFor_;   // the screen size of the fit
-  engine::Vec2 fitMiddle_;   // the fit area's middle then (pixels)
+  engine::Vec2 fittedFor_;  // the screen size of the fit
+  engine::Vec2 fitMiddle_;  // the fit area's middle then (pixels)
   // The return to the fitted view.
   float returnLeft_ = 0, returnTotal_ = 0;
   View returnFrom_;

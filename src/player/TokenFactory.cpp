@@ -78,6 +78,7 @@ GameObject* Arrow(GameObject* container, const char* name, float deg, const Look
   const std::vector<Vec2> chevron{{0, 0.55f}, {0.6f, -0.2f},   {0.3f, -0.35f},
                                   {0, 0.05f}, {-0.3f, -0.35f}, {-0.6f, -0.2f}};
   std::vector<Vec2> rim;
+  rim.reserve(chevron.size());
   for (Vec2 p : chevron) rim.push_back(Vec2{p.x * 1.3f, (p.y + 0.05f) * 1.3f - 0.05f});
   engine::shapes::addPolygon(m, rim, engine::Color::rgb255(26, 19, 48, 230));
   engine::shapes::addPolygon(m, chevron, engine::Color::rgb255(253, 211, 101));

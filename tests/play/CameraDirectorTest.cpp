@@ -21,7 +21,9 @@ struct CameraDirectorTest : playtest::PlayFixture {
   CameraDirector& director() { return gc()->cameraDirector; }
   engine::Camera& cam() { return *gc()->mainCamera; }
   float ppu() { return static_cast<float>(eng.screen().height) / (2 * cam().orthographicSize); }
-  float canvasUnit() { return static_cast<float>(eng.screen().height) / engine::Canvas::MAX_HEIGHT; }
+  float canvasUnit() {
+    return static_cast<float>(eng.screen().height) / engine::Canvas::MAX_HEIGHT;
+  }
 
   void open(MazeKind kind, int idx, int w = 1080, int h = 2340) {
     eng.screen().width = w;
@@ -78,7 +80,7 @@ TEST_F(CameraDirectorTest, TheFitShowsTheBoardAsLargeAsTheAreaHoldsCentredInIt) 
            Case{box(-2, -2.5f, 2, 2.5f), {30, 300, 1020, 1500}, {1080, 2340}},  // held by the width
            Case{box(-10, -16, 10, 16), {30, 300, 1020, 1500}, {1080, 2340}},    // by the height
            Case{box(1, 3, 9, 4), {0, 0, 1080, 2340}, {1080, 2340}},             // off the origin
-           Case{box(-5, -5, 5, 5), {400, 60, 1300, 900}, {2340, 1080}},         // a landscape screen
+           Case{box(-5, -5, 5, 5), {400, 60, 1300, 900}, {2340, 1080}},  // a landscape screen
        }) {
     const CameraDirector::View v = CameraDirector::FitView(c.board, c.area, c.screen);
     ASSERT_GT(v.size, 0);
@@ -101,11 +103,11 @@ TEST_F(CameraDirectorTest, AtStartTheWholeBoardTheTokenAndTheTargetAreClearOfThe
     int idx;
     int w, h;
   };
-  for (const Case& c : {Case{MazeKind::Grid, 189, 1080, 2340}, Case{MazeKind::Hex, 179, 1080, 2340},
-                        Case{MazeKind::Circular, 149, 1080, 2340},
-                        Case{MazeKind::Grid, 0, 1080, 2340}, Case{MazeKind::Grid, 189, 1080, 1728},
-                        Case{MazeKind::Circular, 149, 1080, 1728},
-                        Case{MazeKind::Hex, 179, 2340, 1080}}) {
+  for (const Case& c :
+       {Case{MazeKind::Grid, 189, 1080, 2340}, Case{MazeKind::Hex, 179, 1080, 2340},
+        Case{MazeKind::Circular, 149, 1080, 2340}, Case{MazeKind::Grid, 0, 1080, 2340},
+        Case{MazeKind::Grid, 189, 1080, 1728}, Case{MazeKind::Circular, 149, 1080, 1728},
+        Case{MazeKind::Hex, 179, 2340, 1080}}) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " level " << c.idx + 1 << " on "
                                     << c.w << "x" << c.h);
     open(c.kind, c.idx, c.w, c.h);

@@ -15,7 +15,6 @@
 #include "player/Player.h"
 
 using engine::Bounds2;
-using engine::Vec2;
 
 MinimapCard* MinimapCard::Make(engine::GameObject* parent, GestureController* gestures) {
   engine::GameObject* go = engine::GameObject::create("MinimapCard", parent);
