@@ -186,7 +186,8 @@ TEST(MazeModel, CircularRunsKeepTheRingRules) {
     ASSERT_EQ(run.steps.size(), 1u);
     EXPECT_EQ(run.end, RunEnd::TwoWaysOn);
     const ModelCell& c = f.model.cell(f.At(2, 0));
-    const bm::Vec2f mid = MazeGeometry::CellMoveCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
+    const bm::Vec2f mid =
+        MazeGeometry::CellMoveCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
     EXPECT_FLOAT_EQ(run.steps[0].point.x, mid.x);
     EXPECT_FLOAT_EQ(run.steps[0].point.y, mid.y);
     // Outwards, each of the two is a move of its own; a plain "up" takes
