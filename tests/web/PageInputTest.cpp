@@ -13,10 +13,10 @@ TEST(PagePixels, DrawableFollowsPixelRatioAndRounds) {
     double w, h, ratio;
     DrawableSize want;
   } cases[] = {
-      {390, 844, 3, {1170, 2532}},    // a phone
+      {390, 844, 3, {1170, 2532}},          // a phone
       {412.5, 915.3, 2.625, {1083, 2403}},  // fractional CSS size and ratio
       {800, 600, 1, {800, 600}},
-      {0, 0, 2, {1, 1}},  // a canvas not laid out yet still has a pixel
+      {0, 0, 2, {1, 1}},        // a canvas not laid out yet still has a pixel
       {100, 50, 0, {100, 50}},  // no ratio reported: one
   };
   for (const Case& c : cases) {

@@ -29,7 +29,7 @@ TEST(PageOptions, AddressToCommandLine) {
       {"?level=circular-200&log", "[--level circular 200][--log]"},
       // A kind is checked later, by the command line: it comes through whole.
       {"?level=grid", "[--level grid]"},
-      {"?level=%67rid-1", "[--level grid 1]"},  // URL-encoded
+      {"?level=%67rid-1", "[--level grid 1]"},            // URL-encoded
       {"?utm_source=x&lang=en&fbclid=y", "[--lang en]"},  // others' parameters are left alone
       {"?lang=&offline", "[--lang ][--offline]"},
   };

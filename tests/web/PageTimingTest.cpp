@@ -10,9 +10,9 @@ using engine::web::FramePacer;
 namespace {
 struct Shown {
   int frames = 0;
-  bool doubled = false;     // never more than one game frame per display frame
-  double longestGap = 0;    // seconds between game frames
-  double reportedSum = 0;   // the elapsed times handed to the game
+  bool doubled = false;    // never more than one game frame per display frame
+  double longestGap = 0;   // seconds between game frames
+  double reportedSum = 0;  // the elapsed times handed to the game
 };
 
 // Ten seconds of display frames at `hz`, each off by up to `jitter` seconds.
@@ -39,8 +39,8 @@ Shown display(double hz, double jitter, double seconds = 10) {
 TEST(FramePacer, SixtyGameFramesASecondOnFastDisplays) {
   struct Case {
     double hz, jitter;
-  } cases[] = {{60, 0}, {60, 0.0015}, {59.94, 0}, {75, 0}, {90, 0}, {120, 0}, {120, 0.001},
-               {144, 0}, {240, 0}};
+  } cases[] = {{60, 0},  {60, 0.0015}, {59.94, 0}, {75, 0}, {90, 0},
+               {120, 0}, {120, 0.001}, {144, 0},   {240, 0}};
   for (const Case& c : cases) {
     const Shown r = display(c.hz, c.jitter);
     EXPECT_NEAR(r.frames, std::min(60.0, c.hz) * 10, 2) << c.hz << " Hz";

@@ -2,12 +2,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/services/Resources.h"
@@ -84,7 +84,8 @@ TEST(PngFile, ADecoderReadsBackEveryPixel) {
     ASSERT_EQ(s->h, h);
     int wrong = 0;
     for (int y = 0; y < h; ++y) {
-      const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+      const auto* row =
+          static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
       for (int x = 0; x < w * 4; ++x) wrong += row[x] != px[(static_cast<size_t>(y) * w * 4) + x];
     }
     SDL_FreeSurface(s);

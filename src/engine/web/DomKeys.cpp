@@ -27,12 +27,15 @@ Key keyFromDom(std::string_view key, std::string_view code) {
   };
   // Old names some browsers still send ("Up", "Esc") beside the standard ones.
   static constexpr Named kNamed[] = {
-      {"ArrowUp", Key::Up},       {"Up", Key::Up},          {"ArrowDown", Key::Down},
-      {"Down", Key::Down},        {"ArrowLeft", Key::Left}, {"Left", Key::Left},
-      {"ArrowRight", Key::Right}, {"Right", Key::Right},    {"Escape", Key::Back},
-      {"Esc", Key::Back},         {"BrowserBack", Key::Back}, {"GoBack", Key::Back},
-      {"Enter", Key::Enter},      {" ", Key::Space},        {"Spacebar", Key::Space},
-      {"Tab", Key::Tab},          {"Backspace", Key::Backspace},
+      {"ArrowUp", Key::Up},          {"Up", Key::Up},
+      {"ArrowDown", Key::Down},      {"Down", Key::Down},
+      {"ArrowLeft", Key::Left},      {"Left", Key::Left},
+      {"ArrowRight", Key::Right},    {"Right", Key::Right},
+      {"Escape", Key::Back},         {"Esc", Key::Back},
+      {"BrowserBack", Key::Back},    {"GoBack", Key::Back},
+      {"Enter", Key::Enter},         {" ", Key::Space},
+      {"Spacebar", Key::Space},      {"Tab", Key::Tab},
+      {"Backspace", Key::Backspace},
   };
   for (const Named& n : kNamed)
     if (key == n.name) return n.key;

@@ -440,9 +440,9 @@ void WebRenderer::drawKept() {
                               reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
         glBindTexture(GL_TEXTURE_2D, op.gl);
         const std::size_t size = op.wideIndices ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
-        glDrawElements(GL_TRIANGLES, op.indexCount,
-                       op.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(op.firstIndex) * size));
+        glDrawElements(
+            GL_TRIANGLES, op.indexCount, op.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+            reinterpret_cast<const void*>(static_cast<std::size_t>(op.firstIndex) * size));
         break;
       }
     }
@@ -596,7 +596,8 @@ bool WebRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& h
   rgba.resize(up.size());
   const size_t row = static_cast<size_t>(w) * 4;
   for (int r = 0; r < h; ++r)
-    std::memcpy(&rgba[static_cast<size_t>(r) * row], &up[static_cast<size_t>(h - 1 - r) * row], row);
+    std::memcpy(&rgba[static_cast<size_t>(r) * row], &up[static_cast<size_t>(h - 1 - r) * row],
+                row);
   width = w;
   height = h;
   return true;

@@ -122,8 +122,8 @@ class WebRenderer : public Renderer {
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   std::vector<std::uint32_t> wideIndices_;
-  bool hold_ = false;         // a picture this frame uses is still decoding
-  bool startedFrame_ = false; // the frame's bars and background were drawn
+  bool hold_ = false;          // a picture this frame uses is still decoding
+  bool startedFrame_ = false;  // the frame's bars and background were drawn
   bool clipped_ = false;
   PixelRect clip_;
 
@@ -132,7 +132,7 @@ class WebRenderer : public Renderer {
   long frameCount_ = 0;
   long heldFrames_ = 0, shownFrames_ = 0;
   std::unordered_map<TextureId, Tex> textures_;
-  std::map<std::string, TextureId> pictures_;  // "path@WxH"
+  std::map<std::string, TextureId> pictures_;        // "path@WxH"
   std::unordered_map<unsigned, TextureId> textIds_;  // text's GL texture -> id
 };
 
