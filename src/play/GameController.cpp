@@ -110,6 +110,7 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
+  cameraDirector.owner = this;
   cameraDirector.mainCamera = mainCamera;
   cameraDirector.minimapCamera = minimapCamera;
   cameraDirector.gestures = gestureController;
@@ -351,8 +352,8 @@ float GameController::ScreenRatio() const {
                           : 2.0f;
 }
 
-void GameController::update(float dt) {
-  cameraDirector.Update(dt);
+void GameController::update(float) {
+  cameraDirector.Update();
 }
 
 void GameController::InitGame() {
