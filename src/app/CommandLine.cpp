@@ -50,7 +50,7 @@ std::string usageText(const ProgramInfo& program) {
   if (scenes) {
     text += "  --scene NAME       open a developer screen instead of the game:\n";
     for (const auto& [name, about] : program.scenes)
-      text += "                       " + name + ": " + about + "\n";
+      text.append("                       ").append(name).append(": ").append(about).append("\n");
   }
   text +=
       "  --help             show this text and quit\n"
@@ -180,7 +180,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
         known = known || name == value;
         names += (names.empty() ? "" : " or ") + name;
       }
-      if (!known) return fail("--scene wants " + names + ", not \"" + value + "\"");
+      if (!known) return fail("--scene wants " + names + ", not \"" + value.append("\""));
       o.scene = value;
     } else if (opt == "--seed") {
       std::uint64_t n = 0;

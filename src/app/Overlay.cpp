@@ -333,7 +333,8 @@ void Overlay::layoutCard(engine::Renderer& r, int w, int h) {
   c.barBack->gameObject()->setActive(!interstitial);
   c.barFill->gameObject()->setActive(!interstitial);
   if (interstitial) {
-    const float side = static_cast<float>(s * 3 / 2);
+    const int wholeSide = s * 3 / 2;  // whole pixels, as the button's box
+    const auto side = static_cast<float>(wholeSide);
     place(c.close->gameObject(), static_cast<float>(w - s * 2), static_cast<float>(s), side, side,
           fh);
     place(c.closeMark->gameObject(), 0, 0, side, side, side);
@@ -350,7 +351,8 @@ void Overlay::layoutCard(engine::Renderer& r, int w, int h) {
     }
     return;
   }
-  const float sw = static_cast<float>(s * 7 / 2), sh = static_cast<float>(s * 3 / 2);
+  const int wholeW = s * 7 / 2, wholeH = s * 3 / 2;  // whole pixels, as the button's box
+  const auto sw = static_cast<float>(wholeW), sh = static_cast<float>(wholeH);
   place(c.skip->gameObject(), static_cast<float>(w - s * 4), static_cast<float>(s), sw, sh, fh);
   place(c.skipPill->gameObject(), 0, 0, sw, sh, sh);
   c.skipPill->color = rgb(68, 49, 99);

@@ -70,7 +70,8 @@ int runProgram(const std::vector<std::string>& args, const ProgramInfo& program,
 
   App game(o, std::move(script), std::make_unique<engine::sdl::SdlBackend>());
   if (o.scene && openScene)
-    game.openInstead([&openScene, scene = *o.scene](engine::SceneManager& s) { openScene(s, scene); });
+    game.openInstead(
+        [&openScene, scene = *o.scene](engine::SceneManager& s) { openScene(s, scene); });
   return game.run();
 }
 
