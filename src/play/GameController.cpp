@@ -112,6 +112,7 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
+  cameraDirector.owner = this;
   cameraDirector.mainCamera = mainCamera;
   cameraDirector.minimapCamera = minimapCamera;
   cameraDirector.gestures = gestureController;
@@ -326,8 +327,8 @@ float GameController::ScreenRatio() const {
                           : 2.0f;
 }
 
-void GameController::update(float dt) {
-  cameraDirector.Update(dt);
+void GameController::update(float) {
+  cameraDirector.Update();
 }
 
 void GameController::InitGame() {
@@ -397,6 +398,10 @@ void GameController::OnHintButton() {
     const engine::Vec3 at = player->transform().position();
     hintLine->ShowHint({at.x, at.y, 0});
   };
+  // A hint is paid for the route it shows: with no route from the token to
+  // the target there is nothing to sell.
+  auto* seeker = player ? player->getComponent<RouteSeeker>() : nullptr;
+  if (!GameHelper::isSandbox && (!seeker || !seeker->HasRoute())) return;
   switch (levelFlow.BuyHint()) {
     case LevelFlow::Hint::Free:
       hintAtToken();
