@@ -7,9 +7,8 @@
 #include "board/BoardMath.h"
 #include "board/CellScript.h"
 #include "board/MazeGeometry.h"
+#include "board/MazeModel.h"
 #include "engine/Component.h"
-
-enum class MazeType { Grid = 0, Hex = 1, Circular = 2 };
 
 class Maze : public engine::Component {
  public:
@@ -34,6 +33,10 @@ class Maze : public engine::Component {
   void ChangeLineColor();
 
   CellScript* GetCellByXY(int x, float y) const;
+
+  // The board model of these cells, in their order (cell i of the model is
+  // cells[i]); the kind is the first cell's. `rows` as MazeModel takes it.
+  static MazeModel ModelOf(const std::vector<CellScript*>& cells, int rows);
   CellScript* GetOnlyCellByPos(bm::Vec2f p) const;
   CellScript* GetCellByPos(bm::Vec2f p);
 
@@ -58,13 +61,10 @@ class Maze : public engine::Component {
   bool IsBranchRing(int radius) const { return MazeGeometry::IsBranchRing(radius, rows); }
 
  private:
-  // Index of allCellScripts by coordinates, made by Prepare; the lookups
-  // give the same cell a scan in list order would.
+  // The lookup by coordinates, made by Prepare: the board model of
+  // allCellScripts, which finds the same cell a scan in list order would.
   void BuildIndex();
-  CellScript* Indexed(int x, float y) const;
-  std::vector<CellScript*> index_;  // (a - minA) * spanB + (b - minB)
-  int minA_ = 0, minB_ = 0, spanA_ = 0, spanB_ = 0;
-  bool Slot(int a, int b, size_t& at) const;
+  MazeModel index_;
   const void* indexedData_ = nullptr;
   size_t indexedSize_ = 0;
   bool indexUsable_ = false;

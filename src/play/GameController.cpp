@@ -102,7 +102,9 @@ void GameController::awake() {
   ShowCoins();
   engine::Scene* active = engine::Engine::instance().scenes().activeScene();
   if (!active || active->name() != "Game") {
-    GameHelper::LoadGameData();
+    // The save read at start stays the live copy: the file is read only when
+    // nothing is loaded yet.
+    if (!GameHelper::hasGameData()) GameHelper::LoadGameData();
     PlayServices::Republish();
   }
   SizeBottom();
@@ -110,6 +112,11 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
+  cameraDirector.owner = this;
+  cameraDirector.mainCamera = mainCamera;
+  cameraDirector.minimapCamera = minimapCamera;
+  cameraDirector.gestures = gestureController;
+  if (gestureController) gestureController->director = &cameraDirector;
   if (!registered_) {
     EventBus<>::Register(this);
     registered_ = true;
@@ -130,6 +137,7 @@ void GameController::onDisable() {
   pauseReasons_ = kLoading;
   tokenPaused_ = false;
   boardReady_ = false;
+  cameraDirector.Forget();
   if (hintLine) hintLine->board = nullptr;
   hintView_.reset();
   maze = nullptr;  // the screen controller destroys the board next
@@ -167,10 +175,6 @@ void GameController::UpdateStageText() {
   if (stageText) stageText->setText(GameTexts::Get("LEVEL") + " " + std::to_string(gameIdx + 1));
 }
 
-void GameController::SaveGame() {
-  GameHelper::Save();
-}
-
 // ---------------------------------------------------------------- set-up
 
 void GameController::Init() {
@@ -187,7 +191,7 @@ void GameController::Init() {
     tokenPaused_ = false;
     p->ResumeAnimation();
   }
-  gameIdx = GameHelper::currentGameIdx;
+  levelFlow.Start();
   if (loadingText) loadingText->gameObject()->setActive(true);
   if (gameSceneController && gameSceneController->mazeSVG)
     if (auto* s = gameSceneController->mazeSVG->getComponent<engine::SpriteRenderer>())
@@ -217,18 +221,16 @@ engine::Routine GameController::SetMaze() {
     target->transform().setLocalScale(type == MazeType::Circular ? engine::Vec3{0.3f, 0.3f, 1}
                                                                  : engine::Vec3{1, 1, 1});
 
-  if (!GameHelper::LoadLevel(kind, gameIdx)) {
+  if (!levelFlow.Load(kind)) {
     LevelFailed(GameHelper::LevelError());
     co_return;
   }
-  const float ratio = ScreenRatio();
-  const float factor = LevelRules::CameraSizeFactor(kind, ratio);
-  fitRatio_ = ratio;
+  // A first size while the board is built; the director fits it once it stands.
+  const float factor = LevelRules::CameraSizeFactor(kind, ScreenRatio());
 
   bool built = false;
   if (type == MazeType::Circular) {
     auto& level = GameHelper::circularMazeData()->Levels.at(0);
-    fitSize_ = static_cast<float>(level.Size.X);
     if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
     if (circularMazeGenerator) {
       circularMazeGenerator->size = level.Size.X;
@@ -240,7 +242,6 @@ engine::Routine GameController::SetMaze() {
     }
   } else {
     auto& level = GameHelper::mazeData()->Levels.at(0);
-    fitSize_ = static_cast<float>(level.Size.X);
     if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
     if (type == MazeType::Grid && generator) {
       generator->mazeColumns = level.Size.X;
@@ -268,12 +269,7 @@ engine::Routine GameController::SetMaze() {
   }
 
   if (howToPlayLayer) howToPlayLayer->player = p;
-  auto& data = GameHelper::gameData();
-  if (!data.IsShowHowToPlay && howToPlayLayer) {
-    howToPlayLayer->Show();
-    data.IsShowHowToPlay = true;
-    SaveGame();
-  }
+  if (howToPlayLayer && levelFlow.TakeFirstLevelEver()) howToPlayLayer->Show();
 }
 
 void GameController::BoardReady(MazeType type) {
@@ -299,33 +295,15 @@ void GameController::BoardReady(MazeType type) {
   maze->mazeType = type;
   p->maze = maze;
   if (auto* seeker = player->getComponent<RouteSeeker>()) seeker->maze = maze;
-  CellScript* start = nullptr;
-  CellScript* goal = nullptr;
-  engine::Vec2 startAt{}, goalAt{};
-  int sizeX = 0;
-  if (type == MazeType::Circular) {
-    const auto& level = GameHelper::circularMazeData()->Levels.at(0);
-    maze->columns = level.Size.X;
-    maze->rows = level.Size.Y;
-    sizeX = level.Size.X;
-    start = maze->GetCellByXY(level.PlayerPos.Radius, level.PlayerPos.Angle);
-    goal = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle);
-    if (start) startAt = Maze::GetCellCenter(*start);
-    if (goal) goalAt = Maze::GetCellCenter(*goal);
-  } else {
-    const auto& level = GameHelper::mazeData()->Levels.at(0);
-    maze->columns = level.Size.X;
-    maze->rows = level.Size.Y;
-    sizeX = level.Size.X;
-    start = maze->GetCellByXY(level.PlayerPos.X, static_cast<float>(level.PlayerPos.Y));
-    goal = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y));
-    if (start) startAt = start->position;
-    if (goal) goalAt = goal->position;
-  }
-  if (!start || !goal) return;  // SetMaze reports the level as broken
-  p->mazeSize = sizeX;
-  p->firstCell = start;
-  p->currentCell = start;
+  const LevelFlow::Places places = levelFlow.Find(*maze, type);
+  maze->columns = places.columns;
+  maze->rows = places.rows;
+  if (!places.start || !places.target) return;  // SetMaze reports the level as broken
+  p->mazeSize = places.columns;
+  p->firstCell = places.start;
+  p->currentCell = places.start;
+  const engine::Vec2 startAt = LevelFlow::SpotOf(*places.start, type);
+  const engine::Vec2 goalAt = LevelFlow::SpotOf(*places.target, type);
   player->transform().setPosition({startAt.x, startAt.y, 0});
   if (target) target->transform().setPosition({goalAt.x, goalAt.y, 0});
   player->setActive(true);
@@ -340,8 +318,7 @@ void GameController::BoardReady(MazeType type) {
   SetTargetShown(target, true);
   boardReady_ = true;
   after(0.01f, [this] { InitGame(); });
-  if (gestureController && mainCamera)
-    gestureController->setDefaultCameraSize(mainCamera->orthographicSize);
+  cameraDirector.Frame(*maze, player, target);
 }
 
 float GameController::ScreenRatio() const {
@@ -351,20 +328,7 @@ float GameController::ScreenRatio() const {
 }
 
 void GameController::update(float) {
-  if (!boardReady_ || !mainCamera || !gestureController || fitSize_ <= 0) return;
-  const float ratio = ScreenRatio();
-  if (ratio == fitRatio_) return;
-  fitRatio_ = ratio;
-  const float before = gestureController->defaultCameraSize();
-  const float fitted = LevelRules::CameraSizeFactor(KindOf(CurrentType()), ratio) * fitSize_;
-  // A view the player has zoomed stays as it is; only its limits follow.
-  const bool atDefault = std::abs(mainCamera->orthographicSize - before) < 1e-4f;
-  const float last = gestureController->lastCameraSize;
-  gestureController->setDefaultCameraSize(fitted);
-  if (atDefault)
-    mainCamera->orthographicSize = fitted;
-  else
-    gestureController->lastCameraSize = last;
+  cameraDirector.Update();
 }
 
 void GameController::InitGame() {
@@ -393,18 +357,11 @@ void GameController::RefreshMaze() {
   p->currentCell = p->firstCell;
   if (!p->firstCell) return;
   const MazeType type = CurrentType();
-  engine::Vec2 startAt = p->firstCell->position, goalAt{};
-  if (type == MazeType::Circular) {
-    const auto& level = GameHelper::circularMazeData()->Levels.at(0);
-    startAt = Maze::GetCellCenter(*p->firstCell);
-    if (CellScript* g = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle))
-      goalAt = Maze::GetCellCenter(*g);
-  } else {
-    const auto& level = GameHelper::mazeData()->Levels.at(0);
-    if (CellScript* g = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y)))
-      goalAt = g->position;
-    if (type == MazeType::Hex) p->mazeSize = level.Size.X;
-  }
+  const LevelFlow::Places places = levelFlow.Find(*maze, type);
+  const engine::Vec2 startAt = LevelFlow::SpotOf(*p->firstCell, type);
+  const engine::Vec2 goalAt =
+      places.target ? LevelFlow::SpotOf(*places.target, type) : engine::Vec2{};
+  if (type == MazeType::Hex) p->mazeSize = places.columns;
   player->transform().setPosition({startAt.x, startAt.y, 0});
   if (target) target->transform().setPosition({goalAt.x, goalAt.y, 0});
 }
@@ -430,17 +387,8 @@ void GameController::InitButtonEvent() {
 
 void GameController::MoveCenter() {
   if (!mainCamera || !gestureController) return;
-  const float size = gestureController->defaultCameraSize();
-  engine::Camera* cam = mainCamera;
-  cameraSize_.kill();
-  cameraMove_.kill();
-  cameraSize_ = engine::Tween::to(
-                    this, [cam] { return cam->orthographicSize; },
-                    [cam](float v) { cam->orthographicSize = v; }, size, 0.75f)
-                    .ease(engine::Ease::OutCubic);
-  cameraMove_ =
-      engine::Tween::moveTo(cam->gameObject(), kCameraHome, 0.75f).ease(engine::Ease::OutCubic);
-  gestureController->lastCameraSize = size;
+  cameraDirector.ReturnHome(0.75f);
+  gestureController->lastCameraSize = gestureController->defaultCameraSize();
   if (minimapCamera) minimapCamera->gameObject()->setActive(false);
 }
 
@@ -450,19 +398,21 @@ void GameController::OnHintButton() {
     const engine::Vec3 at = player->transform().position();
     hintLine->ShowHint({at.x, at.y, 0});
   };
-  auto& data = GameHelper::gameData();
-  if (GameHelper::isSandbox) {
-    hintAtToken();
-    ShowCoins();
-    return;
-  }
-  if (data.Coin >= LevelRules::kHintPrice) {
-    hintAtToken();
-    data.Coin -= LevelRules::kHintPrice;
-    SaveGame();
-    if (navBar)
-      navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
-    return;
+  // A hint is paid for the route it shows: with no route from the token to
+  // the target there is nothing to sell.
+  auto* seeker = player ? player->getComponent<RouteSeeker>() : nullptr;
+  if (!GameHelper::isSandbox && (!seeker || !seeker->HasRoute())) return;
+  switch (levelFlow.BuyHint()) {
+    case LevelFlow::Hint::Free:
+      hintAtToken();
+      ShowCoins();
+      return;
+    case LevelFlow::Hint::Bought:
+      hintAtToken();
+      if (navBar) navBar->CountTo(LevelFlow::Coins(), LevelRules::kCoinCountSeconds);
+      return;
+    case LevelFlow::Hint::TooFewCoins:
+      break;
   }
   if (rewardLayer) rewardLayer->Show();
   isShowingRewaredAd = true;
@@ -621,15 +571,10 @@ void GameController::RestartNow() {
 
 void GameController::OnEvent(const AdEvent& e) {
   switch (e.type) {
-    case AdEvent::Type::RewardCompleted: {
-      auto& data = GameHelper::gameData();
-      data.Coin += LevelRules::kRewardCoins;
-      SaveGame();
-      if (navBar)
-        navBar->CountTo(navBar->shownCoins() + LevelRules::kRewardCoins,
-                        LevelRules::kCoinCountSeconds, 0.2f);
+    case AdEvent::Type::RewardCompleted:
+      levelFlow.Reward();
+      if (navBar) navBar->CountTo(LevelFlow::Coins(), LevelRules::kCoinCountSeconds, 0.2f);
       [[fallthrough]];
-    }
     case AdEvent::Type::RewardSkipped:
       engine::HouseAds::instance().loadRewarded();
       isShowingRewaredAd = false;
@@ -680,55 +625,29 @@ void GameController::Clear() {
   if (hintLine) hintLine->Clear();
   SetPaused(kCleared, true);  // stops the clock and rests the token
 
-  GameDataType::CompletedStage record;
-  record.Score = _score;
-  record.Time = _sec;
-  std::int32_t coins = 0;
+  // The record, the coins and the save first; then the camera returns and
+  // the clear layer shows them.
+  const LevelFlow::Cleared cleared = levelFlow.Clear(_score, _sec);
+  const std::int32_t coins = cleared.coins;
+  if (cleared.newTrophy)
+    engine::Services::instance().showNotice(
+        GameTexts::Get("Congratulation, You've got new trophy!"));
+  lastCoins_ = coins;
 
   const float def = gestureController ? gestureController->defaultCameraSize() : 0.0f;
   const float size = mainCamera ? mainCamera->orthographicSize : def;
   const float duration = LevelRules::ReturnDuration(size, def);
   lastReturn_ = duration;
 
-  auto& data = GameHelper::gameData();
-  auto& stages = data.Stages[GameHelper::currentCategory].CompletedStage;
-  const std::string key = std::to_string(gameIdx + 1);
-  auto it = stages.find(key);
-  if (it != stages.end()) {
-    coins = LevelRules::ClearCoins(&it->second, _score);
-    if (LevelRules::ReplacesRecord(it->second, record)) it->second = record;
-  } else {
-    coins = LevelRules::ClearCoins(nullptr, _score);
-    stages[key] = record;
-    const std::int32_t cleared = GameHelper::CompletedGames();
-    if (cleared > 0 && cleared % LevelRules::kTrophyEvery == 0)
-      engine::Services::instance().showNotice(
-          GameTexts::Get("Congratulation, You've got new trophy!"));
-  }
-  lastCoins_ = coins;
-
   const int level = gameIdx + 1, sec = _sec, score = _score;
-  if (mainCamera) {
-    engine::Camera* cam = mainCamera;
-    cameraSize_.kill();
-    cameraMove_.kill();
-    cameraSize_ = engine::Tween::to(
-                      this, [cam] { return cam->orthographicSize; },
-                      [cam](float v) { cam->orthographicSize = v; },
-                      def > 0 ? def : cam->orthographicSize, duration)
-                      .ease(engine::Ease::OutCubic);
-    cameraMove_ = engine::Tween::moveTo(cam->gameObject(), kCameraHome, duration)
-                      .ease(engine::Ease::OutCubic)
-                      .onComplete([this, level, sec, score, coins, duration] {
-                        if (SoundController* s = Sound()) s->Pause();
-                        if (clearLayer) clearLayer->Show(level, sec, score, coins, duration * 0.5f);
-                      });
+  if (mainCamera && cameraDirector.framing()) {
+    cameraDirector.ReturnHome(duration, [this, level, sec, score, coins, duration] {
+      if (SoundController* s = Sound()) s->Pause();
+      if (clearLayer) clearLayer->Show(level, sec, score, coins, duration * 0.5f);
+    });
   } else if (clearLayer) {
     clearLayer->Show(level, sec, score, coins, 0.0f);
   }
-
-  data.Coin += coins;
-  SaveGame();
   ShowCoins();
 }
 
@@ -741,6 +660,7 @@ void GameController::DestroyBoard() {
     b->mazeParent->destroy();
     b->mazeParent = nullptr;
   }
+  cameraDirector.Forget();
   if (gameSceneController) gameSceneController->maze = nullptr;
   if (maze && Maze::instance == maze) Maze::instance = nullptr;
   maze = nullptr;
@@ -754,7 +674,7 @@ void GameController::DestroyBoard() {
 
 void GameController::GoToNext() {
   if (SoundController* s = Sound()) s->Resume();
-  gameIdx += 1;
+  levelFlow.Next();
   if (GameHelper::isSandbox && gameIdxText) gameIdxText->setText(std::to_string(gameIdx));
   boardReady_ = false;
   pauseReasons_ = (pauseReasons_ & kLayerReasons) | kLoading;
@@ -762,7 +682,6 @@ void GameController::GoToNext() {
   if (player) player->setActive(false);
   if (loadingText) loadingText->gameObject()->setActive(true);
   DestroyBoard();
-  GameHelper::currentGameIdx = gameIdx;
   UpdateStageText();
   after(0.01f, [this] { setMaze_ = startRoutine(SetMaze()); });
   if (Player* p = CurrentPlayer()) {

@@ -3,7 +3,10 @@
 // the target, fits the camera, runs the level clock with its time bar and
 // three stars, handles the clear (coins, stored record, trophy notice, clear
 // layer), the next level, the restart, pausing around layers, the hint price
-// and the reactions to advertisement and settings events.
+// and the reactions to advertisement and settings events. Its parts:
+// `levelFlow` decides the level's start, the next level, the clear's record
+// and coins, the hint price and the save; `cameraDirector` moves the board
+// camera. The controller wires them to the screen's objects and events.
 //
 // Its object is named "GameController"; the board builders' completion and
 // the settings screen reach it by that name.
@@ -19,6 +22,8 @@
 #include "foundation/AdEvent.h"
 #include "foundation/GameEvent.h"
 #include "foundation/SettingsEvent.h"
+#include "play/CameraDirector.h"
+#include "play/LevelFlow.h"
 
 namespace engine {
 class Camera;
@@ -113,6 +118,12 @@ class GameController : public engine::Component,
   bool isShowingHowToPlay = false;
   Maze* maze = nullptr;
 
+  // Where the board camera looks: the fitted view, the returns to it, the
+  // follow, and the least sizes of the token and the target on screen.
+  CameraDirector cameraDirector;
+  // The level's start, next level, clear, coins, records and save.
+  LevelFlow levelFlow{gameIdx};
+
   // ---- operations ----
   void Init();
   engine::Routine SetMaze();
@@ -151,14 +162,13 @@ class GameController : public engine::Component,
   void onDisable() override;
   void onDestroy() override;
   void onApplicationFocus(bool focused) override;
-  // Fits the board again when the screen changes shape (a resized window).
+  // The camera director's frame (it fits the board again when the screen
+  // changes size or shape).
   void update(float dt) override;
 
  private:
   void Tick();
   float ScreenRatio() const;
-  float fitRatio_ = 0.0f;  // the screen shape the camera was fitted for
-  float fitSize_ = 0.0f;   // the level's size the camera fit is measured in
   void BoardReady(MazeType type);
   void Clear();
   void GoToNext();
@@ -173,7 +183,6 @@ class GameController : public engine::Component,
   void SizeBottom();
   void ShowCoins();
   void UpdateStageText();
-  void SaveGame();
 
   unsigned pauseReasons_ = kLoading;
   bool tokenPaused_ = false;
@@ -181,7 +190,6 @@ class GameController : public engine::Component,
   float fill_ = 1.0f;
   bool starLost_[3] = {false, false, false};
   engine::Tween starFade_[3];
-  engine::Tween cameraSize_, cameraMove_;
   engine::RoutineHandle setMaze_;
   engine::RoutineHandle warning_;
   std::unique_ptr<MazeHintView> hintView_;
