@@ -483,7 +483,11 @@ void App::reportMissingSounds() {
   int count = 0;
   for (const char* clip : kClips) {
     const std::string name = std::string("sounds/") + clip;
-    if (engine::Resources::exists(name, "wav") || engine::Resources::exists(name, "ogg")) continue;
+    // In whichever format the build ships them (the browser's package has MP3).
+    bool found = false;
+    for (const char* ext : {"wav", "ogg", "mp3", "m4a"})
+      found = found || engine::Resources::exists(name, ext);
+    if (found) continue;
     missing += (count++ ? ", " : "") + std::string(clip);
   }
   if (count == 0) return;
