@@ -112,6 +112,7 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
+  cameraDirector.owner = this;
   cameraDirector.mainCamera = mainCamera;
   cameraDirector.minimapCamera = minimapCamera;
   cameraDirector.gestures = gestureController;
@@ -353,8 +354,8 @@ float GameController::ScreenRatio() const {
                           : 2.0f;
 }
 
-void GameController::update(float dt) {
-  cameraDirector.Update(dt);
+void GameController::update(float) {
+  cameraDirector.Update();
 }
 
 void GameController::InitGame() {
