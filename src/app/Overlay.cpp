@@ -92,6 +92,9 @@ void Overlay::handleInput(engine::Input& in, int height) {
   }
   if (in.mouseButtonDown(engine::MouseButton::Left)) press(in.mousePosition());
   if (in.mouseButtonUp(engine::MouseButton::Left)) release(in.mousePosition());
+  // The back key closes the card as its close button does, once that shows;
+  // before, it does nothing (and never reaches the screen beneath).
+  if (in.keyUp(engine::Key::Back) && ads.canClose()) ads.close();
 }
 
 void Overlay::layout(int w, int h, float dpi) {
