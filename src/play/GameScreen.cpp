@@ -159,7 +159,8 @@ Hud MakeHud() {
     GameUi::panel(shade->gameObject(), col, 0)->raycastTarget = false;
   }
   auto* stage = GameUi::node("stageText", c, {0.5f, 1}, {0.5f, 0.5f}, {0, -360}, {1000, 150});
-  h.stageText = GameUi::label(stage->gameObject(), "LEVEL 1", GameUi::kHeading, GameUi::kLavender);
+  h.stageText = GameUi::label(stage->gameObject(), GameTexts::Get("LEVEL") + " 1", GameUi::kHeading,
+                              GameUi::kLavender);
 
   // The time bar: a rounded track, its pale blue fill and the three stars
   // standing where they are lost (star_2 at two thirds, star_1 at one third,

@@ -35,8 +35,11 @@ TEST_F(ArrowKeyTest, EachKeyGoesWhereTheSwipeInItsDirectionGoes) {
     MazeKind kind;
     int idx;
   };
-  const Level levels[] = {{MazeKind::Grid, 4},     {MazeKind::Hex, 9},       {MazeKind::Circular, 0},
-                          {MazeKind::Circular, 60}, {MazeKind::Circular, 149}};
+  const Level levels[] = {{MazeKind::Grid, 4},
+                          {MazeKind::Hex, 9},
+                          {MazeKind::Circular, 0},
+                          {MazeKind::Circular, 60},
+                          {MazeKind::Circular, 149}};
   for (const Level& lv : levels) {
     SCOPED_TRACE(std::string(CategoryOf(lv.kind)) + " " + std::to_string(lv.idx + 1));
     ASSERT_GT(start(lv.kind, lv.idx), 0);

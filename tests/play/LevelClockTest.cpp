@@ -1,7 +1,5 @@
 // The level clock alone: its pace in game time at any frame rate, the stars
 // and the warning at their ticks, and paused time left out.
-#include "play/LevelClock.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "play/LevelClock.h"
 
 namespace {
 
@@ -27,8 +26,11 @@ TEST(LevelClock, KeepsSixtyTicksAGameSecondAtAnyFrameRate) {
     int fps;
     int ticksPerFrame[4];  // the first four frames
   };
-  const Case cases[] = {{30, {2, 2, 2, 2}}, {60, {1, 1, 1, 1}}, {120, {0, 1, 0, 1}},
-                        {144, {0, 0, 1, 0}}, {24, {2, 3, 2, 3}}};
+  const Case cases[] = {{30, {2, 2, 2, 2}},
+                        {60, {1, 1, 1, 1}},
+                        {120, {0, 1, 0, 1}},
+                        {144, {0, 0, 1, 0}},
+                        {24, {2, 3, 2, 3}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fps);
     LevelClock clock;
