@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "foundation/DateHelper.h"
 #include "foundation/Localized.h"
 #include "hints/HintLine.h"
@@ -421,12 +420,6 @@ void GameController::InitButtonEvent() {
     clearButton->onClick = [this] {
       if (clearLayer) clearLayer->Show(10, 99, _score, 50, 0.0f);
     };
-  if (generateButton) generateButton->onClick = [this] { setMaze_ = startRoutine(SetMaze()); };
-  if (gameIdxSlider)
-    gameIdxSlider->onValueChanged = [this](float v) {
-      if (gameIdxText) gameIdxText->setText(std::to_string(static_cast<int>(v)));
-      gameIdx = static_cast<int>(v);
-    };
 }
 
 void GameController::MoveCenter() {
@@ -446,7 +439,6 @@ void GameController::MoveCenter() {
 }
 
 void GameController::OnHintButton() {
-  Player* p = CurrentPlayer();
   auto hintAtToken = [&] {
     if (!hintLine || !player) return;
     const engine::Vec3 at = player->transform().position();
@@ -466,7 +458,6 @@ void GameController::OnHintButton() {
       navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
     return;
   }
-  (void)p;
   if (rewardLayer) rewardLayer->Show();
   isShowingRewaredAd = true;
 }
@@ -614,7 +605,6 @@ void GameController::OnEvent(const AdEvent& e) {
 }
 
 void GameController::OnEvent(const SettingsEvent& e) {
-  Player* p = CurrentPlayer();
   switch (e.state) {
     case SettingsEvent::State::LineColorChange:
       if (maze) maze->ChangeLineColor();
@@ -630,7 +620,6 @@ void GameController::OnEvent(const SettingsEvent& e) {
     default:
       break;
   }
-  (void)p;
 }
 
 void GameController::ShowCharacter() {
