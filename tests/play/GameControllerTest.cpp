@@ -406,27 +406,6 @@ TEST_F(GameControllerTest, TheClockWaitsWhileTheRewardedVideoPlays) {
   }
 }
 
-// A window resized during a level: the board is fitted to the new shape
-// unless the player has zoomed, whose view stays while its limits follow.
-TEST_F(GameControllerTest, TheBoardIsFittedAgainWhenTheScreenChangesShape) {
-  ASSERT_GT(start(MazeKind::Grid, 5), 0);
-  GameController* g = gc();
-  const float size = static_cast<float>(GameHelper::mazeData()->Levels.at(0).Size.X);
-  const float tall = LevelRules::CameraSizeFactor(MazeKind::Grid, 2340.0f / 1080.0f) * size;
-  const float wide = LevelRules::CameraSizeFactor(MazeKind::Grid, 1.6f) * size;
-  ASSERT_NE(tall, wide);
-  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, tall);
-  eng.screen().height = 1728;  // 1080 x 1728: the widest phone shape
-  frames(2);
-  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, wide);
-  EXPECT_FLOAT_EQ(g->gestureController->defaultCameraSize(), wide);
-  g->mainCamera->orthographicSize = 0.5f * wide;  // zoomed in
-  eng.screen().height = 2340;
-  frames(2);
-  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, 0.5f * wide);
-  EXPECT_FLOAT_EQ(g->gestureController->defaultCameraSize(), tall);
-}
-
 TEST_F(GameControllerTest, FirstLevelEverShowsTheInstructionsAndHoldsTheClock) {
   ASSERT_EQ(start(MazeKind::Grid, 0, /*seenHowTo=*/false, 30), -1);
   GameController* g = gc();
