@@ -102,7 +102,9 @@ void GameController::awake() {
   ShowCoins();
   engine::Scene* active = engine::Engine::instance().scenes().activeScene();
   if (!active || active->name() != "Game") {
-    GameHelper::LoadGameData();
+    // The save read at start stays the live copy: the file is read only when
+    // nothing is loaded yet.
+    if (!GameHelper::hasGameData()) GameHelper::LoadGameData();
     PlayServices::Republish();
   }
   SizeBottom();
@@ -431,10 +433,9 @@ void GameController::OnHintButton() {
   }
   if (data.Coin >= LevelRules::kHintPrice) {
     hintAtToken();
-    data.Coin -= LevelRules::kHintPrice;
+    data.Coin = GameDataType::AddCoins(data.Coin, -LevelRules::kHintPrice);
     SaveGame();
-    if (navBar)
-      navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
+    if (navBar) navBar->CountTo(data.Coin, LevelRules::kCoinCountSeconds);
     return;
   }
   if (rewardLayer) rewardLayer->Show();
@@ -562,11 +563,9 @@ void GameController::OnEvent(const AdEvent& e) {
   switch (e.type) {
     case AdEvent::Type::RewardCompleted: {
       auto& data = GameHelper::gameData();
-      data.Coin += LevelRules::kRewardCoins;
+      data.Coin = GameDataType::AddCoins(data.Coin, LevelRules::kRewardCoins);
       SaveGame();
-      if (navBar)
-        navBar->CountTo(navBar->shownCoins() + LevelRules::kRewardCoins,
-                        LevelRules::kCoinCountSeconds, 0.2f);
+      if (navBar) navBar->CountTo(data.Coin, LevelRules::kCoinCountSeconds, 0.2f);
       [[fallthrough]];
     }
     case AdEvent::Type::RewardSkipped:
@@ -658,7 +657,7 @@ void GameController::Clear() {
     clearLayer->Show(level, sec, score, coins, 0.0f);
   }
 
-  data.Coin += coins;
+  data.Coin = GameDataType::AddCoins(data.Coin, coins);
   SaveGame();
   ShowCoins();
 }

@@ -4,6 +4,7 @@
 // built in place, the hint price and the first-level instructions.
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "PlayFixture.h"
 #include "engine/gfx/Camera.h"
@@ -371,6 +372,36 @@ TEST_F(GameControllerTest, HintCostsOneHundredAndTooFewCoinsOpenTheRewardLayer) 
   frames(30);
   EXPECT_EQ(g->navBar->shownCoins(), 49);
   EXPECT_FALSE(reward->activeInHierarchy());
+}
+
+// A balance near the top of what the save holds: a clear's coins and a
+// reward's 50 stop at the top instead of wrapping round to a negative total,
+// in the save, the badge and what the next start reads.
+TEST_F(GameControllerTest, CoinsStopAtTheLargestTotal) {
+  constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+  ASSERT_GT(start(MazeKind::Grid, 0), 0);
+  auto& data = GameHelper::gameData();
+  data.Coin = kTop - 10;
+  gc()->navBar->SetCoins(data.Coin);
+  clearWith(7, 3);  // 30 coins
+  EXPECT_EQ(data.Coin, kTop);
+  EXPECT_EQ(gc()->navBar->shownCoins(), kTop);
+
+  restart();
+  frames(2);
+  data.Coin = kTop - 20;
+  gc()->navBar->SetCoins(data.Coin);
+  Raise(AdEvent::Type::RewardCompleted);  // 50 coins
+  EXPECT_EQ(data.Coin, kTop);
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    ASSERT_GE(gc()->navBar->shownCoins(), kTop - 20) << "counted up through a negative number";
+  }
+  EXPECT_EQ(gc()->navBar->shownCoins(), kTop);
+
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, kTop);
 }
 
 // The reward layer closes under the video it asks for; the clock must not run
