@@ -112,6 +112,7 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
+  cameraDirector.owner = this;
   cameraDirector.mainCamera = mainCamera;
   cameraDirector.minimapCamera = minimapCamera;
   cameraDirector.gestures = gestureController;
@@ -353,9 +354,9 @@ float GameController::ScreenRatio() const {
                           : 2.0f;
 }
 
-void GameController::update(float dt) {
+void GameController::update(float) {
   HoldForAdvertisement();
-  cameraDirector.Update(dt);
+  cameraDirector.Update();
 }
 
 void GameController::InitGame() {
