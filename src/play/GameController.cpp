@@ -438,6 +438,10 @@ void GameController::OnHintButton() {
     ShowCoins();
     return;
   }
+  // A hint is paid for the route it shows: with no route from the token to
+  // the target there is nothing to sell.
+  auto* seeker = player ? player->getComponent<RouteSeeker>() : nullptr;
+  if (!seeker || !seeker->HasRoute()) return;
   if (data.Coin >= LevelRules::kHintPrice) {
     hintAtToken();
     data.Coin = GameDataType::AddCoins(data.Coin, -LevelRules::kHintPrice);
