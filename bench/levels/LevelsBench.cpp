@@ -49,7 +49,7 @@ void BM_CheckShippedLevels(benchmark::State& state) {
         }
         reports.push_back(checkLevel(*listing, i, files.back(), problems));
       }
-      checkCurve(kind, reports, files, problems);
+      checkCurve(reports, files, problems);
     }
     benchmark::DoNotOptimize(problems.size());
   }

@@ -14,6 +14,7 @@
 #include "app/ScreenBox.h"
 #include "build_config.h"
 #include "data/GameHelper.h"
+#include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioDevice.h"
@@ -24,11 +25,6 @@
 #include "engine/gfx/RenderPass.h"
 #include "engine/gfx/Renderable.h"
 #include "engine/gfx/ScreenRect.h"
-#include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlInput.h"
-#include "engine/sdl/SdlLibraries.h"
-#include "engine/sdl/SdlPlatform.h"
-#include "engine/sdl/SdlWindow.h"
 #include "engine/services/HouseAds.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
@@ -73,8 +69,11 @@ void collectNamed(engine::GameObject& go, const std::string& name,
 
 }  // namespace
 
-App::App(Options options, std::vector<ScriptCommand> script)
-    : options_(std::move(options)), scriptCommands_(std::move(script)) {}
+App::App(Options options, std::vector<ScriptCommand> script,
+         std::unique_ptr<engine::Backend> backend)
+    : options_(std::move(options)),
+      scriptCommands_(std::move(script)),
+      backend_(std::move(backend)) {}
 
 App::~App() {
   engine::Services& services = engine::Services::instance();
@@ -83,23 +82,11 @@ App::~App() {
   engine_.reset();  // objects first: they may still hold clips and textures
   engine::log::line("screens gone");
   engine::setAudio(nullptr);
-  audio_.reset();
-  engine::log::line("sound closed");
   services.setPlatform(nullptr);
-  window_.reset();
-  engine::log::line("window closed");
+  backend_.reset();  // sound, then the window
 }
 
 bool App::open(std::string& error) {
-  if (options_.headless) {
-    // Headless: offscreen video and silent sound, whatever the environment says.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // The software renderer draws straight into the window's memory; without
-    // this SDL would start a software OpenGL just to show that memory, which
-    // costs a tenth of a second at start and time every frame.
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-  }
   engine::log::setEnabled(options_.log);
   if (options_.seed) engine::seedRandom(*options_.seed);
 
@@ -112,7 +99,7 @@ bool App::open(std::string& error) {
   if (options_.dataDir) {
     engine::Resources::setDataFolder(*options_.dataDir);
   } else {
-    const std::string pref = engine::SdlPlatform::prefPath();
+    const std::string pref = backend_->dataFolder();
     if (!pref.empty()) engine::Resources::setDataFolder(pref);
   }
   engine::log::line("assets: " + engine::Resources::assetsRoot() +
@@ -122,49 +109,34 @@ bool App::open(std::string& error) {
             engine::Resources::dataFolder() +
             "; close it first (two copies would overwrite each other's progress)";
     if (!options_.headless)
-      engine::SdlPlatform::showErrorBox(
-          "Trail Maze",
-          "Trail Maze is already running.\n\nClose the other window first: two "
-          "copies would overwrite each other's progress.");
+      backend_->showErrorBox("Trail Maze",
+                             "Trail Maze is already running.\n\nClose the other window first: two "
+                             "copies would overwrite each other's progress.");
     return false;
   }
 
-  engine::sdl::WindowOptions wo;
-  wo.width = options_.windowWidth;
-  wo.height = options_.windowHeight;
-  wo.headless = options_.headless;
-  wo.software = options_.headless;
-  wo.vsync = false;  // the loop keeps 60 frames a second itself
-  window_ = engine::sdl::SdlWindow::open(wo, error);
-  if (!window_) return false;
-  engine::SdlPlatform::discardStartupWindowEvents();
-  engine::log::line("window open");
+  engine::BackendOptions bo;
+  bo.width = options_.windowWidth;
+  bo.height = options_.windowHeight;
+  bo.headless = options_.headless;
+  if (!backend_->open(bo, error)) return false;
 
-  platform_ = std::make_unique<engine::SdlPlatform>();
   engine::Services& services = engine::Services::instance();
-  services.setPlatform(platform_.get());
+  services.setPlatform(&backend_->platform());
   services.setLanguageOverride(options_.language);
   services.setOffline(options_.offline);
   engine::log::line(std::string("language: ") + engine::languageCode(services.language()) +
                     (services.isInternetReachable() ? "; online" : "; offline"));
 
-  audio_ = std::make_unique<engine::SdlAudio>(
-      [](const std::string& name) -> std::optional<std::string> {
-        for (const char* ext : {"wav", "ogg"}) {
-          if (engine::Resources::exists(name, ext)) return engine::Resources::pathOf(name, ext);
-        }
-        return std::nullopt;
-      },
-      options_.headless ? 256 : 1024, /*openNow=*/false);  // opened after the first frame
-  engine::setAudio(audio_.get());
+  engine::setAudio(&backend_->audio());  // silent until opened after the first frame
   reportMissingSounds();
 
   engine::HouseAds::instance().setMode(options_.ads);
 
   engine_ = std::make_unique<engine::Engine>();
-  input_ = std::make_unique<engine::SdlInput>(window_->window());
   fitToWindow();
-  engine_->screen() = {window_->pixelWidth(), window_->pixelHeight(), window_->dpi()};
+  engine_->screen() = {backend_->renderer().outputWidth(), backend_->renderer().outputHeight(),
+                       backend_->dpi()};
   engine_->setInputHook([this](engine::Input& in) {
     // While an advertisement card is up its input goes to a state of its own,
     // so the screens beneath see no touch at all (and keep none held).
@@ -174,10 +146,10 @@ bool App::open(std::string& error) {
     modal_ = modal;
     if (modal) {
       modalInput_.beginFrame();
-      input_->pump(modalInput_);
-      if (overlay_) overlay_->handleInput(modalInput_, window_->renderer().outputHeight());
+      backend_->pumpInput(modalInput_);
+      if (overlay_) overlay_->handleInput(modalInput_, backend_->renderer().outputHeight());
     } else {
-      input_->pump(in);
+      backend_->pumpInput(in);
     }
   });
   engine_->setDrawHook([this] { drawFrame(); });
@@ -244,72 +216,85 @@ void App::startPendingLevel() {
   GameScreen::StartLevel(*engine_, *options_.levelKind, options_.levelNumber - 1);
 }
 
-int App::run() {
+bool App::start(int& exitStatus) {
   std::string error;
   if (!open(error)) {
     std::fprintf(stderr, "trailmaze: %s\n", error.c_str());
-    return 1;
+    exitStatus = 1;
+    return false;
   }
   buildScreens();
   engine::log::line("screens built");
   if (!scriptCommands_.empty())
     runner_ = std::make_unique<ScriptRunner>(std::move(scriptCommands_), *this);
+  return true;
+}
 
+std::optional<int> App::frame(double wallSeconds) {
+  if (options_.frames && frameNumber_ >= *options_.frames) return 0;
+  frameBeginNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count();
+  // A frame after a long stall (a dragged window, a debugger, a page in the
+  // background) counts as a tenth of a second of game time, while the wall
+  // clock keeps the whole of it.
+  const double dt = std::clamp(wallSeconds, 0.0, 0.1);
   engine::Services& services = engine::Services::instance();
+  services.advanceWallClock(std::max(wallSeconds, 0.0));
+  engine::HouseAds::instance().update(static_cast<float>(dt));
+  services.update(static_cast<float>(dt));
+  // News about the save file (unreadable, or the folder cannot be written)
+  // reaches the player as the system notice, held long enough to read.
+  if (const std::string saveNews = GameHelper::TakePlayerSaveNotice(); !saveNews.empty())
+    services.showNotice(saveNews, kSaveNoticeSeconds);
+
+  if (runner_) {
+    runner_->frame(dt);
+    switch (runner_->status()) {
+      case ScriptRunner::Status::Failed:
+        std::fprintf(stderr, "trailmaze: %s\n", runner_->message().c_str());
+        return 3;
+      case ScriptRunner::Status::Quit:
+        return 0;
+      case ScriptRunner::Status::Finished:
+        // A headless run ends with its script; a window stays open for the player.
+        if (options_.headless) return 0;
+        runner_.reset();
+        break;
+      case ScriptRunner::Status::Running:
+        break;
+    }
+  }
+  if (services.quitRequested()) return 0;
+  if (services.inBackground()) {
+    backgroundFrame();
+  } else {
+    if (levelPending_) startPendingLevel();
+    engine_->step(static_cast<float>(dt));
+  }
+  if (services.quitRequested()) return 0;
+  ++frameNumber_;
+  return std::nullopt;
+}
+
+int App::run() {
+  int status = 0;
+  if (!start(status)) return status;
+  // Headless frames are 1/60 s of game time each, as fast as the machine
+  // allows; in a window real time goes by, 60 frames a second.
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   auto nextFrame = last;
-  long frame = 0;
+  bool first = true;
   while (true) {
-    if (options_.frames && frame >= *options_.frames) return 0;
-    frameBeginNs_ =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(clock::now().time_since_epoch())
-            .count();
-    double dt = kFixedStep;
     double wall = kFixedStep;
     if (!options_.headless) {
-      // Real time; a frame after a long stall (a dragged window, a debugger)
-      // counts as a tenth of a second of game time, while the wall clock
-      // keeps the whole of it.
       const auto now = clock::now();
-      wall = frame == 0 ? kFixedStep : std::chrono::duration<double>(now - last).count();
-      dt = std::min(wall, 0.1);
+      if (!first) wall = std::chrono::duration<double>(now - last).count();
       last = now;
     }
-    services.advanceWallClock(wall);
-    engine::HouseAds::instance().update(static_cast<float>(dt));
-    services.update(static_cast<float>(dt));
-    // News about the save file (unreadable, or the folder cannot be written)
-    // reaches the player as the system notice, held long enough to read.
-    if (const std::string saveNews = GameHelper::TakePlayerSaveNotice(); !saveNews.empty())
-      services.showNotice(saveNews, kSaveNoticeSeconds);
-
-    if (runner_) {
-      runner_->frame(dt);
-      switch (runner_->status()) {
-        case ScriptRunner::Status::Failed:
-          std::fprintf(stderr, "trailmaze: %s\n", runner_->message().c_str());
-          return 3;
-        case ScriptRunner::Status::Quit:
-          return 0;
-        case ScriptRunner::Status::Finished:
-          // A headless run ends with its script; a window stays open for the player.
-          if (options_.headless) return 0;
-          runner_.reset();
-          break;
-        case ScriptRunner::Status::Running:
-          break;
-      }
-    }
-    if (services.quitRequested()) return 0;
-    if (services.inBackground()) {
-      backgroundFrame();
-    } else {
-      if (levelPending_) startPendingLevel();
-      engine_->step(static_cast<float>(dt));
-    }
-    if (services.quitRequested()) return 0;
-    ++frame;
+    first = false;
+    if (const std::optional<int> status = frame(wall)) return *status;
     if (!options_.headless) {
       nextFrame += std::chrono::microseconds(16667);
       const auto now = clock::now();
@@ -326,22 +311,20 @@ int App::run() {
 // still read so the window can come back.
 void App::backgroundFrame() {
   engine_->input().beginFrame();
-  input_->pump(engine_->input());
+  backend_->pumpInput(engine_->input());
   engine_->input().reset();
 }
 
 void App::fitToWindow() {
-  engine::sdl::SdlRenderer& r = window_->renderer();
   int w = 0, h = 0;
-  r.wholeOutputSize(w, h);
+  backend_->wholeOutputSize(w, h);
   const engine::PixelRect frame = fitFrame(w, h, GameHelper::lowRatio, GameHelper::highRatio);
   const bool whole = frame == engine::PixelRect{0, 0, w, h};
-  r.setFrame(whole ? nullptr : &frame, kBars);
-  input_->setFrame(whole ? nullptr : &frame);
+  backend_->setFrame(whole ? nullptr : &frame, kBars);
 }
 
 void App::drawFrame() {
-  engine::sdl::SdlRenderer& r = window_->renderer();
+  engine::Renderer& r = backend_->renderer();
   fitToWindow();
   const int w = r.outputWidth(), h = r.outputHeight();
   engine_->screen().width = w;
@@ -355,7 +338,8 @@ void App::drawFrame() {
     const char* v = std::getenv("TM_HEADLESS_DRAW_ALL");
     return (v && *v && *v != '0') || std::getenv("TM_LAUNCH_NS") != nullptr;
   }();
-  r.setPixelsSkipped(options_.headless && !drawAll && !shotPending_ && engine_->frameCount() != 1);
+  backend_->setPixelsSkipped(options_.headless && !drawAll && !shotPending_ &&
+                             engine_->frameCount() != 1);
   r.beginFrame();
   // The screens' cameras and canvases first, then the program's own layers on top.
   if (!pass_) {
@@ -368,14 +352,14 @@ void App::drawFrame() {
   const engine::Scene* active = engine_->scenes().activeScene();
   const std::string activeName = active ? active->name() : std::string();
   if (activeName != lastActiveScene_) {
-    if (!lastActiveScene_.empty() && activeName == GameScreen::kSetName) r.dropPictures();
+    if (!lastActiveScene_.empty() && activeName == GameScreen::kSetName) backend_->dropPictures();
     lastActiveScene_ = activeName;
   }
   pass_->render(engine_->scenes());
   {
     engine::DrawBatcher batch(r);
     if (placeholder_ && placeholder_->isActiveAndEnabled()) placeholder_->draw(batch, w, h);
-    if (overlay_) overlay_->draw(batch, w, h, window_->dpi());
+    if (overlay_) overlay_->draw(batch, w, h, backend_->dpi());
     batch.flush();
   }
   if (shotPending_) {
@@ -393,17 +377,13 @@ void App::drawFrame() {
   reportLaunchFrame();
 }
 
-// The sound library is loaded after the first frame (it is big, and the
-// splash's first sound comes a good while later); in a window the output
-// opens at the first frame that finds it loaded, headless at once (its frames
-// come faster than real time, and what they play must not depend on timing).
+// Sound opens after the first frame, at the first frame that finds what it
+// needs ready (the back end says when).
 void App::openSoundWhenReady() {
   if (soundOpen_) return;
-  using engine::sdl::libraries::Library;
-  engine::sdl::libraries::startOpening(Library::Sound);
-  if (!options_.headless && !engine::sdl::libraries::ready(Library::Sound)) return;
+  if (!backend_->soundReady()) return;
   soundOpen_ = true;
-  audio_->openOutput();
+  backend_->openSound();
   engine::log::line("sound open");
 }
 
@@ -459,7 +439,7 @@ std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
   }
   engine::Rect r;
   if (!engine::screenRectOf(go, r)) return std::nullopt;
-  const int h = window_->renderer().outputHeight();
+  const int h = backend_->renderer().outputHeight();
   return engine::PixelRect{
       static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(h - (r.y + r.height))),
       static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
@@ -478,7 +458,7 @@ std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
     for (engine::GameObject* go : found) collectNamed(*go, parts[i], next);
     found.swap(next);
   }
-  const int w = window_->renderer().outputWidth(), h = window_->renderer().outputHeight();
+  const int w = backend_->renderer().outputWidth(), h = backend_->renderer().outputHeight();
   for (engine::GameObject* go : found) {
     if (!go->activeInHierarchy() || go->isDestroyed()) continue;
     // An interface object under a canvas that is switched off is not drawn.
@@ -494,26 +474,26 @@ std::optional<engine::Vec2> App::findDrawn(const std::string& nameOrPath) {
 }
 
 engine::Vec2 App::screenCentre() {
-  return {window_->renderer().outputWidth() / 2.0f, window_->renderer().outputHeight() / 2.0f};
+  return {backend_->renderer().outputWidth() / 2.0f, backend_->renderer().outputHeight() / 2.0f};
 }
 
 void App::tap(engine::Vec2 at) {
-  input_->injectTap(at);
+  backend_->injectTap(at);
 }
 void App::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
-  input_->injectDrag(from, to, seconds);
+  backend_->injectDrag(from, to, seconds);
 }
 void App::pinch(engine::Vec2 centre, float factor, float seconds) {
-  input_->injectPinch(centre, factor, seconds);
+  backend_->injectPinch(centre, factor, seconds);
 }
 void App::pan(engine::Vec2 centre, engine::Vec2 delta, float seconds) {
-  input_->injectPan(centre, delta, seconds);
+  backend_->injectPan(centre, delta, seconds);
 }
 void App::key(engine::Key key) {
-  input_->injectKey(key);
+  backend_->injectKey(key);
 }
 bool App::injecting() {
-  return input_->injecting();
+  return backend_->injecting();
 }
 
 void App::setBackground(bool background) {

@@ -10,15 +10,10 @@
 #include "engine/input/Input.h"
 
 namespace engine {
+class Backend;
 class Engine;
 class GameObject;
 class RenderPass;
-class SdlInput;
-class SdlAudio;
-class SdlPlatform;
-namespace sdl {
-class SdlWindow;
-}
 }  // namespace engine
 
 namespace app {
@@ -26,13 +21,23 @@ namespace app {
 class Overlay;
 class PlaceholderScreen;
 
-// The program: window, sound, services, the engine's frame loop and the
-// script runner. run() returns the exit status.
+// The program: the platform's window, input and sound (a Backend), the
+// services, the engine's frames and the script runner. A host drives it one
+// frame at a time: start() once, then frame() as often as the display
+// shows one, until frame() gives the exit status. run() is the desktop's
+// host: it calls frame() 60 times a second (as fast as it can headless).
 class App : public ScriptHost {
  public:
-  App(Options options, std::vector<ScriptCommand> script);
+  App(Options options, std::vector<ScriptCommand> script, std::unique_ptr<engine::Backend> backend);
   ~App() override;
 
+  // Opens the platform and builds the screens; false (with `exitStatus` set
+  // and the reason on standard error) when the program cannot start.
+  bool start(int& exitStatus);
+  // One frame: `wallSeconds` of real time went by since the last one (1/60
+  // headless). Returns the exit status once the program has ended.
+  std::optional<int> frame(double wallSeconds);
+  // start(), then frames at 60 a second until the end; the exit status.
   int run();
 
   // ScriptHost
@@ -68,10 +73,7 @@ class App : public ScriptHost {
   DataFolderLock dataLock_;
   std::vector<ScriptCommand> scriptCommands_;
   std::unique_ptr<ScriptRunner> runner_;
-  std::unique_ptr<engine::sdl::SdlWindow> window_;
-  std::unique_ptr<engine::SdlInput> input_;
-  std::unique_ptr<engine::SdlAudio> audio_;
-  std::unique_ptr<engine::SdlPlatform> platform_;
+  std::unique_ptr<engine::Backend> backend_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::RenderPass> pass_;
   Overlay* overlay_ = nullptr;
@@ -82,6 +84,7 @@ class App : public ScriptHost {
   engine::Input modalInput_;
   bool modal_ = false;
 
+  long frameNumber_ = 0;
   bool launchReported_ = false;
   bool soundOpen_ = false;
   long long firstPresentNs_ = 0;

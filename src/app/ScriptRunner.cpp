@@ -39,7 +39,7 @@ void ScriptRunner::frame(double dt) {
   } else {
     elapsed_ += dt;
   }
-  if (!step(c, starting, dt)) return;
+  if (!step(c, starting)) return;
   if (status_ != Status::Running) return;
   // Done: the next command starts on the next frame.
   ++index_;
@@ -48,7 +48,7 @@ void ScriptRunner::frame(double dt) {
 }
 
 // Runs one frame of `c`; true when the command is finished.
-bool ScriptRunner::step(const ScriptCommand& c, bool starting, double dt) {
+bool ScriptRunner::step(const ScriptCommand& c, bool starting) {
   constexpr double kEps = 1e-9;
   switch (c.kind) {
     case Kind::Wait:
@@ -137,7 +137,6 @@ bool ScriptRunner::step(const ScriptCommand& c, bool starting, double dt) {
       status_ = Status::Quit;
       return true;
   }
-  (void)dt;
   return true;
 }
 

@@ -58,7 +58,7 @@ class ScriptRunner {
   int currentLine() const;
 
  private:
-  bool step(const ScriptCommand& c, bool starting, double dt);
+  bool step(const ScriptCommand& c, bool starting);
   void fail(const ScriptCommand& c, const std::string& why);
 
   std::vector<ScriptCommand> commands_;

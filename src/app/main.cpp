@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "build_config.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlLibraries.h"
 
 #if defined(__GLIBC__)
@@ -70,6 +72,6 @@ int main(int argc, char** argv) {
     script = std::move(parsed.commands);
   }
 
-  app::App game(o, std::move(script));
+  app::App game(o, std::move(script), std::make_unique<engine::sdl::SdlBackend>());
   return game.run();
 }

@@ -141,8 +141,7 @@ bool ViewBoxSize(const std::string& path, engine::Vec2& size) {
 }
 }  // namespace
 
-void BoardBuilder::ShowPicture(const std::string& material, const std::string& pictureBase) {
-  (void)material;  // the picture is tinted as the walls' glow
+void BoardBuilder::ShowPicture(const std::string& pictureBase) {
   mazePictureName = pictureBase + std::to_string(GameHelper::currentGameIdx);
   if (!mazeSVG || mazeSVG->isDestroyed()) {
     mazeSVG = engine::GameObject::create("mazeSVG", boardHolder);

@@ -49,7 +49,8 @@ class BoardBuilder : public engine::Component {
   void PrepareBoard(MazeType type);
   // Make the cell objects of the layout under the board object, in order.
   void MakeCells(const BoardPlan& plan, float cellSize = 1.0f);
-  void ShowPicture(const std::string& material, const std::string& pictureBase);
+  // The level's picture, pictureBase + the level index, tinted as the walls' glow.
+  void ShowPicture(const std::string& pictureBase);
 
  private:
   float cellSize_ = 1.0f;

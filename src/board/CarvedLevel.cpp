@@ -8,7 +8,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/MazeGeometry.h"
-#include "player/TokenRules.h"
+#include "board/MazeModel.h"
 
 namespace CarvedLevel {
 namespace {
@@ -169,7 +169,7 @@ MazeDataType::Level Hex(int size, uint32_t seed) {
   for (size_t i = 0; i < b.cells.size(); ++i)
     for (int k = 0; k < 6; ++k) {
       int nx, ny;
-      TokenRules::HexNeighbour(b.cells[i].x, b.cells[i].y, size / 2, moves[k], nx, ny);
+      MazeModel::HexNeighbour(b.cells[i].x, b.cells[i].y, size / 2, moves[k], nx, ny);
       int n = find(nx, ny);
       if (n >= 0) g.adj[i].push_back({n, sides[k]});
     }

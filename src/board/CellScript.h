@@ -8,20 +8,15 @@
 
 #include "board/BoardMath.h"
 #include "board/Easing.h"
+#include "board/MazeModel.h"
+#include "board/Swipe.h"
 #include "engine/Component.h"
-#include "player/Swipe.h"
 
 namespace engine {
 class GameObject;
 }
 
 enum class CellKind { Grid, Hex, Circular };
-
-// Walls of a cell. Rectangular cells use L, R, T, B; hexagonal cells L, R and
-// the four slanted ones; circular cells L (radial wall at the sector start),
-// R (radial wall at start + width), T (outer arc) and B (inner arc).
-enum class Wall { L = 0, R, T, B, TL, TR, BL, BR };
-inline constexpr int kWallCount = 8;
 
 struct FillColor {
   float r = 1, g = 1, b = 1, a = 1;

@@ -15,7 +15,7 @@ void CircularMazeGenerator::SetCollapse(CircularMazeDataType::Collapse& c) {
 void CircularMazeGenerator::CreateLayout(const std::function<void()>& callback) {
   radius = radiusUnit * static_cast<float>(size - 1);
   PrepareBoard(MazeType::Circular);
-  ShowPicture("Materials/Circular_Maze", "mazes/circular/svg/maze_circular_");
+  ShowPicture("mazes/circular/svg/maze_circular_");
   OpenWalls open = collapse_ ? LevelWalls::Circular(*collapse_) : OpenWalls{};
   MakeCells(BoardLayout::Circular(size, open));
   missingPieces.clear();

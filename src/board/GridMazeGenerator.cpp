@@ -16,7 +16,7 @@ void GridMazeGenerator::CreateLayout(const std::function<void()>& callback) {
   if (mazeColumns <= 3) mazeColumns = 4;
   PrepareBoard(MazeType::Grid);
   // GenerateMaze
-  ShowPicture("Materials/Grid_Maze", "mazes/grid/svg/maze_grid_");
+  ShowPicture("mazes/grid/svg/maze_grid_");
   OpenWalls open = collapse_ ? LevelWalls::Grid(*collapse_) : OpenWalls{};
   MakeCells(BoardLayout::Grid(mazeColumns, mazeRows, open, cellSize), cellSize);
   if (callback) callback();

@@ -7,9 +7,8 @@
 #include "board/BoardMath.h"
 #include "board/CellScript.h"
 #include "board/MazeGeometry.h"
+#include "board/MazeModel.h"
 #include "engine/Component.h"
-
-enum class MazeType { Grid = 0, Hex = 1, Circular = 2 };
 
 class Maze : public engine::Component {
  public:

@@ -189,6 +189,13 @@ bool GameHelper::WriteJsonData(const std::string& filePath, const std::string& d
   return false;
 }
 
+void GameHelper::SaveRefusedByStorage(const std::string& why) {
+  setNotice(
+      "Progress cannot be saved (" + why +
+          "). You can go on playing, but progress made now will be lost when the game closes.",
+      kCannotSave);
+}
+
 bool GameHelper::Save() {
   return WriteJsonData(GameDataFullPath(), GameDataType::Serialize::ToJson(gameData()));
 }

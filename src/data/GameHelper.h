@@ -102,6 +102,10 @@ class GameHelper {
   // The same news in a few words of the player's language, for the system
   // notice (the details above go to standard error); given once as well.
   static std::string TakePlayerSaveNotice();
+  // The storage under the data folder refused what was written (a browser
+  // in private mode, a full quota): the player is told, as when the folder
+  // cannot be written, and play goes on.
+  static void SaveRefusedByStorage(const std::string& why);
   // True while progress lives only in memory (the last write failed).
   static bool IsSaveInMemoryOnly() { return _inMemoryOnly; }
 

@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "foundation/DateHelper.h"
 #include "foundation/Localized.h"
 #include "hints/HintLine.h"
@@ -123,7 +122,7 @@ void GameController::onDisable() {
     countDownTimer.pause();
     progressBar->fillAmount = 1.0f;
     fill_ = 1.0f;
-    SetStars(true);
+    SetStars();
     if (timerText) timerText->setText(DateHelper::SecToDigitalClock(_sec));
   }
   setMaze_.stop();
@@ -383,7 +382,7 @@ void GameController::InitGame() {
   if (progressBar) progressBar->fillAmount = 1.0f;
   pauseReasons_ &= ~(kLoading | kCleared);
   ApplyPause();
-  SetStars(true);
+  SetStars();
 }
 
 void GameController::RefreshMaze() {
@@ -427,12 +426,6 @@ void GameController::InitButtonEvent() {
     clearButton->onClick = [this] {
       if (clearLayer) clearLayer->Show(10, 99, _score, 50, 0.0f);
     };
-  if (generateButton) generateButton->onClick = [this] { setMaze_ = startRoutine(SetMaze()); };
-  if (gameIdxSlider)
-    gameIdxSlider->onValueChanged = [this](float v) {
-      if (gameIdxText) gameIdxText->setText(std::to_string(static_cast<int>(v)));
-      gameIdx = static_cast<int>(v);
-    };
 }
 
 void GameController::MoveCenter() {
@@ -452,7 +445,6 @@ void GameController::MoveCenter() {
 }
 
 void GameController::OnHintButton() {
-  Player* p = CurrentPlayer();
   auto hintAtToken = [&] {
     if (!hintLine || !player) return;
     const engine::Vec3 at = player->transform().position();
@@ -472,7 +464,6 @@ void GameController::OnHintButton() {
       navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
     return;
   }
-  (void)p;
   if (rewardLayer) rewardLayer->Show();
   isShowingRewaredAd = true;
 }
@@ -515,7 +506,7 @@ void GameController::FadeStar(int i) {
   starFade_[i] = engine::Tween::to(this, star->color, unstarColor, 0.1f);
 }
 
-void GameController::SetStars(bool) {
+void GameController::SetStars() {
   engine::ui::Image* stars[3] = {star_0, star_1, star_2};
   for (int i = 0; i < 3; ++i) {
     starFade_[i].kill();
@@ -654,7 +645,6 @@ void GameController::OnEvent(const AdEvent& e) {
 }
 
 void GameController::OnEvent(const SettingsEvent& e) {
-  Player* p = CurrentPlayer();
   switch (e.state) {
     case SettingsEvent::State::LineColorChange:
       if (maze) maze->ChangeLineColor();
@@ -680,7 +670,6 @@ void GameController::OnEvent(const SettingsEvent& e) {
     default:
       break;
   }
-  (void)p;
 }
 
 // ---------------------------------------------------------------- clear, next

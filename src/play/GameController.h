@@ -29,7 +29,6 @@ namespace ui {
 class Button;
 class Image;
 class Label;
-class Slider;
 }  // namespace ui
 }  // namespace engine
 class CircularMazeGenerator;
@@ -80,13 +79,10 @@ class GameController : public engine::Component,
   GameClearLayer* clearLayer = nullptr;
   RewardLayer* rewardLayer = nullptr;
   HowToPlayLayer* howToPlayLayer = nullptr;
-  engine::ui::Button* generateButton = nullptr;  // may be absent
   engine::ui::Button* hintButton = nullptr;
-  engine::ui::Button* autoSeekButton = nullptr;  // not wired
-  engine::ui::Button* clearButton = nullptr;     // may be absent
+  engine::ui::Button* clearButton = nullptr;  // may be absent
   engine::ui::Button* moveCenterButton = nullptr;
   engine::ui::Label* gameIdxText = nullptr;
-  engine::ui::Slider* gameIdxSlider = nullptr;  // may be absent
   engine::GameObject* gridPlayer = nullptr;
   engine::GameObject* hexPlayer = nullptr;
   engine::GameObject* circularPlayer = nullptr;
@@ -169,7 +165,8 @@ class GameController : public engine::Component,
   void RestartNow();
   void DestroyBoard();
   void LevelFailed(const std::string& why);
-  void SetStars(bool instant);
+  // Every star lit again at once.
+  void SetStars();
   void FadeStar(int i);
   void SetPaused(unsigned reason, bool on);
   void ApplyPause();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/Maze.h"
-#include "player/Swipe.h"
+#include "board/Swipe.h"
 #include "player/SwipeDirections.h"
 #include "player/TokenRules.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/CellScript.h"
-#include "player/Swipe.h"
+#include "board/Swipe.h"
 
 enum class CellDirection { Forward = 0, Backward = 1, Stopped = 2 };
 

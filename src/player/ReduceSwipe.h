@@ -2,7 +2,7 @@
 // Turns a degree value reported on a circular board into a ring move
 // (Left = anticlockwise, Right = clockwise, Up / UpLeft / UpRight outwards,
 // Down inwards), by the token cell's ring and sector start.
-#include "player/Swipe.h"
+#include "board/Swipe.h"
 
 Swipe ReduceSwipe(Swipe direction, int radius, float angle);
 

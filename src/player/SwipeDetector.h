@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/BoardMath.h"
-#include "player/Swipe.h"
+#include "board/Swipe.h"
 #include "player/SwipeDirections.h"
 
 struct SwipeSettings {

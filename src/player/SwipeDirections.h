@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "board/BoardMath.h"
-#include "player/Swipe.h"
+#include "board/Swipe.h"
 
 enum class SwipeMode : int { Four = 0, Eight = 1, Twelve = 2 };
 

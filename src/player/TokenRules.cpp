@@ -7,12 +7,6 @@
 
 using CPT = PlayerPath::CellPathType;
 
-float WrapRingAngle(float a) {
-  if (a < 0.0f) a += 360.0f;
-  if (std::fabs(a - 360.0f) < 0.0001f) a = 0.0f;
-  return a;
-}
-
 // ---------------------------------------------------------------- bookkeeping
 
 CellDirection TokenRules::GetGridPlayerCellDirection(Swipe swipe, const CellScript* cell) const {
@@ -225,34 +219,7 @@ Wall TokenRules::HexWall(Swipe move, bool& ok) {
 }
 
 bool TokenRules::HexNeighbour(int x, int y, int half, Swipe move, int& nx, int& ny) {
-  switch (move) {
-    case Swipe::Left:
-      nx = x - 1;
-      ny = y;
-      return true;
-    case Swipe::Right:
-      nx = x + 1;
-      ny = y;
-      return true;
-    case Swipe::UpLeft:
-      nx = y >= half ? x - 1 : x;
-      ny = y + 1;
-      return true;
-    case Swipe::UpRight:
-      nx = y >= half ? x : x + 1;
-      ny = y + 1;
-      return true;
-    case Swipe::DownLeft:
-      nx = y > half ? x : x - 1;
-      ny = y - 1;
-      return true;
-    case Swipe::DownRight:
-      nx = y > half ? x + 1 : x;
-      ny = y - 1;
-      return true;
-    default:
-      return false;
-  }
+  return MazeModel::HexNeighbour(x, y, half, move, nx, ny);
 }
 
 RunPlan TokenRules::HexRun(CellScript* current, Swipe direction) {

@@ -11,8 +11,8 @@
 #include "board/BoardMath.h"
 #include "board/Easing.h"
 #include "board/Maze.h"
+#include "board/Swipe.h"
 #include "player/PlayerPath.h"
-#include "player/Swipe.h"
 
 struct CellStep {
   CellScript* cell = nullptr;
@@ -99,7 +99,3 @@ class TokenRules {
   }
   size_t RunLimit() const { return maze ? maze->allCellScripts.size() + 1 : 0; }
 };
-
-// Angle arithmetic of ring neighbours: below 0 gets 360 added, within 0.0001
-// of 360 becomes 0.
-float WrapRingAngle(float a);

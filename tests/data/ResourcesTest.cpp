@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/services/Resources.h"
 
@@ -88,6 +90,25 @@ TEST_F(ResourcesTest, FailuresComeBackAsMessages) {
   EXPECT_NE(r.error.find("missing.dat"), std::string::npos);
   EXPECT_FALSE(Files::readAll(root.string()));  // a folder is not a file
   EXPECT_FALSE(Files::makeFolders(inFile));
+}
+
+// Storage that keeps files elsewhere too (the browser's) hears of every
+// change: the save replaced, a damaged save renamed aside; never of a failure.
+std::vector<std::string> observed;
+
+TEST_F(ResourcesTest, WriteObserverHearsOfEveryChangeAndNoFailure) {
+  observed.clear();
+  Files::setWriteObserver([](const std::string& path) { observed.push_back(path); });
+  const std::string save = (root / "game.dat").string();
+  const std::string aside = (root / "game.dat.unreadable").string();
+  ASSERT_TRUE(Files::writeAtomic(save, "one"));
+  ASSERT_TRUE(Files::rename(save, aside));
+  put(root / "plain-file", "x");
+  EXPECT_FALSE(Files::writeAtomic((root / "plain-file" / "game.dat").string(), "data"));
+  EXPECT_FALSE(Files::rename(save, aside));  // gone already
+  Files::setWriteObserver(nullptr);
+  ASSERT_TRUE(Files::writeAtomic(save, "two"));
+  EXPECT_EQ(observed, (std::vector<std::string>{save, aside}));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(Checker, GeneratedLevelsAreSound) {
       reports.push_back(checkLevel(listingOf(level), level.index, files.back(), problems));
       EXPECT_TRUE(reports.back().usable) << files.back();
     }
-    checkCurve(kind, reports, files, problems);
+    checkCurve(reports, files, problems);
     EXPECT_TRUE(problems.empty()) << kindName(kind) << "\n" << joined(problems);
     // The last level's route fits a third of its time at 1.2 s a swipe.
     EXPECT_LE(reports.back().swipes * kSecondsPerSwipe, reports.back().targetSec / 3.0);
@@ -255,16 +255,16 @@ TEST(Checker, CurveRules) {
   };
   const std::vector<std::string> files{"a", "b", "c"};
   std::vector<Problem> ps;
-  checkCurve(Kind::Grid, {rep(0, 4, 5, 3), rep(1, 4, 5, 3), rep(2, 4, 6, 5)}, files, ps);
+  checkCurve({rep(0, 4, 5, 3), rep(1, 4, 5, 3), rep(2, 4, 6, 5)}, files, ps);
   EXPECT_TRUE(ps.empty()) << joined(ps);
-  checkCurve(Kind::Grid, {rep(0, 4, 5, 3), rep(1, 4, 4, 4), rep(2, 4, 6, 2)}, files, ps);
+  checkCurve({rep(0, 4, 5, 3), rep(1, 4, 4, 4), rep(2, 4, 6, 2)}, files, ps);
   ASSERT_EQ(ps.size(), 2u) << joined(ps);
   EXPECT_EQ(ps[0].file, "b");
   EXPECT_NE(ps[0].what.find("smaller"), std::string::npos);
   EXPECT_EQ(ps[1].file, "c");
   EXPECT_NE(ps[1].what.find("fewer"), std::string::npos);
   ps.clear();
-  checkCurve(Kind::Hex, {rep(0, 5, 5, 12)}, {"a"}, ps);
+  checkCurve({rep(0, 5, 5, 12)}, {"a"}, ps);
   ASSERT_EQ(ps.size(), 1u);
   EXPECT_NE(ps[0].what.find("first level"), std::string::npos);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 
 #include "board/MazeGeometry.h"
@@ -144,14 +143,4 @@ TEST(SwipeThreshold, CircularEveryMoveReachableAndAimedSwipesRight) {
   // The class constant, for the record: it leaves moves out of reach.
   Survey classConst = Measure(SwipeDirections::twelveDirAngle, 32);
   EXPECT_GT(classConst.unreachable, 0);
-}
-
-// Prints the table the choice was made from (run with --gtest_also_run_disabled_tests).
-TEST(SwipeThreshold, DISABLED_PrintSurvey) {
-  for (float t : {0.706f, 0.80f, 0.90f, 0.94f, 0.95f, 0.96f, 0.965f, 0.97f, 0.9725f, 0.975f,
-                  0.9775f, 0.98f, 0.985f, 0.99f}) {
-    Survey s = Measure(t, 32);
-    std::printf("t=%.4f values=%d unreachable=%d aimed=%.3f aimed15=%.3f none=%d\n", t,
-                s.degreeValues, s.unreachable, s.aimedRight, s.aimedRight15, s.anyNone);
-  }
 }

@@ -80,9 +80,8 @@ void Settle(Shot& s, Player* p) {
 
 // Plays `runs` runs along the route, captures the next run half way, then
 // walks back two runs and captures again.
-void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* targetCell,
-                    SwipeMode mode, float dirAngle, int runs, const std::string& out,
-                    const std::string& kind) {
+void PlayAndCapture(Shot& s, Maze* maze, Player* p, CellScript* targetCell, SwipeMode mode,
+                    float dirAngle, int runs, const std::string& out, const std::string& kind) {
   AutoRoute route(*maze, p->mazeSize);
   std::vector<double> taken;
   const std::string runShot = out + "/board_" + kind + "_run.png";
@@ -127,7 +126,6 @@ void PlayAndCapture(Shot& s, MazeType type, Maze* maze, Player* p, CellScript* t
   }
   for (int f = 0; f < 10; ++f) s.Frame();
   s.Save(out + "/board_" + kind + "_back.png");
-  (void)type;
 }
 
 }  // namespace
@@ -255,7 +253,7 @@ int main(int argc, char** argv) {
     float aspect = float(window->pixelWidth()) / float(window->pixelHeight());
     cam->orthographicSize = std::max(halfH, halfW / aspect) * 1.08f;
     int runs = 3;
-    PlayAndCapture(shot, type, maze, p, targetCell, mode, dirAngle, runs, out, kind);
+    PlayAndCapture(shot, maze, p, targetCell, mode, dirAngle, runs, out, kind);
   }
   return 0;
 }

@@ -109,7 +109,7 @@ std::vector<std::vector<LevelReport>> readAll(const fs::path& dir, std::vector<P
               {file, "", "its board picture " + picture + " does not show the level's walls"});
       }
     }
-    checkCurve(kind, reports, files, problems);
+    checkCurve(reports, files, problems);
     all.push_back(std::move(reports));
   }
   return all;

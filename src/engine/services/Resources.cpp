@@ -66,6 +66,8 @@ bool processGone(pid_t pid) {
   return errno == ESRCH;
 }
 
+Files::WriteObserver writeObserver = nullptr;
+
 WriteResult fail(std::string message) {
   return {false, std::move(message)};
 }
@@ -147,6 +149,7 @@ WriteResult Files::writeAtomic(const std::string& path, std::string_view bytes) 
     ::fsync(dir);
     ::close(dir);
   }
+  if (writeObserver) writeObserver(path);
   return {true, {}};
 }
 
@@ -176,7 +179,12 @@ std::vector<std::string> Files::removeLeftoverTemporaries(const std::string& pat
 WriteResult Files::rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0)
     return fail(from + ": cannot rename to " + to + " (" + errnoText(errno) + ")");
+  if (writeObserver) writeObserver(to);
   return {true, {}};
+}
+
+void Files::setWriteObserver(WriteObserver observer) {
+  writeObserver = observer;
 }
 
 WriteResult Files::makeFolders(const std::string& path) {

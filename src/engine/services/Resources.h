@@ -42,6 +42,12 @@ class Files {
   static std::vector<std::string> removeLeftoverTemporaries(const std::string& path);
   // Creates the folder and its parents when missing.
   static WriteResult makeFolders(const std::string& path);
+
+  // Told the path of every file writeAtomic or rename has just changed (a
+  // rename tells its new name), for storage that keeps files elsewhere too;
+  // null for none.
+  using WriteObserver = void (*)(const std::string& path);
+  static void setWriteObserver(WriteObserver observer);
 };
 
 class Resources {

@@ -87,8 +87,6 @@ void hide(engine::GameObject* root) {
 bool isShown(const engine::GameObject* root) {
   if (!root->activeInHierarchy()) return false;
   auto* c = root->getComponent<engine::Canvas>();
-  auto* g = root->getComponent<engine::CanvasGroup>();
-  (void)g;
   return c && c->enabled();
 }
 

@@ -331,8 +331,8 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
   return rep;
 }
 
-void checkCurve(Kind kind, const std::vector<LevelReport>& reps,
-                const std::vector<std::string>& files, std::vector<Problem>& problems) {
+void checkCurve(const std::vector<LevelReport>& reps, const std::vector<std::string>& files,
+                std::vector<Problem>& problems) {
   const LevelReport* prev = nullptr;
   for (std::size_t i = 0; i < reps.size(); ++i) {
     const auto& r = reps[i];
@@ -356,7 +356,6 @@ void checkCurve(Kind kind, const std::vector<LevelReport>& reps,
                         "the first level should take " + std::to_string(kFirstLevelSwipes.first) +
                             " to " + std::to_string(kFirstLevelSwipes.second) + " swipes, not " +
                             std::to_string(reps.front().swipes)});
-  (void)kind;
 }
 
 }  // namespace levels

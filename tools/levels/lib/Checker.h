@@ -57,8 +57,8 @@ LevelReport checkLevel(const Listing& listing, int index, const std::string& fil
 
 // Rules across the levels of one kind: sizes never shrink, swipes never
 // fall, the first level is short and the last fits its three-star time.
-void checkCurve(Kind kind, const std::vector<LevelReport>& reports,
-                const std::vector<std::string>& files, std::vector<Problem>& problems);
+void checkCurve(const std::vector<LevelReport>& reports, const std::vector<std::string>& files,
+                std::vector<Problem>& problems);
 
 }  // namespace levels
 

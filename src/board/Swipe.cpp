@@ -1,4 +1,4 @@
-#include "player/Swipe.h"
+#include "board/Swipe.h"
 
 #include <array>
 

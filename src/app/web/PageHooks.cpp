@@ -1,0 +1,165 @@
+#include "app/web/PageHooks.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/heap.h>
+#include <emscripten/html5.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/App.h"
+#include "app/GameFrame.h"
+#include "data/GameHelper.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/services/Services.h"
+
+namespace app::web {
+
+namespace {
+
+constexpr int kKept = 240;  // frames of timings kept, four seconds at 60 a second
+
+struct Hooks {
+  App* app = nullptr;
+  std::array<float, kKept> workMs{};
+  std::array<float, kKept> intervalMs{};
+  int count = 0;  // frames recorded (the arrays wrap)
+  double lastFrameAt = 0;
+  std::string out;
+  std::array<char, 512> name{};
+};
+
+Hooks& hooks() {
+  static Hooks h;
+  return h;
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", u);
+      out += esc;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void appendTimes(std::string& out, const std::array<float, kKept>& times, int count) {
+  out += '[';
+  const int n = count < kKept ? count : kKept;
+  for (int i = 0; i < n; ++i) {
+    const int at = (count - n + i) % kKept;
+    char v[24];
+    std::snprintf(v, sizeof v, "%s%.3f", i ? "," : "", static_cast<double>(times[at]));
+    out += v;
+  }
+  out += ']';
+}
+
+}  // namespace
+
+void attachPageHooks(App& app) {
+  hooks().app = &app;
+}
+
+void pageFrameDone(double workMs) {
+  Hooks& h = hooks();
+  const double now = emscripten_get_now();
+  const int at = h.count % kKept;
+  h.workMs[at] = static_cast<float>(workMs);
+  h.intervalMs[at] = h.lastFrameAt > 0 ? static_cast<float>(now - h.lastFrameAt) : 0.0f;
+  h.lastFrameAt = now;
+  if (h.count++ == 0) {
+    // The first frame is on screen: the page's cover goes.
+    EM_ASM({
+      if (Module.trailmazeFirstFrame) Module.trailmazeFirstFrame();
+    });
+  }
+}
+
+}  // namespace app::web
+
+using app::web::hooks;
+
+extern "C" {
+
+// {"scene": the screen showing, "frames": frames run, "workMs"/"intervalMs":
+// the last frames' own time and the time between them, "heapBytes": the
+// program's memory, "notice": the system notice showing, or null}.
+EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
+  auto& h = hooks();
+  std::string& out = h.out;
+  out = "{\"scene\":";
+  engine::Engine* engine = engine::Engine::current();
+  const engine::Scene* active = engine ? engine->scenes().activeScene() : nullptr;
+  if (active)
+    app::web::appendEscaped(out, active->name());
+  else
+    out += "null";
+  out += ",\"frames\":" + std::to_string(engine ? engine->frameCount() : 0);
+  out += ",\"workMs\":";
+  app::web::appendTimes(out, h.workMs, h.count);
+  out += ",\"intervalMs\":";
+  app::web::appendTimes(out, h.intervalMs, h.count);
+  out += ",\"heapBytes\":" + std::to_string(emscripten_get_heap_size());
+  out += ",\"saveInMemoryOnly\":";
+  out += GameHelper::IsSaveInMemoryOnly() ? "true" : "false";
+  out += ",\"notice\":";
+  const auto& notice = engine::Services::instance().notice();
+  if (notice)
+    app::web::appendEscaped(out, notice->text);
+  else
+    out += "null";
+  out += '}';
+  return out.c_str();
+}
+
+// The page writes a name (or a path "A/B") here, zero-ended, then asks
+// tm_page_find().
+EMSCRIPTEN_KEEPALIVE char* tm_page_name_buffer() {
+  return hooks().name.data();
+}
+EMSCRIPTEN_KEEPALIVE int tm_page_name_room() {
+  return static_cast<int>(hooks().name.size());
+}
+
+// Where the named object is drawn, as {"x","y"} in the canvas's pixels from
+// its top-left corner, or null when it is not on screen.
+EMSCRIPTEN_KEEPALIVE const char* tm_page_find() {
+  auto& h = hooks();
+  h.name.back() = '\0';
+  if (!h.app) return nullptr;
+  const auto at = h.app->findDrawn(h.name.data());
+  if (!at) return nullptr;
+  // The program answers in its frame's pixels with y up; the frame sits in
+  // the canvas as the program fitted it (bars beside or above and below).
+  int w = 0, hgt = 0;
+  emscripten_get_canvas_element_size("#canvas", &w, &hgt);
+  const engine::PixelRect frame =
+      app::fitFrame(w, hgt, GameHelper::lowRatio, GameHelper::highRatio);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "{\"x\":%.1f,\"y\":%.1f}", static_cast<double>(frame.x + at->x),
+                static_cast<double>(frame.y + frame.h - at->y));
+  h.out = buf;
+  return h.out.c_str();
+}
+
+// The browser refused to keep the save: the player hears it once, in the
+// game's words, and plays on with the save in memory.
+EMSCRIPTEN_KEEPALIVE void tm_page_storage_refused() {
+  GameHelper::SaveRefusedByStorage("the browser's storage refused it");
+}
+
+}  // extern "C"
