@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/: the libraries, their tests for
-# node and the program with emscripten (build-web/cmake), then the static
-# folder a web server serves (build-web/site). Usage:
-#   scripts/build-web.sh            the program and the site
-#   scripts/build-web.sh --tests    also the libraries' node tests (ctest in build-web/cmake)
+# Builds the browser version: the libraries, the program and the assets'
+# package with emscripten (in build-web-cmake/), then build-web/, the folder
+# of static files any web server can serve (tools/web/serve.js serves it).
+#   scripts/build-web.sh            the program and build-web/
+#   scripts/build-web.sh --tests    also the libraries' tests for node (ctest in build-web-cmake/)
+# The npm packages come from scripts/deps.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests=OFF
 if [ "${1:-}" = "--tests" ]; then tests=ON; shift; fi
 export NODE_PATH=/usr/share/nodejs   # emscripten's JS optimiser needs Debian's acorn
-if ! cmp -s package-lock.json node_modules/.tm-installed-lock 2>/dev/null; then
-  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.tm-installed-lock
-fi
 dir=build-web-cmake
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
@@ -23,3 +21,14 @@ else
   cmake -S . -B "$dir" "${args[@]}" >/dev/null
 fi
 cmake --build "$dir" --parallel "$(nproc)"
+
+if [ ! -f "$dir/site/trailmaze.js" ]; then
+  echo "build-web: the browser program is not built (src/engine/web or src/app/web has no sources)" >&2
+  [ "$tests" = ON ] && exit 0  # the libraries' tests are built all the same
+  exit 1
+fi
+if [ ! -f web/index.html ]; then
+  echo "build-web: web/index.html is missing" >&2
+  exit 1
+fi
+node tools/web/assemble-site.js web "$dir/site" build-web
