@@ -32,7 +32,7 @@ TEST(Charconv, ShortestTextOfFloats) {
                {1234567.0f, "1234567"},
                {16777216.0f, "16777216"},
                {123456792.0f, "123456792"},  // whole numbers exactly, not rounded digits
-               {1e6f, "1e+06"},               // shorter as scientific
+               {1e6f, "1e+06"},              // shorter as scientific
                {1e10f, "1e+10"},
                {1e-7f, "1e-07"},
                {0.000123f, "0.000123"},
@@ -61,8 +61,8 @@ TEST(Charconv, ReadsTheGeneralFormOnly) {
                {"1.e2", 4, 100, {}},
                {".5", 2, 0.5, {}},
                {"5.", 2, 5, {}},
-               {"1e", 1, 1, {}},     // an exponent without digits is not read
-               {"0x10", 1, 0, {}},   // no hex
+               {"1e", 1, 1, {}},    // an exponent without digits is not read
+               {"0x10", 1, 0, {}},  // no hex
                {"  1", 0, -7, std::errc::invalid_argument},
                {"+1", 0, -7, std::errc::invalid_argument},
                {"abc", 0, -7, std::errc::invalid_argument},

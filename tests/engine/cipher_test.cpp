@@ -1,9 +1,9 @@
-#include "engine/crypto/BlockCipher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/crypto/BlockCipher.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST(BlockCipher, KnownAnswerBothWaysAndInPlace) {
                                         sealed.size()));
   EXPECT_EQ(out, clear);
   std::vector<unsigned char> buf = clear;
-  ASSERT_TRUE(engine::crypto::aes128Cbc(true, key.data(), iv.data(), buf.data(), buf.data(),
-                                        buf.size()));
+  ASSERT_TRUE(
+      engine::crypto::aes128Cbc(true, key.data(), iv.data(), buf.data(), buf.data(), buf.size()));
   EXPECT_EQ(buf, sealed);
 }
 
