@@ -1,12 +1,12 @@
 # The browser program: the engine's web back end (src/engine/web) and the
 # program's own files without the desktop entry (src/app/*.cpp but main.cpp),
-# started by the page from src/app/web. Both are built once their sources
-# are there.
+# started by the page from src/app/web. Built once the browser's entry
+# (src/app/web/main.cpp) is there.
 
 file(GLOB_RECURSE _web_backend_srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/engine/web/*.cpp")
 file(GLOB _web_main_srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/web/*.cpp")
-if(NOT _web_backend_srcs OR NOT _web_main_srcs)
-  message(STATUS "The browser program is not built: src/engine/web or src/app/web has no sources yet")
+if(NOT _web_backend_srcs OR NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/app/web/main.cpp")
+  message(STATUS "The browser program is not built: src/app/web/main.cpp is not there yet")
   return()
 endif()
 

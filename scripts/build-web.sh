@@ -23,7 +23,7 @@ fi
 cmake --build "$dir" --parallel "$(nproc)"
 
 if [ ! -f "$dir/site/trailmaze.js" ]; then
-  echo "build-web: the browser program is not built (src/engine/web or src/app/web has no sources)" >&2
+  echo "build-web: the browser program is not built (src/app/web/main.cpp is not there yet)" >&2
   [ "$tests" = ON ] && exit 0  # the libraries' tests are built all the same
   exit 1
 fi
