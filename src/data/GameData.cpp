@@ -1,10 +1,13 @@
 #include "data/GameData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/EncryptUtils.h"
 #include "data/JsonRead.h"
+#include "first_run_data.h"
 
 namespace GameDataType {
 
@@ -27,9 +30,9 @@ std::optional<std::string> text(const json& v, const Where& where) {
   return v.get<std::string>();
 }
 
-Settings readSettings(const json& v, const Where& where) {
+Settings readSettings(const json& v, const Where& where, const Settings& base) {
   object(v, where);
-  Settings s;
+  Settings s = base;
   member(v, "sound", [&](const json& x) { s.Sound = boolean(x, join(where, "sound")); });
   member(v, "bgm", [&](const json& x) { s.Bgm = boolean(x, join(where, "bgm")); });
   member(v, "line_color",
@@ -93,45 +96,88 @@ Stage readStage(const json& v, const Where& where) {
 }  // namespace
 
 std::optional<GameData> GameData::FromJson(std::string_view text_, std::string* error) {
-  return parseWith<GameData>(text_, error, [](const json& doc) {
+  return FromJson(text_, GameData{}, error);
+}
+
+std::optional<GameData> GameData::FromJson(std::string_view text_, const GameData& base,
+                                           std::string* error) {
+  return parseWith<GameData>(text_, error, [&base](const json& doc) {
     object(doc, "the save data");
-    GameData g;
+    GameData g = base;
     member(doc, "stages", [&](const json& m) {
       object(m, "stages");
       for (auto it = m.begin(); it != m.end(); ++it)
-        if (!it->is_null()) g.Stages.emplace(it.key(), readStage(*it, join("stages", it.key())));
+        if (!it->is_null()) g.Stages[it.key()] = readStage(*it, join("stages", it.key()));
     });
     member(doc, "coin", [&](const json& x) { g.Coin = integer<std::int32_t>(x, "coin"); });
     member(doc, "isShowHowToPlay",
            [&](const json& x) { g.IsShowHowToPlay = boolean(x, "isShowHowToPlay"); });
     member(doc, "isRated", [&](const json& x) { g.IsRated = text(x, "isRated"); });
-    member(doc, "settings", [&](const json& x) { g.Settings = readSettings(x, "settings"); });
+    member(doc, "settings",
+           [&](const json& x) { g.Settings = readSettings(x, "settings", base.Settings); });
     return g;
   });
 }
 
 std::optional<GameData> GameData::FromEncryptJson(std::string_view bytes, std::string* error) {
+  return FromEncryptJson(bytes, GameData{}, error);
+}
+
+std::optional<GameData> GameData::FromEncryptJson(std::string_view bytes, const GameData& base,
+                                                  std::string* error) {
   std::string why;
   std::optional<std::string> clear = EncryptUtils::Decrypt(bytes, &why);
   if (!clear) {
     if (error) *error = "cannot decipher: " + why;
     return std::nullopt;
   }
-  return FromJson(*clear, error);
+  return FromJson(*clear, base, error);
+}
+
+std::int32_t Stage::LevelCount() const {
+  return TotalStageCount >= 1 && TotalStageCount <= kLevelsPerKind ? TotalStageCount
+                                                                   : kLevelsPerKind;
+}
+
+std::int32_t Stage::ClearedLevels() const {
+  std::int32_t n = 0;
+  for (const auto& [key, record] : CompletedStage) {
+    // Plain decimal without sign or leading zeros, as the game writes them.
+    if (key.empty() || key.size() > 3 || key[0] == '0') continue;
+    std::int32_t level = 0;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), level);
+    if (ec == std::errc() && end == key.data() + key.size() && level >= 1 &&
+        level <= kLevelsPerKind)
+      ++n;
+  }
+  return std::min(n, LevelCount());
+}
+
+void GameData::KeepInRange() {
+  Coin = std::max<std::int32_t>(Coin, 0);
+  for (std::int32_t* choice : {&Settings.LineColor, &Settings.EffectSound, &Settings.Character})
+    if (*choice < 0 || *choice > 2) *choice = 2;
 }
 
 GameData GameData::FirstRunDefaults() {
-  GameData g;
-  for (const char* kind : {"grid", "hex", "circular"}) {
-    Stage st;
-    st.TotalStageCount = 200;
-    st.Color = "";
-    g.Stages.emplace(kind, std::move(st));
-  }
-  g.IsRated = "no";
-  g.Settings.Sound = true;
-  g.Settings.Bgm = true;
-  return g;
+  // The shipped game.json as it was when the program was built.
+  static const GameData built = [] {
+    if (std::optional<GameData> g = FromJson(kFirstRunJson)) return std::move(*g);
+    // Only a broken build gets here (the level tool checks game.json): the
+    // least the game needs, the three kinds and a rating prompt that can ask.
+    GameData g;
+    for (const char* kind : {"grid", "hex", "circular"})
+      g.Stages[kind].TotalStageCount = kLevelsPerKind;
+    g.IsRated = "no";
+    return g;
+  }();
+  return built;
+}
+
+std::int32_t AddCoins(std::int32_t balance, std::int64_t change) {
+  const std::int64_t sum = std::int64_t{balance} + change;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 namespace Serialize {

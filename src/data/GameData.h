@@ -10,6 +10,9 @@
 
 namespace GameDataType {
 
+// Levels of each maze kind the game ships.
+inline constexpr std::int32_t kLevelsPerKind = 200;
+
 struct Settings {
   bool Sound = false;            // "sound": effect sounds on
   bool Bgm = false;              // "bgm": background music on
@@ -43,6 +46,15 @@ struct Stage {
   std::optional<std::string> Color;                                    // "color"
   std::map<std::string, GameDataType::Process> Process;                // "process_detail"
   bool operator==(const Stage&) const = default;
+
+  // The number of levels as shown and counted: TotalStageCount, or the
+  // shipped number when the file holds none that can be (0, negative, more
+  // than the game has).
+  std::int32_t LevelCount() const;
+  // Cleared levels as counted: the keys that are level numbers (1 .. 200),
+  // never more than LevelCount(). Other keys stay in the map (and the file)
+  // uncounted.
+  std::int32_t ClearedLevels() const;
 };
 
 struct GameData {
@@ -59,15 +71,31 @@ struct GameData {
   // are skipped; a member of the wrong type gives nothing and *error says
   // where ("settings.sound: expected true or false").
   static std::optional<GameData> FromJson(std::string_view json, std::string* error = nullptr);
+  // The same over `base`: members (and maze kinds) the text does not have
+  // keep the values of base. The game reads its save over the first-run
+  // data, so a save without settings does not mean sound and music off.
+  static std::optional<GameData> FromJson(std::string_view json, const GameData& base,
+                                          std::string* error);
   // The save file's bytes in: deciphered, then read as above.
   static std::optional<GameData> FromEncryptJson(std::string_view bytes,
                                                  std::string* error = nullptr);
+  static std::optional<GameData> FromEncryptJson(std::string_view bytes, const GameData& base,
+                                                 std::string* error);
 
-  // What a first run starts from when the shipped first-run data cannot be
-  // read: the three kinds with 200 levels each, sound and music on, the
-  // rating prompt not yet shown.
+  // The shipped first-run data (assets/game.json) as built into the program:
+  // what a first run starts from when the assets' copy cannot be read.
   static GameData FirstRunDefaults();
+
+  // Brings values an edited save may hold back into what the game can show:
+  // a negative coin total becomes 0; a line colour, step sound or character
+  // outside 0..2 becomes 2, the choice the settings screen ticks for it.
+  void KeepInRange();
 };
+
+// A coin total after adding `change` (negative: spending), held between 0 and
+// the largest total the save can store, so a clear or a reward near the top
+// never wraps it round to a negative balance.
+std::int32_t AddCoins(std::int32_t balance, std::int64_t change);
 
 namespace Serialize {
 // Compact JSON text of the record tree, members in their declared order.

@@ -50,7 +50,10 @@ GameData firstRunData() {
   engine::ReadResult text = Resources::readText(GameHelper::resGameData, "json");
   if (text) {
     std::string why;
-    if (auto g = GameData::FromJson(text.data, &why)) return std::move(*g);
+    if (auto g = GameData::FromJson(text.data, &why)) {
+      g->KeepInRange();
+      return std::move(*g);
+    }
     logLine(Resources::pathOf(GameHelper::resGameData) + ": " + why +
             "; starting from the built-in first-run data");
   } else {
@@ -135,11 +138,12 @@ void GameHelper::LoadGameData() {
   std::optional<GameData> loaded;
   engine::ReadResult bytes = Files::readAll(path);
   if (bytes)
-    loaded = GameData::FromEncryptJson(bytes.data, &why);
+    loaded = GameData::FromEncryptJson(bytes.data, GameData::FirstRunDefaults(), &why);
   else
     why = bytes.error;
   if (loaded) {
     _gameData = std::move(*loaded);
+    _gameData->KeepInRange();
     return;
   }
 
@@ -268,8 +272,7 @@ std::int32_t GameHelper::CompletedGames() {
   std::int32_t n = 0;
   for (const char* kind : {"grid", "hex", "circular"}) {
     auto it = gameData().Stages.find(kind);
-    if (it != gameData().Stages.end())
-      n += static_cast<std::int32_t>(it->second.CompletedStage.size());
+    if (it != gameData().Stages.end()) n += it->second.ClearedLevels();
   }
   return n;
 }
@@ -278,7 +281,7 @@ std::int32_t GameHelper::TotalGames() {
   std::int32_t n = 0;
   for (const char* kind : {"grid", "hex", "circular"}) {
     auto it = gameData().Stages.find(kind);
-    if (it != gameData().Stages.end()) n += it->second.TotalStageCount;
+    if (it != gameData().Stages.end()) n += it->second.LevelCount();
   }
   return n;
 }

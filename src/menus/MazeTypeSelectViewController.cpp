@@ -75,8 +75,8 @@ void MazeTypeSelectViewController::RefreshState() {
     if (!button) continue;
     int c = 0, t = 0;
     if (auto s = data.Stages.find(kind); s != data.Stages.end()) {
-      c = static_cast<int>(s->second.CompletedStage.size());
-      t = s->second.TotalStageCount;
+      c = s->second.ClearedLevels();
+      t = s->second.LevelCount();
     }
     if (engine::GameObject* text = button->find("progressText"))
       if (auto* l = text->getComponent<engine::ui::Label>()) l->setText(PercentText(c, t));

@@ -102,7 +102,9 @@ void GameController::awake() {
   ShowCoins();
   engine::Scene* active = engine::Engine::instance().scenes().activeScene();
   if (!active || active->name() != "Game") {
-    GameHelper::LoadGameData();
+    // The save read at start stays the live copy: the file is read only when
+    // nothing is loaded yet.
+    if (!GameHelper::hasGameData()) GameHelper::LoadGameData();
     PlayServices::Republish();
   }
   SizeBottom();
@@ -110,6 +112,10 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
+  cameraDirector.mainCamera = mainCamera;
+  cameraDirector.minimapCamera = minimapCamera;
+  cameraDirector.gestures = gestureController;
+  if (gestureController) gestureController->director = &cameraDirector;
   if (!registered_) {
     EventBus<>::Register(this);
     registered_ = true;
@@ -130,6 +136,7 @@ void GameController::onDisable() {
   pauseReasons_ = kLoading;
   tokenPaused_ = false;
   boardReady_ = false;
+  cameraDirector.Forget();
   if (hintLine) hintLine->board = nullptr;
   hintView_.reset();
   maze = nullptr;  // the screen controller destroys the board next
@@ -221,14 +228,12 @@ engine::Routine GameController::SetMaze() {
     LevelFailed(GameHelper::LevelError());
     co_return;
   }
-  const float ratio = ScreenRatio();
-  const float factor = LevelRules::CameraSizeFactor(kind, ratio);
-  fitRatio_ = ratio;
+  // A first size while the board is built; the director fits it once it stands.
+  const float factor = LevelRules::CameraSizeFactor(kind, ScreenRatio());
 
   bool built = false;
   if (type == MazeType::Circular) {
     auto& level = GameHelper::circularMazeData()->Levels.at(0);
-    fitSize_ = static_cast<float>(level.Size.X);
     if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
     if (circularMazeGenerator) {
       circularMazeGenerator->size = level.Size.X;
@@ -240,7 +245,6 @@ engine::Routine GameController::SetMaze() {
     }
   } else {
     auto& level = GameHelper::mazeData()->Levels.at(0);
-    fitSize_ = static_cast<float>(level.Size.X);
     if (mainCamera) mainCamera->orthographicSize = factor * static_cast<float>(level.Size.X);
     if (type == MazeType::Grid && generator) {
       generator->mazeColumns = level.Size.X;
@@ -340,8 +344,7 @@ void GameController::BoardReady(MazeType type) {
   SetTargetShown(target, true);
   boardReady_ = true;
   after(0.01f, [this] { InitGame(); });
-  if (gestureController && mainCamera)
-    gestureController->setDefaultCameraSize(mainCamera->orthographicSize);
+  cameraDirector.Frame(*maze, player, target);
 }
 
 float GameController::ScreenRatio() const {
@@ -350,21 +353,8 @@ float GameController::ScreenRatio() const {
                           : 2.0f;
 }
 
-void GameController::update(float) {
-  if (!boardReady_ || !mainCamera || !gestureController || fitSize_ <= 0) return;
-  const float ratio = ScreenRatio();
-  if (ratio == fitRatio_) return;
-  fitRatio_ = ratio;
-  const float before = gestureController->defaultCameraSize();
-  const float fitted = LevelRules::CameraSizeFactor(KindOf(CurrentType()), ratio) * fitSize_;
-  // A view the player has zoomed stays as it is; only its limits follow.
-  const bool atDefault = std::abs(mainCamera->orthographicSize - before) < 1e-4f;
-  const float last = gestureController->lastCameraSize;
-  gestureController->setDefaultCameraSize(fitted);
-  if (atDefault)
-    mainCamera->orthographicSize = fitted;
-  else
-    gestureController->lastCameraSize = last;
+void GameController::update(float dt) {
+  cameraDirector.Update(dt);
 }
 
 void GameController::InitGame() {
@@ -430,17 +420,8 @@ void GameController::InitButtonEvent() {
 
 void GameController::MoveCenter() {
   if (!mainCamera || !gestureController) return;
-  const float size = gestureController->defaultCameraSize();
-  engine::Camera* cam = mainCamera;
-  cameraSize_.kill();
-  cameraMove_.kill();
-  cameraSize_ = engine::Tween::to(
-                    this, [cam] { return cam->orthographicSize; },
-                    [cam](float v) { cam->orthographicSize = v; }, size, 0.75f)
-                    .ease(engine::Ease::OutCubic);
-  cameraMove_ =
-      engine::Tween::moveTo(cam->gameObject(), kCameraHome, 0.75f).ease(engine::Ease::OutCubic);
-  gestureController->lastCameraSize = size;
+  cameraDirector.ReturnHome(0.75f);
+  gestureController->lastCameraSize = gestureController->defaultCameraSize();
   if (minimapCamera) minimapCamera->gameObject()->setActive(false);
 }
 
@@ -458,10 +439,9 @@ void GameController::OnHintButton() {
   }
   if (data.Coin >= LevelRules::kHintPrice) {
     hintAtToken();
-    data.Coin -= LevelRules::kHintPrice;
+    data.Coin = GameDataType::AddCoins(data.Coin, -LevelRules::kHintPrice);
     SaveGame();
-    if (navBar)
-      navBar->CountTo(navBar->shownCoins() - LevelRules::kHintPrice, LevelRules::kCoinCountSeconds);
+    if (navBar) navBar->CountTo(data.Coin, LevelRules::kCoinCountSeconds);
     return;
   }
   if (rewardLayer) rewardLayer->Show();
@@ -623,11 +603,9 @@ void GameController::OnEvent(const AdEvent& e) {
   switch (e.type) {
     case AdEvent::Type::RewardCompleted: {
       auto& data = GameHelper::gameData();
-      data.Coin += LevelRules::kRewardCoins;
+      data.Coin = GameDataType::AddCoins(data.Coin, LevelRules::kRewardCoins);
       SaveGame();
-      if (navBar)
-        navBar->CountTo(navBar->shownCoins() + LevelRules::kRewardCoins,
-                        LevelRules::kCoinCountSeconds, 0.2f);
+      if (navBar) navBar->CountTo(data.Coin, LevelRules::kCoinCountSeconds, 0.2f);
       [[fallthrough]];
     }
     case AdEvent::Type::RewardSkipped:
@@ -708,26 +686,16 @@ void GameController::Clear() {
   lastCoins_ = coins;
 
   const int level = gameIdx + 1, sec = _sec, score = _score;
-  if (mainCamera) {
-    engine::Camera* cam = mainCamera;
-    cameraSize_.kill();
-    cameraMove_.kill();
-    cameraSize_ = engine::Tween::to(
-                      this, [cam] { return cam->orthographicSize; },
-                      [cam](float v) { cam->orthographicSize = v; },
-                      def > 0 ? def : cam->orthographicSize, duration)
-                      .ease(engine::Ease::OutCubic);
-    cameraMove_ = engine::Tween::moveTo(cam->gameObject(), kCameraHome, duration)
-                      .ease(engine::Ease::OutCubic)
-                      .onComplete([this, level, sec, score, coins, duration] {
-                        if (SoundController* s = Sound()) s->Pause();
-                        if (clearLayer) clearLayer->Show(level, sec, score, coins, duration * 0.5f);
-                      });
+  if (mainCamera && cameraDirector.framing()) {
+    cameraDirector.ReturnHome(duration, [this, level, sec, score, coins, duration] {
+      if (SoundController* s = Sound()) s->Pause();
+      if (clearLayer) clearLayer->Show(level, sec, score, coins, duration * 0.5f);
+    });
   } else if (clearLayer) {
     clearLayer->Show(level, sec, score, coins, 0.0f);
   }
 
-  data.Coin += coins;
+  data.Coin = GameDataType::AddCoins(data.Coin, coins);
   SaveGame();
   ShowCoins();
 }
@@ -741,6 +709,7 @@ void GameController::DestroyBoard() {
     b->mazeParent->destroy();
     b->mazeParent = nullptr;
   }
+  cameraDirector.Forget();
   if (gameSceneController) gameSceneController->maze = nullptr;
   if (maze && Maze::instance == maze) Maze::instance = nullptr;
   maze = nullptr;

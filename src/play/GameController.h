@@ -19,6 +19,7 @@
 #include "foundation/AdEvent.h"
 #include "foundation/GameEvent.h"
 #include "foundation/SettingsEvent.h"
+#include "play/CameraDirector.h"
 
 namespace engine {
 class Camera;
@@ -113,6 +114,10 @@ class GameController : public engine::Component,
   bool isShowingHowToPlay = false;
   Maze* maze = nullptr;
 
+  // Where the board camera looks: the fitted view, the returns to it, the
+  // follow, and the least sizes of the token and the target on screen.
+  CameraDirector cameraDirector;
+
   // ---- operations ----
   void Init();
   engine::Routine SetMaze();
@@ -151,14 +156,13 @@ class GameController : public engine::Component,
   void onDisable() override;
   void onDestroy() override;
   void onApplicationFocus(bool focused) override;
-  // Fits the board again when the screen changes shape (a resized window).
+  // The camera director's frame (it fits the board again when the screen
+  // changes size or shape).
   void update(float dt) override;
 
  private:
   void Tick();
   float ScreenRatio() const;
-  float fitRatio_ = 0.0f;  // the screen shape the camera was fitted for
-  float fitSize_ = 0.0f;   // the level's size the camera fit is measured in
   void BoardReady(MazeType type);
   void Clear();
   void GoToNext();
@@ -181,7 +185,6 @@ class GameController : public engine::Component,
   float fill_ = 1.0f;
   bool starLost_[3] = {false, false, false};
   engine::Tween starFade_[3];
-  engine::Tween cameraSize_, cameraMove_;
   engine::RoutineHandle setMaze_;
   engine::RoutineHandle warning_;
   std::unique_ptr<MazeHintView> hintView_;

@@ -1,5 +1,6 @@
 #include "play/GameNavBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/GameHelper.h"
@@ -16,8 +17,13 @@ void GameNavBar::SetCoins(int coins) {
 void GameNavBar::CountTo(int to, float seconds, float delay) {
   count_.kill();
   const int from = shown_;
+  // Single precision cannot hold totals near the top exactly; the shown
+  // number stays between the two ends all the same.
+  const long lo = std::min(from, to), hi = std::max(from, to);
   count_ = engine::Tween::value(this, static_cast<float>(from), static_cast<float>(to), seconds,
-                                [this](float v) { Write(static_cast<int>(std::lround(v))); })
+                                [this, lo, hi](float v) {
+                                  Write(static_cast<int>(std::clamp(std::lround(v), lo, hi)));
+                                })
                .delay(delay)
                .ease(engine::Ease::Linear)
                .onComplete([this, to] { Write(to); });

@@ -30,8 +30,9 @@ void SetObject(engine::GameObject* go, bool on) {
 }  // namespace
 
 void GameSceneController::awake() {
-  engine::Scene* active = engine::Engine::instance().scenes().activeScene();
-  if (!active || active->name() != "Game") GameHelper::LoadGameData();
+  // The splash has read the save already; reading the file again would drop
+  // that progress if the file went away or changed in between.
+  if (!GameHelper::hasGameData()) GameHelper::LoadGameData();
 }
 
 void GameSceneController::start() {

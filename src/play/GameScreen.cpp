@@ -1,6 +1,7 @@
 #include "play/GameScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "board/BoardLook.h"
 #include "board/CircularMazeGenerator.h"
@@ -140,6 +141,8 @@ struct Hud {
   engine::ui::Label* loadingText = nullptr;
   engine::ui::Button* hintButton = nullptr;
   engine::ui::Button* moveCenterButton = nullptr;
+  // What lies along the top and the bottom edges, over the board.
+  std::vector<engine::RectTransform*> top, bottomBar;
 };
 
 Hud MakeHud() {
@@ -147,9 +150,9 @@ Hud MakeHud() {
   h.canvas = MakeCanvas("Canvas", kHudOrder);
   GameObject* c = h.canvas;
 
-  // A soft shade under the top of the interface, so a tall board passes
-  // beneath the level label and the time bar without clashing with them.
-  const float bands[][2] = {{640, 0.86f}, {700, 0.5f}, {740, 0.22f}};
+  // The top of the interface stands on a band of night that hides a zoomed
+  // board beneath the bars, with a short soft edge below.
+  const float bands[][2] = {{640, 1.0f}, {700, 0.5f}, {740, 0.22f}};
   for (const auto& band : bands) {
     auto* shade = GameUi::node("TopShade", c, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, band[0]});
     shade->setAnchors({0, 1}, {1, 1});
@@ -157,9 +160,11 @@ Hud MakeHud() {
     engine::Color col = GameUi::kNightDeep;
     col.a = band[1];
     GameUi::panel(shade->gameObject(), col, 0)->raycastTarget = false;
+    h.top.push_back(shade);
   }
   auto* stage = GameUi::node("stageText", c, {0.5f, 1}, {0.5f, 0.5f}, {0, -360}, {1000, 150});
   h.stageText = GameUi::label(stage->gameObject(), "LEVEL 1", GameUi::kHeading, GameUi::kLavender);
+  h.top.push_back(stage);
 
   // The time bar: a rounded track, its pale blue fill and the three stars
   // standing where they are lost (star_2 at two thirds, star_1 at one third,
@@ -183,6 +188,8 @@ Hud MakeHud() {
   auto* clock = GameUi::node("timerText", c, {1, 1}, {1, 0.5f}, {-70, -530}, {280, 120});
   h.timerText = GameUi::label(clock->gameObject(), "00:00", 96, GameUi::kLavender);
   h.timerText->setAlignment(engine::ui::TextAnchor::MiddleRight);
+  h.top.push_back(track);
+  h.top.push_back(clock);
 
   auto* loading = GameUi::node("loadingText", c, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 140});
   h.loadingText = GameUi::label(loading->gameObject(), GameTexts::Get("Loading..."), GameUi::kBody,
@@ -217,6 +224,7 @@ Hud MakeHud() {
 
   h.moveCenterButton = IconButton(h.bottom, "moveCenterButton", "center", {0.5f, 0}, {0.5f, 1},
                                   {330, 160 + 200 + 10}, 200, GameUi::kPanel);
+  h.bottomBar = {h.bottomImage, hint, h.moveCenterButton->getComponent<engine::RectTransform>()};
   return h;
 }
 
@@ -356,6 +364,8 @@ void Build(engine::Scene&) {
   gc->timerText = hud.timerText;
   gc->stageText = hud.stageText;
   gc->loadingText = hud.loadingText;
+  gc->cameraDirector.topBars = hud.top;
+  gc->cameraDirector.bottomBars = hud.bottomBar;
   for (BoardBuilder* b : {static_cast<BoardBuilder*>(grid), static_cast<BoardBuilder*>(hex),
                           static_cast<BoardBuilder*>(circular)})
     b->onBoardCreated = [gsc, gc](Maze* m) {

@@ -1,6 +1,7 @@
 #include "player/TokenFactory.h"
 
 #include <cmath>
+#include <vector>
 
 #include "board/BoardMath.h"
 #include "engine/GameObject.h"
@@ -68,15 +69,19 @@ GameObject* Arrow(GameObject* container, const char* name, float deg, const Look
   Vec2 p = bm::PolarPoint(look.arrowDist, deg);
   a->transform().setLocalPosition({p.x, p.y, 0});
   a->transform().setLocalRotation(-deg);  // the arrow's tip points away from the centre
-  a->transform().setLocalScale(engine::Vec3{0.1f, 0.1f, 1});
+  a->transform().setLocalScale(engine::Vec3{kArrowScale, kArrowScale, 1});
   auto* shape = a->addComponent<engine::ShapeRenderer>();
   shape->sortingOrder = kTokenOrder - 1;
-  // A rounded chevron, about one unit across, pointing up.
+  // A chevron about kArrowWidth across, pointing up, on a dark rim of its own
+  // shape, so it stands out on the pale trail as well as on the walls.
   engine::Mesh& m = shape->editMesh();
-  engine::shapes::addPolygon(
-      m, {{0, 0.55f}, {0.6f, -0.2f}, {0.3f, -0.35f}, {0, 0.05f}, {-0.3f, -0.35f}, {-0.6f, -0.2f}},
-      engine::Color::rgb255(253, 211, 101));
-  shape->opacity = 0.95f;
+  const std::vector<Vec2> chevron{{0, 0.55f}, {0.6f, -0.2f},   {0.3f, -0.35f},
+                                  {0, 0.05f}, {-0.3f, -0.35f}, {-0.6f, -0.2f}};
+  std::vector<Vec2> rim;
+  rim.reserve(chevron.size());
+  for (Vec2 p : chevron) rim.push_back(Vec2{p.x * 1.3f, (p.y + 0.05f) * 1.3f - 0.05f});
+  engine::shapes::addPolygon(m, rim, engine::Color::rgb255(26, 19, 48, 230));
+  engine::shapes::addPolygon(m, chevron, engine::Color::rgb255(253, 211, 101));
   auto* arrow = a->addComponent<PlayerArrow>();
   arrow->onShownChanged = [shape](bool on) { shape->setEnabled(on); };
   return a;

@@ -19,6 +19,11 @@ namespace TokenFactory {
 // Sorting orders: above the board's walls.
 inline constexpr int kTargetOrder = 15;
 inline constexpr int kTokenOrder = 20;
+// An arrow is a chevron this many of its own units across and long, drawn at
+// this scale (it pulses from there to 1.5 times as large).
+inline constexpr float kArrowWidth = 1.2f;
+inline constexpr float kArrowLength = 0.9f;
+inline constexpr float kArrowScale = 0.1f;
 
 // `character` 0..2 picks the token and target pictures.
 TokenObjects Make(MazeType type, engine::GameObject* parent, int character);

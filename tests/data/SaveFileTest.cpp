@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "data/EncryptUtils.h"
@@ -300,6 +302,106 @@ TEST_F(SaveFile, MissingFirstRunResourceFallsBackToBuiltInData) {
   EXPECT_EQ(GameHelper::TotalGames(), 600);
   EXPECT_EQ(g.IsRated, "no");
   EXPECT_TRUE(fs::exists(file()));
+}
+
+// An edited save is read with every value the screens show brought into
+// range; what is harmless stays in the file as it was.
+TEST_F(SaveFile, EditedValuesAreKeptInRangeWhenRead) {
+  using Check = std::function<void(const GameData&)>;
+  const struct {
+    const char* json;
+    Check check;
+  } cases[] = {
+      {R"({"coin": -5})", [](const GameData& g) { EXPECT_EQ(g.Coin, 0); }},
+      {R"({"coin": -2147483648})", [](const GameData& g) { EXPECT_EQ(g.Coin, 0); }},
+      {R"({"coin": 2147483647})",
+       [](const GameData& g) { EXPECT_EQ(g.Coin, std::numeric_limits<std::int32_t>::max()); }},
+      {R"({"settings": {"line_color": 99, "effect_sound": -1, "character": 3}})",
+       [](const GameData& g) {
+         EXPECT_EQ(g.Settings.LineColor, 2);  // the colour the settings screen ticks
+         EXPECT_EQ(g.Settings.EffectSound, 2);
+         EXPECT_EQ(g.Settings.Character, 2);
+       }},
+      {R"({"settings": {"line_color": 1, "effect_sound": 0, "character": 2}})",
+       [](const GameData& g) {
+         EXPECT_EQ(g.Settings.LineColor, 1);
+         EXPECT_EQ(g.Settings.EffectSound, 0);
+         EXPECT_EQ(g.Settings.Character, 2);
+       }},
+      // Keys that are no level number are not counted.
+      {R"({"stages": {"grid": {"total_stage_count": 200, "completed_stage": {"300000": {},
+          "0": {}, "201": {}, "-1": {}, "07": {}, "x": {}, "7": {}, "200": {}}}}})",
+       [](const GameData& g) {
+         EXPECT_EQ(g.Stages.at("grid").CompletedStage.size(), 8u);
+         EXPECT_EQ(GameHelper::CompletedGames(), 2);
+         EXPECT_EQ(GameHelper::TotalGames(), 600);
+       }},
+      // Level counts that cannot be: the game's own number of levels.
+      {R"({"stages": {"grid": {"total_stage_count": 0, "completed_stage": {"1": {}}},
+          "hex": {"total_stage_count": -3}, "circular": {"total_stage_count": 2147483647}}})",
+       [](const GameData&) {
+         EXPECT_EQ(GameHelper::TotalGames(), 600);
+         EXPECT_EQ(GameHelper::CompletedGames(), 1);
+         EXPECT_EQ(GameHelper::CurrentTrophyIndex(60), -1);
+       }},
+      // A smaller count is kept; more cleared levels than it holds count as all.
+      {R"({"stages": {"grid": {"total_stage_count": 2, "completed_stage": {"5": {}, "6": {},
+          "7": {}}}}})",
+       [](const GameData&) {
+         EXPECT_EQ(GameHelper::TotalGames(), 402);
+         EXPECT_EQ(GameHelper::CompletedGames(), 2);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    GameHelper::ResetForTests();
+    spit(file(), EncryptUtils::Encrypt(c.json));
+    GameHelper::LoadGameData();
+    EXPECT_EQ(GameHelper::TakeSaveNotice(), "");
+    c.check(GameHelper::gameData());
+    EXPECT_GE(GameHelper::ProcessGame(), 0.0f);
+    EXPECT_LE(GameHelper::ProcessGame(), 1.0f);
+  }
+  // Harmless values go back to the file as they came.
+  ASSERT_TRUE(GameHelper::Save());
+  const auto clear = EncryptUtils::Decrypt(slurp(file()));
+  ASSERT_TRUE(clear);
+  EXPECT_NE(clear->find(R"("6":{)"), std::string::npos) << *clear;
+}
+
+// One source of first-run values: the program's built-in copy is the shipped
+// game.json, and a save that leaves something out reads it from there (a
+// save of {} is not a player who switched sound and music off).
+TEST_F(SaveFile, FirstRunValuesHaveOneSource) {
+  const std::string shipped = slurp(fs::path(TM_SOURCE_ASSETS) / "game.json");
+  std::string why;
+  const auto parsed = GameData::FromJson(shipped, &why);
+  ASSERT_TRUE(parsed) << why;
+  EXPECT_EQ(GameDataType::Serialize::ToJson(GameData::FirstRunDefaults()),
+            GameDataType::Serialize::ToJson(*parsed));
+
+  const struct {
+    const char* json;
+    bool sound, bgm;
+    int coin;
+  } cases[] = {
+      {"{}", true, true, parsed->Coin},
+      {R"({"settings": {}})", true, true, parsed->Coin},
+      {R"({"settings": {"sound": false}, "coin": 7})", false, true, 7},
+      {R"({"settings": {"sound": false, "bgm": false}})", false, false, parsed->Coin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    GameHelper::ResetForTests();
+    spit(file(), EncryptUtils::Encrypt(c.json));
+    GameHelper::LoadGameData();
+    const GameData& g = GameHelper::gameData();
+    EXPECT_EQ(g.Settings.Sound, c.sound);
+    EXPECT_EQ(g.Settings.Bgm, c.bgm);
+    EXPECT_EQ(g.Coin, c.coin);
+    EXPECT_EQ(GameHelper::TotalGames(), 600);
+    EXPECT_EQ(g.IsRated, "no");
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(DesktopTest, TheWheelZoomsTowardsThePointer) {
     frames(1);
   }
   EXPECT_NEAR(size(), def(), 1e-4f);
+  EXPECT_NEAR((camAt() - home()).length(), 0, 1e-4f) << "all the way out is the fitted view";
   const Vec2 at = camAt();
   input.push_back([](engine::Input& in) { in.feedWheel({0, -3}); });
   frames(1);

@@ -40,10 +40,12 @@ struct FingersTest : GestureFixture {
       most = std::max(most, (cams[i] - cams[i - 1]).length());
     return most;
   }
+  // The largest change of the camera's size from one frame to the next, as
+  // a part of the size before it.
   float largestZoomStep() const {
     float most = 0;
     for (std::size_t i = 1; i < sizes.size(); ++i)
-      most = std::max(most, std::fabs(sizes[i] - sizes[i - 1]));
+      most = std::max(most, std::fabs(sizes[i] - sizes[i - 1]) / sizes[i - 1]);
     return most;
   }
 };
@@ -105,9 +107,9 @@ TEST_F(FingersTest, APinchGoesOnWhenAFingerLifts) {
       feed({{1, at(0, r)}, {2, at(3.14159f, r)}});
   }
   feed({});
-  // Each frame zooms by about (1.02 − 1) × 0.85 × 1.75 world units; the
-  // lifted finger changes the fingers' spread by far more, but not the zoom.
+  // Each frame zooms by about 1 + (1.02 − 1) × 0.85 of the camera's size;
+  // the lifted finger changes the fingers' spread by far more, but not the zoom.
   EXPECT_LT(size(), def());
-  EXPECT_LE(largestZoomStep(), 0.02f * 0.85f * 1.75f * 1.2f);
-  EXPECT_NEAR(def() - size(), 19 * 0.02f * 0.85f * 1.75f, 0.1f);
+  EXPECT_LE(largestZoomStep(), 0.02f * 0.85f * 1.2f);
+  EXPECT_NEAR(def() / size(), std::pow(1 + 0.02f * 0.85f, 19.0f), 0.03f);
 }

@@ -35,6 +35,8 @@ struct GestureFixture : playtest::PlayFixture {
   engine::Vec2 camAt() { return cam().transform().position().xy(); }
   float size() { return cam().orthographicSize; }
   float def() { return gestures()->defaultCameraSize(); }
+  // The centre of the fitted view.
+  engine::Vec2 home() { return gc()->cameraDirector.home().centre; }
   bool minimapOn() { return gc()->minimapCamera->gameObject()->activeInHierarchy(); }
   bool swipesOn() { return player()->getComponent<SwipeManager>()->isActiveAndEnabled(); }
 

@@ -99,8 +99,8 @@ TEST_F(SwipeHoldTest, AOneFingerSwipeMovesTheTokenNotTheBoard) {
   EXPECT_GT(player()->runsStarted, runs);
   EXPECT_FALSE(gestures()->swipesHeld());
   EXPECT_FLOAT_EQ(size(), def());
-  EXPECT_NEAR(camAt().x, 0, 1e-6f);
-  EXPECT_NEAR(camAt().y, 0, 1e-6f);
+  EXPECT_NEAR(camAt().x, home().x, 1e-6f);
+  EXPECT_NEAR(camAt().y, home().y, 1e-6f);
 }
 
 TEST_F(SwipeHoldTest, TheHowToPlayLayerStopsTheGesturesUntilItCloses) {

@@ -1,4 +1,6 @@
 // Pinch zoom: its limits, the point that stays put, and the overview camera.
+#include <vector>
+
 #include "GestureFixture.h"
 #include "play/gestures/MinimapCard.h"
 
@@ -135,4 +137,38 @@ TEST_F(ZoomTest, ANewBoardSetsTheLimitsAgain) {
   EXPECT_FLOAT_EQ(gc()->minimapCamera->orthographicSize, 3 * def());
   for (int i = 0; i < 4; ++i) pinch(0.1f);
   EXPECT_NEAR(size(), def(), 1e-4f);
+}
+
+TEST_F(ZoomTest, APinchZoomsAsFarAsTheFingersSpreadAboutThePointBetweenThem) {
+  // The same spread zooms a small and the largest board alike.
+  std::vector<float> ratios;
+  for (int idx : {9, 199}) {
+    SCOPED_TRACE(idx + 1);
+    openLevel(MazeKind::Grid, idx);
+    const Vec2 between{380, 1300};
+    const Vec2 world = cam().screenToWorldPoint(between);
+    const float before = size();
+    pinch(2.0f, between);
+    ratios.push_back(before / size());
+    EXPECT_GT(ratios.back(), 1.6f);
+    const Vec2 still = cam().worldToScreenPoint(world);
+    EXPECT_NEAR(still.x, between.x, 2.0f);
+    EXPECT_NEAR(still.y, between.y, 2.0f);
+    pEventBus::EventBus<pEventBus::ScreenEvent>::Raise(
+        {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
+    frames(2);
+  }
+  EXPECT_NEAR(ratios[0], ratios[1], 0.02f * ratios[0]);
+}
+
+TEST_F(ZoomTest, ZoomingAllTheWayOutComesBackToTheFittedView) {
+  openLevel(MazeKind::Hex, 120);
+  pinch(3.0f, {200, 700});
+  pan(120, -90);
+  ASSERT_LT(size(), 0.5f * def());
+  // All the way out it is the fitted view, whichever point the fingers were about.
+  for (int i = 0; i < 4; ++i) pinch(0.3f, {900, 1800});
+  EXPECT_NEAR(size(), def(), 1e-4f);
+  EXPECT_NEAR(camAt().x, home().x, 1e-4f);
+  EXPECT_NEAR(camAt().y, home().y, 1e-4f);
 }

@@ -4,6 +4,7 @@
 // built in place, the hint price and the first-level instructions.
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "PlayFixture.h"
 #include "engine/gfx/Camera.h"
@@ -320,6 +321,36 @@ TEST_F(GameControllerTest, HintCostsOneHundredAndTooFewCoinsOpenTheRewardLayer) 
   EXPECT_FALSE(reward->activeInHierarchy());
 }
 
+// A balance near the top of what the save holds: a clear's coins and a
+// reward's 50 stop at the top instead of wrapping round to a negative total,
+// in the save, the badge and what the next start reads.
+TEST_F(GameControllerTest, CoinsStopAtTheLargestTotal) {
+  constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+  ASSERT_GT(start(MazeKind::Grid, 0), 0);
+  auto& data = GameHelper::gameData();
+  data.Coin = kTop - 10;
+  gc()->navBar->SetCoins(data.Coin);
+  clearWith(7, 3);  // 30 coins
+  EXPECT_EQ(data.Coin, kTop);
+  EXPECT_EQ(gc()->navBar->shownCoins(), kTop);
+
+  restart();
+  frames(2);
+  data.Coin = kTop - 20;
+  gc()->navBar->SetCoins(data.Coin);
+  Raise(AdEvent::Type::RewardCompleted);  // 50 coins
+  EXPECT_EQ(data.Coin, kTop);
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    ASSERT_GE(gc()->navBar->shownCoins(), kTop - 20) << "counted up through a negative number";
+  }
+  EXPECT_EQ(gc()->navBar->shownCoins(), kTop);
+
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, kTop);
+}
+
 // The reward layer closes under the video it asks for; the clock must not run
 // while the player watches it, or the video would cost stars.
 TEST_F(GameControllerTest, TheClockWaitsWhileTheRewardedVideoPlays) {
@@ -351,27 +382,6 @@ TEST_F(GameControllerTest, TheClockWaitsWhileTheRewardedVideoPlays) {
         {pEventBus::ScreenEvent::Mode::StageSelectFromMazeGame});
     frames(2);
   }
-}
-
-// A window resized during a level: the board is fitted to the new shape
-// unless the player has zoomed, whose view stays while its limits follow.
-TEST_F(GameControllerTest, TheBoardIsFittedAgainWhenTheScreenChangesShape) {
-  ASSERT_GT(start(MazeKind::Grid, 5), 0);
-  GameController* g = gc();
-  const float size = static_cast<float>(GameHelper::mazeData()->Levels.at(0).Size.X);
-  const float tall = LevelRules::CameraSizeFactor(MazeKind::Grid, 2340.0f / 1080.0f) * size;
-  const float wide = LevelRules::CameraSizeFactor(MazeKind::Grid, 1.6f) * size;
-  ASSERT_NE(tall, wide);
-  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, tall);
-  eng.screen().height = 1728;  // 1080 x 1728: the widest phone shape
-  frames(2);
-  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, wide);
-  EXPECT_FLOAT_EQ(g->gestureController->defaultCameraSize(), wide);
-  g->mainCamera->orthographicSize = 0.5f * wide;  // zoomed in
-  eng.screen().height = 2340;
-  frames(2);
-  EXPECT_FLOAT_EQ(g->mainCamera->orthographicSize, 0.5f * wide);
-  EXPECT_FLOAT_EQ(g->gestureController->defaultCameraSize(), tall);
 }
 
 TEST_F(GameControllerTest, FirstLevelEverShowsTheInstructionsAndHoldsTheClock) {

@@ -154,6 +154,33 @@ TEST_F(GameScreenSwitch, ALevelThatCannotBeReadSaysSoAndGoesBack) {
   EXPECT_GT(start(MazeKind::Grid, 2), 0);
 }
 
+// The game set is made on top of the menus about two seconds after the splash
+// read the save. A save taken away or replaced in between (a sync tool, a
+// backup restored) must not replace the progress already loaded, nor be
+// written over with a first-run save.
+TEST_F(GameScreenSwitch, TheGameSetKeepsTheSaveReadAtStart) {
+  namespace fs = std::filesystem;
+  GameHelper::gameData().Coin = 777;
+  ASSERT_TRUE(GameHelper::Save());
+  const fs::path save = GameHelper::GameDataFullPath();
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "removed");
+    eng.scenes().unloadAll();
+    eng.flushDestroyed();
+    fs::remove(save);
+    if (replaced) std::ofstream(save) << "an older copy the game cannot read";
+    eng.scenes().registerScene("Launch", [](engine::Scene&) {});
+    eng.scenes().load("Launch");
+    loop.step();
+    start(MazeKind::Grid, 0);
+    ASSERT_NE(gc(), nullptr);
+    EXPECT_EQ(GameHelper::gameData().Coin, 777);
+    EXPECT_TRUE(GameHelper::gameData().IsShowHowToPlay);
+    EXPECT_EQ(fs::exists(save), replaced) << "nothing written in its place";
+    EXPECT_TRUE(GameHelper::TakeSaveNotice().empty());
+  }
+}
+
 TEST(SoundController, MusicFollowsTheSetting) {
   engine::Engine eng;
   engine::NullAudioDevice dev;

@@ -15,6 +15,7 @@
 #include "engine/input/PinchRecognizer.h"
 #include "foundation/MathUtils.h"
 #include "foundation/NumberUtils.h"
+#include "play/CameraDirector.h"
 #include "play/gestures/MinimapCard.h"
 #include "player/Player.h"
 #include "player/SwipeManager.h"
@@ -96,7 +97,6 @@ void GestureController::onDisable() {
   giveBackWhenFree_ = false;
   swipesHeld_ = false;
   rightDragging_ = false;
-  followLeft_ = 0;
   isCameraFollowed = false;
 }
 
@@ -131,7 +131,53 @@ void GestureController::PlaceMinimap() {
   // the screen's height below the top of the overview's viewport: its upper
   // left corner.
   const Vec2 p = minimapCamera->screenToWorldPoint({0.19f * res.x, c * res.y});
-  t.setLocalPosition({-p.x, p.y, kCameraZ});
+  home_ = {-p.x, p.y};
+  // Another corner: the same picture moved across or down on screen.
+  const Vec2 shift = CornerShift(corner_ < 0 ? 0 : corner_);
+  const float upp = minimapCamera->worldUnitsPerPixel(static_cast<int>(res.y));
+  t.setLocalPosition({home_.x - shift.x * upp, home_.y - shift.y * upp, kCameraZ});
+  minimapCamera->setEnabled(corner_ >= 0);
+}
+
+Vec2 GestureController::CornerShift(int corner) const {
+  const engine::Rect r = MinimapRectAt(0);
+  if (corner <= 0 || r.width <= 0) return {0, 0};
+  const Vec2 res = placedFor_;
+  Vec2 d{0, 0};
+  // Across: as far from the right edge as it was from the left.
+  if (corner & 1) d.x = res.x - (r.x + r.width) - r.x;
+  // Down: as far above the bottom bar as it was below the overview's top.
+  if (corner & 2) {
+    const float gap = kMinimapViewportTop * res.y - (r.y + r.height);
+    d.y = minimapFloor + gap - r.y;
+  }
+  return d;
+}
+
+engine::Rect GestureController::MinimapRectAt(int corner) const {
+  if (!minimapCamera || !card || card->cardBounds().empty()) return {};
+  const Vec2 res = placedFor_;
+  if (res.x <= 0 || res.y <= 0 || minimapCamera->orthographicSize <= 0) return {};
+  // The card seen from the overview's place in the upper left corner.
+  const engine::Rect view =
+      minimapCamera->pixelRect(static_cast<int>(res.x), static_cast<int>(res.y));
+  const float ppu = view.height / (2 * minimapCamera->orthographicSize);
+  const engine::Bounds2& b = card->cardBounds();
+  const Vec2 lo = view.center() + (Vec2{b.minX, b.minY} - home_) * ppu;
+  const Vec2 hi = view.center() + (Vec2{b.maxX, b.maxY} - home_) * ppu;
+  engine::Rect r = engine::Rect::fromMinMax(lo, hi);
+  if (corner > 0) {
+    const Vec2 d = CornerShift(corner);
+    r.x += d.x;
+    r.y += d.y;
+  }
+  return r;
+}
+
+void GestureController::SetMinimapCorner(int corner) {
+  if (corner == corner_) return;
+  corner_ = corner;
+  PlaceMinimap();
 }
 
 void GestureController::ZoomOrthoCamera(engine::Camera& camera, Vec2 point, float amount) {
@@ -190,15 +236,15 @@ void GestureController::OnPan(engine::GestureRecognizer& r) {
   }
 }
 
-Vec2 GestureController::ZoomPointer() const {
-  // The primary finger of the pinch: the first touch that the board gets.
-  const engine::Input& in = engine::Engine::instance().input();
-  const auto& free = engine::Gestures::instance().freeTouches();
-  for (const engine::Touch& t : in.touches())
-    for (const engine::GestureTouch& f : free)
-      if (f.id == t.id) return t.position;
-  if (scaleGesture) return {scaleGesture->focusX, scaleGesture->focusY};
-  return in.mousePosition();
+// Zooms to `newSize` (within the limits) about a point of the screen, which
+// stays where it is; zooming out also slides the view towards the fitted one.
+void GestureController::ZoomTowards(Vec2 screenPoint, float newSize) {
+  if (!mainCamera) return;
+  const float s = mainCamera->orthographicSize;
+  ZoomOrthoCamera(*mainCamera, mainCamera->screenToWorldPoint(screenPoint), s - newSize);
+  if (director) director->AfterZoom(s);
+  lastCameraSize = mainCamera->orthographicSize;
+  ShowMinimapForSize();
 }
 
 void GestureController::OnPinch(engine::GestureRecognizer& r) {
@@ -207,12 +253,11 @@ void GestureController::OnPinch(engine::GestureRecognizer& r) {
   switch (pinch.state()) {
     case GestureState::Executing:
       HoldSwipes();
-      if (mainCamera) {
-        const Vec2 point = mainCamera->screenToWorldPoint(ZoomPointer());
-        ZoomOrthoCamera(*mainCamera, point, (pinch.scaleMultiplier - 1.0f) * kZoomStep);
-        lastCameraSize = mainCamera->orthographicSize;
-        ShowMinimapForSize();
-      }
+      // The view grows and shrinks with the fingers' spread, about the
+      // point between them.
+      if (mainCamera && pinch.scaleMultiplier > 0)
+        ZoomTowards({pinch.focusX, pinch.focusY},
+                    mainCamera->orthographicSize / pinch.scaleMultiplier);
       break;
     case GestureState::Began:
       HoldSwipes();
@@ -254,11 +299,7 @@ void GestureController::OnMouse() {
   const float notches = in.wheelDelta().y;
   if (notches != 0 && mainCamera && _defaultCameraSize > 0 && !TokenRunning() && !g.capturesAt(m)) {
     HoldSwipes();
-    const float s = mainCamera->orthographicSize;
-    const float want = s / std::pow(kWheelNotchZoom, notches);
-    ZoomOrthoCamera(*mainCamera, mainCamera->screenToWorldPoint(m), s - want);
-    lastCameraSize = mainCamera->orthographicSize;
-    ShowMinimapForSize();
+    ZoomTowards(m, mainCamera->orthographicSize / std::pow(kWheelNotchZoom, notches));
     GiveSwipesBackLater();
   }
 }
@@ -309,81 +350,9 @@ void GestureController::TryGiveSwipesBack() {
   SetSwipes(true);
 }
 
-// ------------------------------------------------------------ follow
-
-bool GestureController::TokenVisible() const {
-  if (!player || !player->body) return false;
-  engine::GameObject* body = player->body;
-  auto* sprite = body->getComponent<engine::SpriteRenderer>();
-  if (!sprite || !sprite->isActiveAndEnabled()) return false;
-  const engine::Bounds2 local = sprite->localBounds();
-  const engine::Mat3 m = body->transform().worldMatrix();
-  engine::Bounds2 b;
-  if (local.empty()) {
-    const Vec2 p = m.transformPoint({0, 0});
-    b.add(p.x, p.y);
-  } else {
-    for (Vec2 c : {Vec2{local.minX, local.minY}, Vec2{local.maxX, local.minY},
-                   Vec2{local.maxX, local.maxY}, Vec2{local.minX, local.maxY}}) {
-      const Vec2 p = m.transformPoint(c);
-      b.add(p.x, p.y);
-    }
-  }
-  const engine::Screen& s = engine::Engine::instance().screen();
-  for (engine::Camera* cam : engine::Camera::allCameras()) {
-    if (!cam->sees(body->layer)) continue;
-    const engine::Rect r = cam->visibleWorldRect(s.width, s.height);
-    engine::Bounds2 view;
-    view.add(r.x, r.y);
-    view.add(r.x + r.width, r.y + r.height);
-    if (view.overlaps(b)) return true;
-  }
-  return false;
-}
-
-void GestureController::FollowToken(float dt) {
-  if (!mainCamera) return;
-  engine::Transform& cam = mainCamera->transform();
-  // Carry on the move of the last frames, unless someone else (the centre
-  // button, the return at a clear) has moved the camera since.
-  if (followLeft_ > 0) {
-    const Vec2 now = cam.position().xy();
-    if ((now - followSet_).length() > 1e-5f) {
-      followLeft_ = 0;
-    } else {
-      const float step = std::min(dt, followLeft_);
-      const Vec2 at = now + (followTo_ - now) * (step / followLeft_);
-      followLeft_ -= step;
-      cam.setPosition({at.x, at.y, kCameraZ});
-      followSet_ = at;
-    }
-  }
-
-  const bool running = TokenRunning();
-  if (isCameraFollowed && running) {
-    const Vec3 c = cam.position();
-    const bool offCentre = !MathUtils::IsEqualFloat(c.x, 0) && !MathUtils::IsEqualFloat(c.y, 0);
-    const bool follow = offCentre ||
-                        mainCamera->orthographicSize < kMinimapBelow * _defaultCameraSize ||
-                        !TokenVisible();
-    if (follow) {
-      // A new move every frame, so the camera trails the token by about 0.3 s.
-      const Vec3 t = player->transform().position();
-      followTo_ = {t.x, t.y};
-      followLeft_ = kFollowPart * zoomDuration;
-      followSet_ = c.xy();
-    }
-  }
-  if (isCameraFollowed && !running)
-    isCameraFollowed = false;
-  else if (!isCameraFollowed && running)
-    isCameraFollowed = true;
-}
-
-void GestureController::update(float dt) {
+void GestureController::update(float) {
   if (!(ScreenSize() == placedFor_) && _defaultCameraSize > 0) PlaceMinimap();
   OnMouse();
-  FollowToken(dt);
   TryGiveSwipesBack();
 }
 
@@ -394,6 +363,6 @@ GestureController* makeGestureController(engine::GameObject* parent, engine::Cam
   g->mainCamera = mainCamera;
   g->minimapCamera = minimapCamera;
   if (minimapCamera) minimapCamera->viewport = {0, 0, 1, GestureController::kMinimapViewportTop};
-  MinimapCard::Make(go, g);
+  g->card = MinimapCard::Make(go, g);
   return g;
 }

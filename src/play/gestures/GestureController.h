@@ -1,11 +1,13 @@
 #pragma once
 // Camera gestures of the game screen. Two or three fingers drag the board,
-// two fingers pinch it between a tenth of the fitted size and the fitted
-// size; the overview camera shows the whole board in a corner while the
-// view is zoomed in; one-finger swipes are held back while a gesture runs
-// and given back 1.75 s after it; the camera trails the running token when
-// the token could leave the view. On a desktop the mouse wheel zooms towards
-// the pointer and a right-button drag moves the board, within the same limits.
+// two fingers pinch it (as far as their spread changes, about the point
+// between them) between a tenth of the fitted size and the fitted size; the
+// overview camera shows the whole board in a corner while the view is zoomed
+// in; one-finger swipes are held back while a gesture runs and given back
+// 1.75 s after it. On a desktop the mouse wheel zooms towards the pointer and
+// a right-button drag moves the board, within the same limits. Where the
+// camera goes besides (the fitted view, the follow) is the game controller's
+// camera director's say.
 //
 // Fingers that lift or land in the middle of a gesture never make the board
 // jump: the recognisers only compare fingers that were down in both frames,
@@ -23,6 +25,8 @@ class GestureRecognizer;
 class PanRecognizer;
 class PinchRecognizer;
 }  // namespace engine
+class CameraDirector;
+class MinimapCard;
 class Player;
 
 class GestureController : public engine::Component {
@@ -34,8 +38,6 @@ class GestureController : public engine::Component {
   static constexpr float kPinchZoomSpeed = 0.85f;
   // The board follows the fingers at 1.5 times their speed.
   static constexpr float kPanSpeed = 1.5f;
-  // Camera size change per pinch report: 1.75 × (scale multiplier − 1).
-  static constexpr float kZoomStep = 1.75f;
   // Zoom limits and the overview threshold, as parts of the fitted size.
   static constexpr float kMinSizeFactor = 0.1f;
   static constexpr float kMinimapBelow = 0.8f;
@@ -59,7 +61,11 @@ class GestureController : public engine::Component {
   float zoomDuration = 1.0f;
   engine::Vec2 resolution;  // screen pixels when the controller was made (and at each new board)
   float lastCameraSize = 0.0f;
-  bool isCameraFollowed = false;
+  bool isCameraFollowed = false;  // kept by the camera director
+  CameraDirector* director = nullptr;
+  MinimapCard* card = nullptr;
+  // The lowest the overview may come down to (pixels, y up): the top of the bottom bar.
+  float minimapFloor = 0;
 
   GestureController();
   ~GestureController() override;
@@ -82,6 +88,13 @@ class GestureController : public engine::Component {
   bool swipesHeld() const { return swipesHeld_; }
   // The overview height factor for a screen of this height ÷ width.
   static float MinimapHeightFactor(float ratio);
+  // The overview's corner: 0 upper left, 1 upper right, 2 lower left, 3
+  // lower right; -1 keeps it out of sight.
+  int minimapCorner() const { return corner_; }
+  void SetMinimapCorner(int corner);
+  // Where the overview's card would be on screen in a corner (pixels, y up;
+  // empty before its card is measured).
+  engine::Rect MinimapRectAt(int corner) const;
 
   void awake() override;
   void start() override;
@@ -97,12 +110,11 @@ class GestureController : public engine::Component {
   void OnPan(engine::GestureRecognizer& g);
   void OnPinch(engine::GestureRecognizer& g);
   void OnMouse();
-  void FollowToken(float dt);
   bool TokenRunning() const;
-  bool TokenVisible() const;
   bool GestureRunning() const;
   bool PointerDown() const;
-  engine::Vec2 ZoomPointer() const;
+  void ZoomTowards(engine::Vec2 screenPoint, float newSize);
+  engine::Vec2 CornerShift(int corner) const;
   void ShowMinimapForSize();
   void PlaceMinimap();
   void HoldSwipes();
@@ -116,11 +128,9 @@ class GestureController : public engine::Component {
   bool mouseStandInsBefore_ = true;
   bool rightDragging_ = false;
   engine::Vec2 rightLast_;
-  // The follow move: linear from where the camera is to `followTo_`.
-  engine::Vec2 followTo_;
-  float followLeft_ = 0.0f;
-  engine::Vec2 followSet_;  // where the move last put the camera
   engine::Vec2 placedFor_;  // screen size the overview was placed for
+  int corner_ = 0;
+  engine::Vec2 home_;  // the overview's place in the upper left corner
 };
 
 // Puts the controller on an object named "GestureController" under `parent`.

@@ -2,57 +2,19 @@
 
 #include <algorithm>
 
-#include "board/CellScript.h"
 #include "board/Maze.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Polyline.h"
-#include "engine/gfx/Renderable.h"
 #include "engine/gfx/ShapeRenderer.h"
 #include "engine/gfx/Shapes.h"
+#include "play/CameraDirector.h"
 #include "play/GameUi.h"
 #include "play/gestures/GestureController.h"
 #include "player/Player.h"
 
 using engine::Bounds2;
-using engine::Vec2;
-
-namespace {
-
-// World bounds of everything the board object draws.
-void AddDrawn(engine::GameObject& go, Bounds2& out) {
-  if (!go.activeInHierarchy()) return;
-  const engine::Mat3 world = go.transform().worldMatrix();
-  for (const auto& c : go.components()) {
-    auto* r = dynamic_cast<engine::Renderable*>(c.get());
-    if (!r || !r->enabled()) continue;
-    const Bounds2 b = r->localBounds();
-    if (b.empty()) continue;
-    const engine::Mat3 m = r->boundsInWorld() ? engine::Mat3::identity() : world;
-    for (Vec2 p :
-         {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.maxX, b.maxY}, Vec2{b.minX, b.maxY}}) {
-      const Vec2 q = m.transformPoint(p);
-      out.add(q.x, q.y);
-    }
-  }
-  for (const auto& ch : go.children()) AddDrawn(*ch, out);
-}
-
-Bounds2 BoardBounds(const Maze& maze) {
-  Bounds2 b;
-  AddDrawn(*maze.gameObject(), b);
-  if (b.empty()) {
-    // Not drawn yet: the cells' centres, half a cell out.
-    for (const CellScript* c : maze.allCellScripts) {
-      b.add(c->position.x - 0.5f, c->position.y - 0.5f);
-      b.add(c->position.x + 0.5f, c->position.y + 0.5f);
-    }
-  }
-  return b;
-}
-
-}  // namespace
 
 MinimapCard* MinimapCard::Make(engine::GameObject* parent, GestureController* gestures) {
   engine::GameObject* go = engine::GameObject::create("MinimapCard", parent);
@@ -99,7 +61,7 @@ void MinimapCard::lateUpdate(float) {
   const float unit = gestures->defaultCameraSize();
   if (!maze || !maze->gameObject() || unit <= 0) return;
   if (maze != boardOf_ || unit != unitOf_ || cardBounds_.empty()) {
-    Rebuild(BoardBounds(*maze), unit);
+    Rebuild(CameraDirector::BoardBounds(*maze), unit);
     boardOf_ = maze;
     unitOf_ = unit;
   }

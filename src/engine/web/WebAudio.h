@@ -1,0 +1,61 @@
+#pragma once
+// Sound through the page's WebAudio: every clip is decoded by the browser
+// (decodeAudioData, so WAV, MP3, Ogg or AAC, whatever the package holds)
+// when the device is made, effects play as buffer sources with their pitch
+// as the playback rate and a gain for the volume, and the one music loop
+// plays as a looping source that can be paused where it is. Browsers start a
+// page's audio only after the player touches, clicks or presses a key: the
+// first of those resumes it.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine::web {
+
+class WebAudio : public AudioDevice {
+ public:
+  // `resolver` finds a sound's file in the page's file system.
+  explicit WebAudio(SoundFileResolver resolver);
+  ~WebAudio() override;
+  WebAudio(const WebAudio&) = delete;
+  WebAudio& operator=(const WebAudio&) = delete;
+
+  // Starts decoding the file of every name (the game's clips), so they are
+  // ready when first played.
+  void preload(const std::vector<std::string>& names);
+  // Every clip asked for has been decoded (or failed).
+  bool decoded() const;
+  // Sounds are heard from now on (before, plays are silent).
+  void openOutput() { open_ = true; }
+
+  AudioClipPtr loadClip(const std::string& name) override;
+  int play(const AudioClip& clip, float pitch, float volume) override;
+  bool isPlaying(int voice) const override;
+  void stop(int voice) override;
+  void stopAll() override;
+
+  void playMusic(const AudioClip& clip, float volume) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void stopMusic() override;
+  void setMusicVolume(float volume) override;
+  bool isMusicPlaying() const override;
+  bool isMusicPaused() const override;
+  const AudioClip* musicClip() const override { return music_; }
+  bool isAudible() const override;
+
+ private:
+  int buffer(const std::string& path);  // the page's id of a file's decoded sound
+
+  SoundFileResolver resolver_;
+  std::map<std::string, AudioClipPtr> clips_;
+  std::map<std::string, int> buffers_;  // path -> id
+  const AudioClip* music_ = nullptr;
+  bool musicPaused_ = false;
+  bool open_ = false;
+  bool context_ = false;
+};
+
+}  // namespace engine::web

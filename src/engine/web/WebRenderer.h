@@ -1,0 +1,139 @@
+#pragma once
+// The Renderer on WebGL 1 in a page's canvas. A frame's triangles are kept
+// as they come and drawn when it is presented, with one upload of all its
+// vertices and indices: a frame that uses a picture the browser is still
+// decoding is then not drawn at all, and the page goes on showing the last
+// frame rather than one with a hole in it. Pictures (SVG at the size they are
+// drawn, PNG at their own) are decoded by the browser; text is drawn by its
+// 2D canvas in the game's font (WebText).
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/Renderer.h"
+#include "engine/web/WebText.h"
+
+namespace engine::web {
+
+class WebRenderer : public Renderer {
+ public:
+  WebRenderer();
+  ~WebRenderer() override;
+  WebRenderer(const WebRenderer&) = delete;
+  WebRenderer& operator=(const WebRenderer&) = delete;
+
+  // Makes the shaders and buffers in the present WebGL context; false with
+  // `error` when they cannot be made.
+  bool open(std::string& error);
+  WebText& text() { return text_; }
+
+  // The drawable's size in pixels (the canvas's width and height).
+  void setDrawable(int width, int height);
+  void wholeOutputSize(int& width, int& height) const;
+  // The game's frame within the drawable (pixels, top-left origin), or null
+  // for all of it; the rest is filled with `bars`.
+  void setFrame(const PixelRect* frame, Color bars);
+  int outputWidth() const override;
+  int outputHeight() const override;
+
+  void beginFrame() override;
+  void present() override;
+  void setClip(const PixelRect* rect) override;
+
+  TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
+  TextureId loadPicture(const std::string& path, int width = 0, int height = 0) override;
+  void destroyTexture(TextureId id) override;
+  TextureInfo textureInfo(TextureId id) const override;
+  // Has the browser read a picture file ahead, so that loadPicture can draw
+  // it at once.
+  void preloadPicture(const std::string& path);
+  // Drops every picture made by loadPicture; those still shown are made again.
+  void dropPictures() { dropUnusedPictures(-1); }
+
+  TextSize measureText(const std::string& utf8, int pixelSize) override;
+  FontMetrics fontMetrics(int pixelSize) override;
+  TextureId textTexture(const std::string& utf8, int pixelSize, TextSize* size = nullptr) override;
+
+  bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+  bool saveScreenshot(const std::string& path) override;
+
+  // The browser has finished decoding picture `id` (ok false: it could not).
+  void pictureDecoded(TextureId id, bool ok);
+  // Frames not shown because a picture they use was still being decoded.
+  long heldFrames() const { return heldFrames_; }
+  int picturesDecoding() const;
+  long shownFrames() const { return shownFrames_; }
+
+  // A picture still decoding after this long no longer holds frames back:
+  // they are shown without it.
+  static constexpr double kLongestHoldSeconds = 2.0;
+
+ protected:
+  void doClear(Color color, const PixelRect* area) override;
+  void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override;
+
+ private:
+  enum class State { Ready, Decoding, Failed };
+  enum class Kind { Plain, Picture, Text };
+  struct Tex {
+    unsigned gl = 0;
+    TextureInfo info;
+    Kind kind = Kind::Plain;
+    State state = State::Ready;
+    long lastUsed = 0;
+    double decodeStarted = 0;
+  };
+  struct Op {
+    enum class Type { Clip, Clear, Draw } type = Type::Draw;
+    bool whole = true;  // Clip: none; Clear: the whole frame
+    PixelRect rect;
+    RGBA8 color;
+    unsigned gl = 0;  // Draw: the texture, 0 for none
+    int firstVertex = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+    bool wideIndices = false;
+  };
+
+  TextureId add(unsigned gl, TextureInfo info, Kind kind);
+  void dropUnusedPictures(long unusedFrames);
+  void deleteTexture(std::unordered_map<TextureId, Tex>::iterator it);
+  // Draws what was kept of this frame so far.
+  void drawKept();
+  // A rectangle of the frame (top-left origin) as the drawable's GL box (bottom-left).
+  void glBox(const PixelRect& r, int& x, int& y, int& w, int& h) const;
+  void applyClip();
+
+  unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, wideBuffer_ = 0;
+  int aPos_ = -1, aColor_ = -1, aUv_ = -1, uScreen_ = -1, uTexture_ = -1;
+  unsigned white_ = 0;  // a 1x1 white texture for untextured triangles
+  bool wideIndicesOk_ = false;
+  int maxTextureSize_ = 4096;
+
+  int drawableW_ = 1, drawableH_ = 1;
+  bool framed_ = false;
+  PixelRect frame_;
+  Color bars_{0, 0, 0, 1};
+
+  std::vector<Op> ops_;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint16_t> indices_;
+  std::vector<std::uint32_t> wideIndices_;
+  bool hold_ = false;          // a picture this frame uses is still decoding
+  bool startedFrame_ = false;  // the frame's bars and background were drawn
+  bool clipped_ = false;
+  PixelRect clip_;
+
+  WebText text_;
+  TextureId next_ = 1;
+  long frameCount_ = 0;
+  long heldFrames_ = 0, shownFrames_ = 0;
+  std::unordered_map<TextureId, Tex> textures_;
+  std::map<std::string, TextureId> pictures_;        // "path@WxH"
+  std::unordered_map<unsigned, TextureId> textIds_;  // text's GL texture -> id
+};
+
+}  // namespace engine::web
