@@ -1,9 +1,9 @@
 #!/usr/bin/env node
-// Puts the page together in one folder of static files: the page's own files
-// (web/), what the browser build made (the program and the assets' package),
-// the offline copy's list of files with a version made from their bytes
-// (filled into sw.js), and a brotli and a gzip copy beside every file that
-// compresses, for servers that send them as they are.
+// Puts the page together in one folder of static files: what the browser
+// build made (the program and the assets' package), the page's own files
+// (web/) with the offline copy's list of files and a version made from their
+// bytes (filled into sw.js), and a brotli and a gzip copy beside every file
+// that compresses, for servers that send them as they are.
 // Usage: assemble-site.js WEB_DIR BUILT_DIR OUT_DIR
 'use strict';
 const crypto = require('crypto');
@@ -41,29 +41,39 @@ if (fs.existsSync(outDir)) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-const sources = new Map(); // relative path -> source file
-for (const dir of [webDir, builtDir]) for (const f of files(dir)) sources.set(f, path.join(dir, f));
-for (const [rel, src] of sources) {
-  fs.mkdirSync(path.dirname(path.join(outDir, rel)), { recursive: true });
-  fs.copyFileSync(src, path.join(outDir, rel));
+// What the build made goes in first; then the page's files and the offline
+// list. The page's own finishing script (tools/web/finish_page.js) does the
+// second part when it is there.
+for (const f of files(builtDir)) {
+  fs.mkdirSync(path.dirname(path.join(outDir, f)), { recursive: true });
+  fs.copyFileSync(path.join(builtDir, f), path.join(outDir, f));
 }
-
-// The offline copy keeps every file but itself; its name changes with any byte.
-const kept = [...sources.keys()].filter((f) => f !== 'sw.js').sort();
-const hash = crypto.createHash('sha256');
-for (const f of kept) hash.update(f + '\0').update(fs.readFileSync(path.join(outDir, f)));
-const version = hash.digest('hex').slice(0, 16);
-const swPath = path.join(outDir, 'sw.js');
-if (fs.existsSync(swPath)) {
-  let sw = fs.readFileSync(swPath, 'utf8');
-  const before = sw;
-  sw = sw.replace(/const VERSION = '[^']*';/, `const VERSION = '${version}';`);
-  sw = sw.replace(/const FILES = \[\];/, `const FILES = ${JSON.stringify(kept)};`);
-  if (sw === before || !sw.includes(version) || !sw.includes('"index.html"')) {
-    console.error('assemble-site.js: sw.js has no "const VERSION = ...;" and "const FILES = [];" to fill in');
-    process.exit(1);
+const finishPage = path.join(__dirname, 'finish_page.js');
+let version;
+if (fs.existsSync(finishPage)) {
+  ({ version } = require(finishPage).finish(path.resolve(outDir)));
+} else {
+  for (const f of files(webDir)) {
+    fs.mkdirSync(path.dirname(path.join(outDir, f)), { recursive: true });
+    fs.copyFileSync(path.join(webDir, f), path.join(outDir, f));
   }
-  fs.writeFileSync(swPath, sw);
+  // The offline copy keeps every file but itself; its name changes with any byte.
+  const kept = files(outDir).filter((f) => f !== 'sw.js').sort();
+  const hash = crypto.createHash('sha256');
+  for (const f of kept) hash.update(f + '\0').update(fs.readFileSync(path.join(outDir, f)));
+  version = hash.digest('hex').slice(0, 16);
+  const swPath = path.join(outDir, 'sw.js');
+  if (fs.existsSync(swPath)) {
+    const before = fs.readFileSync(swPath, 'utf8');
+    const sw = before
+      .replace(/const VERSION = '[^']*';/, `const VERSION = '${version}';`)
+      .replace(/const FILES = \[\];/, `const FILES = ${JSON.stringify(kept)};`);
+    if (sw === before || !sw.includes(version) || !sw.includes('"index.html"')) {
+      console.error('assemble-site.js: sw.js has no "const VERSION = ...;" and "const FILES = [];" to fill in');
+      process.exit(1);
+    }
+    fs.writeFileSync(swPath, sw);
+  }
 }
 
 let raw = 0, served = 0;
@@ -90,4 +100,4 @@ for (const rel of files(outDir)) {
 }
 fs.writeFileSync(path.join(outDir, MARK), `version ${version}\n`);
 const mb = (n) => (n / 1048576).toFixed(2) + ' MB';
-console.log(`site: ${outDir}: ${kept.length + 1} files, ${mb(raw)}, ${mb(served)} as served with brotli (version ${version})`);
+console.log(`site: ${outDir}: ${files(outDir).filter((f) => !/\.(br|gz)$/.test(f)).length - 1} files, ${mb(raw)}, ${mb(served)} as served with brotli (version ${version})`);
