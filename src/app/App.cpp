@@ -10,8 +10,6 @@
 
 #include "app/GameFrame.h"
 #include "app/Overlay.h"
-#include "app/PlaceholderScreen.h"
-#include "app/ScreenBox.h"
 #include "build_config.h"
 #include "data/GameHelper.h"
 #include "engine/Backend.h"
@@ -20,7 +18,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
-#include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/gfx/RenderPass.h"
 #include "engine/gfx/Renderable.h"
@@ -30,7 +27,6 @@
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
-#include "hints/test/RandomMazeScreen.h"
 #include "menus/SplashScreen.h"
 #include "menus/SplashScreenSet.h"
 #include "play/GameScreen.h"
@@ -147,7 +143,7 @@ bool App::open(std::string& error) {
     if (modal) {
       modalInput_.beginFrame();
       backend_->pumpInput(modalInput_);
-      if (overlay_) overlay_->handleInput(modalInput_, backend_->renderer().outputHeight());
+      if (overlay_) overlay_->handleInput(modalInput_, engine_->deltaTime());
     } else {
       backend_->pumpInput(in);
     }
@@ -180,18 +176,14 @@ bool App::open(std::string& error) {
   return true;
 }
 
+void App::openInstead(std::function<void(engine::SceneManager&)> open) {
+  openInstead_ = std::move(open);
+}
+
 void App::buildScreens() {
   overlay_ = Overlay::build();
-  if (options_.scene == "random-maze") {
-    engine_->scenes().registerScene(RandomMazeScreen::kSceneName,
-                                    [](engine::Scene&) { RandomMazeScreen::Build(); });
-    engine_->scenes().load(RandomMazeScreen::kSceneName);
-    return;
-  }
-  if (options_.scene == "placeholder") {
-    engine_->scenes().registerScene(
-        "Placeholder", [this](engine::Scene&) { placeholder_ = PlaceholderScreen::build(); });
-    engine_->scenes().load("Placeholder");
+  if (openInstead_) {
+    openInstead_(engine_->scenes());
     return;
   }
   // The game opens on the splash, which hands over to the launch screen; the
@@ -232,9 +224,7 @@ bool App::start(int& exitStatus) {
 
 std::optional<int> App::frame(double wallSeconds) {
   if (options_.frames && frameNumber_ >= *options_.frames) return 0;
-  frameBeginNs_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
+  startupTimer_.frameBegins();
   // A frame after a long stall (a dragged window, a debugger, a page in the
   // background) counts as a tenth of a second of game time, while the wall
   // clock keeps the whole of it.
@@ -333,15 +323,17 @@ void App::drawFrame() {
   // filled with pixels; every other frame is still laid out, walked and
   // batched, so what scripts find on screen is the same.
   // TM_HEADLESS_DRAW_ALL=1 fills every frame (to compare), and so do the
-  // start-up benchmarks (TM_LAUNCH_NS), which time frames really drawn.
-  static const bool drawAll = [] {
+  // start-up benchmarks, which time frames really drawn.
+  static const bool drawAllAsked = [] {
     const char* v = std::getenv("TM_HEADLESS_DRAW_ALL");
-    return (v && *v && *v != '0') || std::getenv("TM_LAUNCH_NS") != nullptr;
+    return v && *v && *v != '0';
   }();
+  const bool drawAll = drawAllAsked || startupTimer_.timing();
   backend_->setPixelsSkipped(options_.headless && !drawAll && !shotPending_ &&
                              engine_->frameCount() != 1);
   r.beginFrame();
-  // The screens' cameras and canvases first, then the program's own layers on top.
+  // The screens' cameras and canvases, the program's own canvas over them all.
+  if (overlay_) overlay_->layout(r, w, h, backend_->dpi());
   if (!pass_) {
     pass_ = std::make_unique<engine::RenderPass>(r);
     pass_->emptyColor = {22 / 255.0f, 16 / 255.0f, 44 / 255.0f, 1.0f};
@@ -356,12 +348,6 @@ void App::drawFrame() {
     lastActiveScene_ = activeName;
   }
   pass_->render(engine_->scenes());
-  {
-    engine::DrawBatcher batch(r);
-    if (placeholder_ && placeholder_->isActiveAndEnabled()) placeholder_->draw(batch, w, h);
-    if (overlay_) overlay_->draw(batch, w, h, backend_->dpi());
-    batch.flush();
-  }
   if (shotPending_) {
     shotPending_ = false;
     shotResult_ = r.saveScreenshot(shotPath_);
@@ -369,12 +355,11 @@ void App::drawFrame() {
     engine::log::line("screenshot " + shotPath_ + (*shotResult_ ? " written" : " failed"));
   }
   r.present();
-  if (engine_->frameCount() == 1) {
-    engine::log::line("first frame presented");
-    reportFirstFrame();
-  }
+  const auto frame = static_cast<long>(engine_->frameCount());
+  if (frame == 1) engine::log::line("first frame presented");
+  startupTimer_.framePresented(frame);
   openSoundWhenReady();
-  reportLaunchFrame();
+  startupTimer_.frameEnds(frame, engine_->scenes().getScene("Launch") != nullptr);
 }
 
 // Sound opens after the first frame, at the first frame that finds what it
@@ -387,52 +372,11 @@ void App::openSoundWhenReady() {
   engine::log::line("sound open");
 }
 
-// For the launch-screen benchmark (with TM_LAUNCH_NS set): the time to the
-// first presented frame of the launch screen, and the part of it the
-// splash's animation took, which the benchmark leaves out: from the first
-// presented frame to the moment the launch screen's frame began. In a window
-// that moment is the frame's turn at 60 frames a second, so the wait for it
-// counts as animation and the launch screen is charged only for the work of
-// its own frame (building its set, drawing and presenting it).
-void App::reportLaunchFrame() {
-  if (launchReported_) return;
-  const char* launch = std::getenv("TM_LAUNCH_NS");
-  if (!launch) {
-    launchReported_ = true;
-    return;
-  }
-  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-  if (engine_->frameCount() == 1) firstPresentNs_ = now;
-  if (engine_->scenes().getScene("Launch") != nullptr) {
-    launchReported_ = true;
-    const double animation =
-        frameBeginNs_ > firstPresentNs_ ? (frameBeginNs_ - firstPresentNs_) / 1e6 : 0.0;
-    std::fprintf(stderr, "launch-frame-ms %.3f\nsplash-animation-ms %.3f\n",
-                 (now - std::atoll(launch)) / 1e6, animation);
-  }
-}
-
-// For the start-up benchmark: with TM_LAUNCH_NS set to the steady-clock time
-// (nanoseconds) at which the process was started, says how long it took to
-// the first presented frame.
-void App::reportFirstFrame() {
-  const char* launch = std::getenv("TM_LAUNCH_NS");
-  if (!launch) return;
-  const long long start = std::atoll(launch);
-  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-  std::fprintf(stderr, "first-frame-ms %.3f\n", (now - start) / 1e6);
-}
-
-// Where an object is on the screen, in renderer pixels (y down): the
-// program's own boxes, else what the drawing layer says (an interface
-// object's rectangle, or the drawn bounds of a world object through its
-// camera). An interface object counts only while its canvases are on.
+// Where an object is on the screen, in renderer pixels (y down), as the
+// drawing layer says: an interface object's rectangle, or the drawn bounds of
+// a world object through its camera. An interface object counts only while
+// its canvases are on.
 std::optional<engine::PixelRect> App::screenRect(engine::GameObject& go) {
-  if (auto* box = go.getComponent<ScreenBox>()) return box->rect;
   for (engine::GameObject* p = &go; p; p = p->parent()) {
     if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && !canvas->enabled())
       return std::nullopt;

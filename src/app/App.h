@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupTimer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 
@@ -14,12 +16,12 @@ class Backend;
 class Engine;
 class GameObject;
 class RenderPass;
+class SceneManager;
 }  // namespace engine
 
 namespace app {
 
 class Overlay;
-class PlaceholderScreen;
 
 // The program: the platform's window, input and sound (a Backend), the
 // services, the engine's frames and the script runner. A host drives it one
@@ -39,6 +41,10 @@ class App : public ScriptHost {
   std::optional<int> frame(double wallSeconds);
   // start(), then frames at 60 a second until the end; the exit status.
   int run();
+
+  // Before start(): the screens to open instead of the game's splash (the
+  // developer program's screens), made in the engine's screen sets.
+  void openInstead(std::function<void(engine::SceneManager&)> open);
 
   // ScriptHost
   std::optional<engine::Vec2> findDrawn(const std::string& nameOrPath) override;
@@ -63,9 +69,7 @@ class App : public ScriptHost {
   // Fits the game's frame to the window's present size (renderer and input).
   void fitToWindow();
   void backgroundFrame();
-  void reportFirstFrame();
   void reportMissingSounds();
-  void reportLaunchFrame();
   void openSoundWhenReady();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 
@@ -76,8 +80,8 @@ class App : public ScriptHost {
   std::unique_ptr<engine::Backend> backend_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::RenderPass> pass_;
+  std::function<void(engine::SceneManager&)> openInstead_;
   Overlay* overlay_ = nullptr;
-  PlaceholderScreen* placeholder_ = nullptr;
   std::string lastActiveScene_;  // the screen drawn last frame
   int lifecycleListener_ = 0;
   bool musicRestsInBackground_ = false;  // music was paused for a trip to the background
@@ -85,10 +89,8 @@ class App : public ScriptHost {
   bool modal_ = false;
 
   long frameNumber_ = 0;
-  bool launchReported_ = false;
   bool soundOpen_ = false;
-  long long firstPresentNs_ = 0;
-  long long frameBeginNs_ = 0;  // when this frame's work began (after the wait for its turn)
+  StartupTimer startupTimer_;
 
   std::string shotPath_;
   bool shotPending_ = false;

@@ -22,45 +22,56 @@ bool parseWindow(const std::string& s, int& w, int& h) {
 
 }  // namespace
 
-std::string usageText() {
-  return "Usage: trailmaze [--data-dir DIR] [--assets DIR] [--window WxH] [--headless]\n"
-         "                 [--frames N] [--script FILE] [--lang ko|en|ja] [--offline]\n"
-         "                 [--ads MODE] [--seed N] [--log] [--level KIND N] [--scene NAME]\n"
-         "                 [--help] [--version]\n"
-         "A maze puzzle game: swipe the token along the corridors to the target.\n"
-         "\n"
-         "  --data-dir DIR     keep the save file in DIR (default: the system's app data folder)\n"
-         "  --assets DIR       read the game's data from DIR (default: next to the program)\n"
-         "  --window WxH       window size in points (default 540x1170)\n"
-         "  --headless         no window: offscreen drawing, no sound, fixed 1/60 s frames\n"
-         "                     run as fast as possible\n"
-         "  --frames N         quit after N frames\n"
-         "  --script FILE      run the commands of FILE, one a frame (see below)\n"
-         "  --lang ko|en|ja    language of the texts (default: the device's)\n"
-         "  --offline          behave as if there were no internet connection\n"
-         "  --ads MODE         advertisements: normal, instant (complete at once) or none\n"
-         "  --seed N           make every random choice repeatable\n"
-         "  --log              write the diagnostic log to standard error\n"
-         "  --scene random-maze  open the random maze developer screen instead of the game\n"
-         "  --scene placeholder  open the program's test screen instead of the game\n"
-         "  --level KIND N     open level N (1 to 200) of KIND (grid, hex or circular) at once\n"
-         "  --help             show this text and quit\n"
-         "  --version          show the version and quit\n"
-         "\n"
-         "Script commands (# starts a comment):\n"
-         "  wait SECONDS            waitfor NAME [TIMEOUT]     tap NAME | tap X Y\n"
-         "  swipe up|down|left|right|DEGREES                   key up|down|left|right|back\n"
-         "  pinch FACTOR            pan DX DY                  background SECONDS\n"
-         "  expect NAME             screenshot PATH            quit\n"
-         "\n"
-         "An option's value may also follow an equals sign (--frames=30); a value that\n"
-         "begins with -- can only be given that way (--data-dir=--saves).\n"
-         "\n"
-         "Exit status: 0 normal end, 2 bad arguments or script line,\n"
-         "3 a waitfor timed out or an expect failed.\n";
+std::string usageText(const ProgramInfo& program) {
+  const bool scenes = !program.scenes.empty();
+  const std::string indent(program.name.size() + 8, ' ');
+  std::string text = "Usage: " + program.name +
+                     " [--data-dir DIR] [--assets DIR] [--window WxH] [--headless]\n" + indent +
+                     "[--frames N] [--script FILE] [--lang ko|en|ja] [--offline]\n" + indent +
+                     "[--ads MODE] [--seed N] [--log] [--level KIND N]" +
+                     (scenes ? " [--scene NAME]" : "") + "\n" + indent + "[--help] [--version]\n";
+  text += scenes ? "Developer screens of the maze puzzle game, and the game itself.\n"
+                 : "A maze puzzle game: swipe the token along the corridors to the target.\n";
+  text +=
+      "\n"
+      "  --data-dir DIR     keep the save file in DIR (default: the system's app data folder)\n"
+      "  --assets DIR       read the game's data from DIR (default: next to the program)\n"
+      "  --window WxH       window size in points (default 540x1170)\n"
+      "  --headless         no window: offscreen drawing, no sound, fixed 1/60 s frames\n"
+      "                     run as fast as possible\n"
+      "  --frames N         quit after N frames\n"
+      "  --script FILE      run the commands of FILE, one a frame (see below)\n"
+      "  --lang ko|en|ja    language of the texts (default: the device's)\n"
+      "  --offline          behave as if there were no internet connection\n"
+      "  --ads MODE         advertisements: normal, instant (complete at once) or none\n"
+      "  --seed N           make every random choice repeatable\n"
+      "  --log              write the diagnostic log to standard error\n"
+      "  --level KIND N     open level N (1 to 200) of KIND (grid, hex or circular) at once\n";
+  if (scenes) {
+    text += "  --scene NAME       open a developer screen instead of the game:\n";
+    for (const auto& [name, about] : program.scenes)
+      text.append("                       ").append(name).append(": ").append(about).append("\n");
+  }
+  text +=
+      "  --help             show this text and quit\n"
+      "  --version          show the version and quit\n"
+      "\n"
+      "Script commands (# starts a comment):\n"
+      "  wait SECONDS            waitfor NAME [TIMEOUT]     tap NAME | tap X Y\n"
+      "  swipe up|down|left|right|DEGREES                   key up|down|left|right|back\n"
+      "  pinch FACTOR            pan DX DY                  background SECONDS\n"
+      "  expect NAME             screenshot PATH            quit\n"
+      "\n"
+      "An option's value may also follow an equals sign (--frames=30); a value that\n"
+      "begins with -- can only be given that way (--data-dir=--saves).\n"
+      "\n"
+      "Exit status: 0 normal end, 2 bad arguments or script line,\n"
+      "3 a waitfor timed out or an expect failed.\n";
+  return text;
 }
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
+                                   const ProgramInfo& program) {
   ParsedCommandLine r;
   Options& o = r.options;
   auto fail = [&](std::string msg) {
@@ -134,7 +145,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     const bool known = opt == "--data-dir" || opt == "--assets" || opt == "--window" ||
                        opt == "--frames" || opt == "--script" || opt == "--lang" ||
-                       opt == "--ads" || opt == "--seed" || opt == "--scene";
+                       opt == "--ads" || opt == "--seed" ||
+                       (opt == "--scene" && !program.scenes.empty());
     if (!known) return fail("unknown option " + opt);
     if (const std::string missing = needValue(); !missing.empty()) return fail(missing);
 
@@ -162,8 +174,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!mode) return fail("--ads wants normal, instant or none, not \"" + value + "\"");
       o.ads = *mode;
     } else if (opt == "--scene") {
-      if (value != "random-maze" && value != "placeholder")
-        return fail("--scene wants random-maze or placeholder, not \"" + value + "\"");
+      std::string names;
+      bool known = false;
+      for (const auto& [name, about] : program.scenes) {
+        known = known || name == value;
+        names += (names.empty() ? "" : " or ") + name;
+      }
+      if (!known) return fail("--scene wants " + names + ", not \"" + value.append("\""));
       o.scene = value;
     } else if (opt == "--seed") {
       std::uint64_t n = 0;

@@ -12,13 +12,9 @@ std::function<FillColor()> CellScript::lineColorSource = [] {
   return FillColor{c.r, c.g, c.b, c.a};
 };
 
-bool CellScript::IsWallOpen(Wall w) const {
-  if (engine::GameObject* o = wallObjects[static_cast<size_t>(w)]) return !o->activeSelf();
-  return !wallOn_[static_cast<size_t>(w)];
-}
-
 void CellScript::SetWallOpen(Wall w, bool open) {
   wallOn_[static_cast<size_t>(w)] = !open;
+  ++wallChanges;
   if (engine::GameObject* o = wallObjects[static_cast<size_t>(w)]) o->setActive(!open);
 }
 

@@ -3,6 +3,7 @@
 // and the inputs of its fill (colour, progress, direction of growth and, on
 // circular cells, the previous direction of travel).
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,9 +45,10 @@ class FillAnimator {
                        bool switchOffAtEnd) = 0;
 };
 
-// The cell component. On a built board its walls are child objects of the
-// cell (a switched-off wall is open); a cell made without objects, for rule
-// tests, keeps the same state in flags.
+// The cell component: the cell of the board model with its scene parts. On a
+// built board its walls are also child objects of the cell, switched off
+// where the wall is open; a cell made without objects, for rule tests, has
+// only the flags.
 class CellScript : public engine::Component {
  public:
   explicit CellScript(CellKind kind) : kind_(kind) {}
@@ -69,9 +71,13 @@ class CellScript : public engine::Component {
   // Where the cell sits on the board (board space; the board is at the origin).
   bm::Vec2f position{};
 
-  // A wall is open when its object is switched off.
-  bool IsWallOpen(Wall w) const;
+  // The walls are data; a built cell's wall objects follow them (an open
+  // wall's object is switched off).
+  bool IsWallOpen(Wall w) const { return !wallOn_[static_cast<size_t>(w)]; }
   void SetWallOpen(Wall w, bool open);
+  // Counts every change of any cell's walls, so a board model made from the
+  // cells knows when it is out of date.
+  static inline std::uint64_t wallChanges = 0;
   // The wall objects of a built cell (null where the kind has no such wall).
   std::array<engine::GameObject*, kWallCount> wallObjects{};
   // The fill area object of a built cell.

@@ -142,6 +142,29 @@ CellScript* Maze::GetCellByXY(int x, float y) const {
   return nullptr;
 }
 
+MazeModel Maze::ModelOf(const std::vector<CellScript*>& cells, int rows) {
+  std::vector<ModelCell> plain;
+  plain.reserve(cells.size());
+  for (const CellScript* c : cells) {
+    ModelCell m;
+    m.x = c->x;
+    m.y = c->y;
+    m.radius = c->radius;
+    m.angle = c->angle;
+    m.thetaUnit = c->thetaUnit;
+    m.radiusUnit = c->radiusUnit;
+    m.position = c->position;
+    m.preCollapseWallT = c->preCollapseWallT;
+    for (int w = 0; w < kWallCount; ++w)
+      if (c->IsWallOpen(static_cast<Wall>(w))) m.SetOpen(static_cast<Wall>(w), true);
+    plain.push_back(m);
+  }
+  MazeType kind = MazeType::Grid;
+  if (!cells.empty() && cells.front()->kind() == CellKind::Hex) kind = MazeType::Hex;
+  if (!cells.empty() && cells.front()->kind() == CellKind::Circular) kind = MazeType::Circular;
+  return MazeModel(kind, rows, std::move(plain));
+}
+
 bm::Vec2f Maze::GetCellCenter(const CellScript& c) {
   return MazeGeometry::CellCenter(c.radius, c.angle, c.thetaUnit, c.radiusUnit);
 }

@@ -33,6 +33,10 @@ class Maze : public engine::Component {
   void ChangeLineColor();
 
   CellScript* GetCellByXY(int x, float y) const;
+
+  // The board model of these cells, in their order (cell i of the model is
+  // cells[i]); the kind is the first cell's. `rows` as MazeModel takes it.
+  static MazeModel ModelOf(const std::vector<CellScript*>& cells, int rows);
   CellScript* GetOnlyCellByPos(bm::Vec2f p) const;
   CellScript* GetCellByPos(bm::Vec2f p);
 

@@ -1,24 +1,25 @@
 #pragma once
-// The route search: the board's cells as a graph whose edges are the moves
-// the token can make through open walls, searched breadth first. The graph is
-// built once per board; a search allocates nothing after the first.
+// The route search: the board's cells as a graph whose edges are the ways
+// out of each cell the board model gives, searched breadth first. The graph
+// is built once per board; a search allocates nothing after the first.
 #include <cstdint>
 #include <vector>
 
+#include "board/MazeModel.h"
 #include "hints/HintPoint.h"
 
 enum class RouteBoardKind { Grid, Hex, Circular };
 
-// Wall bits of RouteCell::open.
+// Wall bits of RouteCell::open: the bit of each Wall.
 enum RouteWall : std::uint8_t {
-  kWallL = 1,
-  kWallR = 2,
-  kWallT = 4,
-  kWallB = 8,
-  kWallTL = 16,
-  kWallTR = 32,
-  kWallBL = 64,
-  kWallBR = 128,
+  kWallL = 1u << static_cast<int>(Wall::L),
+  kWallR = 1u << static_cast<int>(Wall::R),
+  kWallT = 1u << static_cast<int>(Wall::T),
+  kWallB = 1u << static_cast<int>(Wall::B),
+  kWallTL = 1u << static_cast<int>(Wall::TL),
+  kWallTR = 1u << static_cast<int>(Wall::TR),
+  kWallBL = 1u << static_cast<int>(Wall::BL),
+  kWallBR = 1u << static_cast<int>(Wall::BR),
 };
 
 // What the search needs to know about one cell.
@@ -61,17 +62,11 @@ class RouteGraph {
 
  private:
   std::vector<RouteCell> cells_;
+  MazeModel model_;
   std::vector<int> firstEdge_;  // edges of cell c: edges_[firstEdge_[c] .. firstEdge_[c+1])
   std::vector<int> edges_;
-  std::vector<std::int64_t> keys_;  // sorted coordinate keys
-  std::vector<int> keyCells_;       // the cell of each key
 
   mutable std::vector<int> prev_;
   mutable std::vector<int> queue_;
   mutable std::vector<int> route_;
-
-  static std::int64_t GridKey(int x, int y);
-  static std::int64_t RingKey(int radius, float angle);
-  int Lookup(std::int64_t key) const;
-  void AddMovesOf(RouteBoardKind kind, int c, int rows, std::vector<int>& out) const;
 };

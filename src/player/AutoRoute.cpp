@@ -13,43 +13,11 @@ AutoRoute::AutoRoute(Maze& maze, int mazeSize) : maze_(maze) {
 
 std::vector<RouteMove> AutoRoute::MovesFrom(CellScript* c) const {
   std::vector<RouteMove> out;
-  if (!c) return out;
-  auto add = [&](CellScript* to, Swipe m) {
-    if (to) out.push_back({to, m});
-  };
-  switch (c->kind()) {
-    case CellKind::Grid: {
-      if (c->IsWallOpen(Wall::T)) add(maze_.GetCellByXY(c->x, float(c->y + 1)), Swipe::Up);
-      if (c->IsWallOpen(Wall::B)) add(maze_.GetCellByXY(c->x, float(c->y - 1)), Swipe::Down);
-      if (c->IsWallOpen(Wall::L)) add(maze_.GetCellByXY(c->x - 1, float(c->y)), Swipe::Left);
-      if (c->IsWallOpen(Wall::R)) add(maze_.GetCellByXY(c->x + 1, float(c->y)), Swipe::Right);
-      break;
-    }
-    case CellKind::Hex: {
-      for (Swipe m : {Swipe::Left, Swipe::Right, Swipe::UpLeft, Swipe::UpRight, Swipe::DownLeft,
-                      Swipe::DownRight}) {
-        bool ok;
-        Wall w = TokenRules::HexWall(m, ok);
-        int nx, ny;
-        if (c->IsWallOpen(w) &&
-            TokenRules::HexNeighbour(c->x, c->y, rules_.mazeSize / 2, m, nx, ny))
-          add(maze_.GetCellByXY(nx, float(ny)), m);
-      }
-      break;
-    }
-    case CellKind::Circular: {
-      if (c->IsWallOpen(Wall::L)) add(rules_.RingNeighbour(*c, false), Swipe::Left);
-      if (c->IsWallOpen(Wall::R)) add(rules_.RingNeighbour(*c, true), Swipe::Right);
-      if (c->IsWallOpen(Wall::B) && c->radius > 2) add(rules_.Inner(*c), Swipe::Down);
-      if (!rules_.IsBranchPoint(c->radius)) {
-        if (rules_.OutwardOpen(*c)) add(rules_.LeftOuter(*c), Swipe::Up);
-      } else {
-        if (rules_.LeftOuterOpen(*c)) add(rules_.LeftOuter(*c), Swipe::UpLeft);
-        if (rules_.RightOuterOpen(*c)) add(rules_.RightOuter(*c), Swipe::UpRight);
-      }
-      break;
-    }
-  }
+  const int at = rules_.IndexOf(c);
+  if (at < 0) return out;
+  std::vector<MazeExit> exits;
+  rules_.Model().Exits(at, exits);
+  for (const MazeExit& e : exits) out.push_back({rules_.CellAt(e.cell), e.heading});
   return out;
 }
 

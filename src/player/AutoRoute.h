@@ -36,5 +36,5 @@ class AutoRoute {
  private:
   Swipe Acted(const CellScript& c, double deg, SwipeMode mode, float dirAngle) const;
   Maze& maze_;
-  TokenRules rules_;
+  mutable TokenRules rules_;  // asked for its board model
 };

@@ -251,10 +251,12 @@ void Player::RefreshArrowDirection() {
       SetArrow(right, c.IsWallOpen(Wall::R));
       SetArrow(top, c.IsWallOpen(Wall::T));
       SetArrow(btm, c.IsWallOpen(Wall::B));
-      if (IsBranchPoint(c.radius) && maze) {
-        CellScript* lo = maze->GetCellByXY(c.radius + 1, c.angle);
-        CellScript* ro = maze->GetCellByXY(c.radius + 1, c.angle + 0.5f * c.thetaUnit);
-        bool lOpen = lo && lo->IsWallOpen(Wall::B), rOpen = ro && ro->IsWallOpen(Wall::B);
+      rules_.maze = maze;
+      rules_.mazeSize = mazeSize;
+      const int at = rules_.IndexOf(&c);
+      if (IsBranchPoint(c.radius) && at >= 0) {
+        const MazeModel& board = rules_.Model();
+        bool lOpen = board.LeftOuterOpen(at), rOpen = board.RightOuterOpen(at);
         if (lOpen && rOpen) {
           SetArrow(top, false);
           SetArrow(topLeft, true);

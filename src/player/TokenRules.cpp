@@ -89,41 +89,61 @@ void TokenRules::ModifyCircularPlayerPathToOpenedWall() {
   if (!playerPaths.empty()) playerPaths.back().cellPathType = CPT::StoppedOpenedWall;
 }
 
-// ---------------------------------------------------------------- grid
+// ---------------------------------------------------------------- the model
 
-namespace {
-
-struct GridSide {
-  Wall wall;
-  int dx, dy;
-};
-
-bool GridSideOf(Swipe s, GridSide& out) {
-  switch (s) {
-    case Swipe::Up:
-      out = {Wall::T, 0, 1};
-      return true;
-    case Swipe::Down:
-      out = {Wall::B, 0, -1};
-      return true;
-    case Swipe::Left:
-      out = {Wall::L, -1, 0};
-      return true;
-    case Swipe::Right:
-      out = {Wall::R, 1, 0};
-      return true;
-    default:
-      return false;
+const MazeModel& TokenRules::Model() {
+  const int rows =
+      maze && !maze->allCellScripts.empty() && maze->allCellScripts.front()->kind() == CellKind::Hex
+          ? mazeSize
+          : (maze ? maze->rows : 0);
+  if (maze == modelMaze_ && maze && modelCells_ == maze->allCellScripts.data() &&
+      modelSize_ == maze->allCellScripts.size() && modelRows_ == rows &&
+      modelWalls_ == CellScript::wallChanges)
+    return model_;
+  modelMaze_ = maze;
+  modelRows_ = rows;
+  modelWalls_ = CellScript::wallChanges;
+  if (!maze) {
+    model_ = MazeModel();
+    modelCells_ = nullptr;
+    modelSize_ = 0;
+    return model_;
   }
+  modelCells_ = maze->allCellScripts.data();
+  modelSize_ = maze->allCellScripts.size();
+  model_ = Maze::ModelOf(maze->allCellScripts, rows);
+  return model_;
 }
 
-}  // namespace
+int TokenRules::IndexOf(const CellScript* cell) {
+  if (!cell || !maze) return -1;
+  const MazeModel& m = Model();
+  const int found = cell->kind() == CellKind::Circular
+                        ? m.Find(cell->radius, cell->angle)
+                        : m.Find(cell->x, static_cast<float>(cell->y));
+  if (found >= 0 && CellAt(found) == cell) return found;
+  const auto& cells = maze->allCellScripts;
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (cells[i] == cell) return static_cast<int>(i);
+  return -1;
+}
+
+// ---------------------------------------------------------------- rectangular and hexagonal
 
 RunPlan TokenRules::GridRun(CellScript* current, Swipe direction) {
+  return StraightRun(current, direction, false);
+}
+
+RunPlan TokenRules::HexRun(CellScript* current, Swipe direction) {
+  return StraightRun(current, direction, true);
+}
+
+RunPlan TokenRules::StraightRun(CellScript* current, Swipe direction, bool hex) {
   RunPlan plan;
-  GridSide side;
-  if (!current || !maze || !GridSideOf(direction, side) || !current->IsWallOpen(side.wall))
-    return plan;
+  const int from = IndexOf(current);
+  if (from < 0) return plan;
+  const MazeRun run = Model().Run(from, direction, target);
+  if (!run.moved) return plan;
   plan.moved = true;
   plan.move = direction;
 
@@ -140,216 +160,36 @@ RunPlan TokenRules::GridRun(CellScript* current, Swipe direction) {
       AddGridPlayerPath(direction, current, CPT::DoNotStoppedOpenedWall);
   }
   current->PassThrough(direction, moveDuration, 0, moveEasing, !isBackwardMove, 1);
+  if (hex) isBackwardMove = false;
 
-  Swipe h = direction;
-  int x = current->x + side.dx, y = current->y + side.dy;
+  // The cells passed: a trail painted going on, taken back walking back; the
+  // branch point that ends a run is only touched.
   CellScript* last = current;
-  static constexpr Swipe kExits[4] = {Swipe::Up, Swipe::Down, Swipe::Left, Swipe::Right};
-  for (size_t k = 0; k < RunLimit(); ++k) {
-    CellScript* cell = maze->GetCellByXY(x, static_cast<float>(y));
-    if (!cell) break;  // not on a consistent level: stay where the run got to
+  for (size_t k = 0; k < run.steps.size(); ++k) {
+    const RunStep& s = run.steps[k];
+    CellScript* cell = CellAt(s.cell);
     last = cell;
-    cell->direction = h;
-    float delay = moveDuration * static_cast<float>(k);
-    plan.steps.push_back({cell, h, cell->position, delay, moveDuration, Easing::InSine});
-
-    int open = cell->IsWallOpen(Wall::R) + cell->IsWallOpen(Wall::T) + cell->IsWallOpen(Wall::L) +
-               cell->IsWallOpen(Wall::B);
-    CellDirection c = GetGridPlayerCellDirection(h, cell);
+    cell->direction = s.heading;
+    const float delay = moveDuration * static_cast<float>(k);
+    plan.steps.push_back({cell, s.heading, s.point, delay, moveDuration, Easing::InSine});
+    CellDirection c = GetGridPlayerCellDirection(s.heading, cell);
     isBackwardMove = c == CellDirection::Backward && cell->IsFill();
-    if (open >= 3) {
-      if (isBackwardMove)
-        RemoveGridPlayerPath();
-      else if (c != CellDirection::Backward)
-        AddGridPlayerPath(h, cell, CPT::StoppedOpenedWall);
-      cell->PassThrough(h, moveDuration, delay, moveEasing, true, 0.0001f);
-      plan.atTarget = AtTarget(cell->position);
-      break;
-    }
     if (isBackwardMove)
       RemoveGridPlayerPath();
     else if (c != CellDirection::Backward)
-      AddGridPlayerPath(h, cell, CPT::DoNotStoppedOpenedWall);
-    cell->PassThrough(h, moveDuration, delay, moveEasing, !isBackwardMove, 1);
-    if (AtTarget(cell->position)) {
-      plan.atTarget = true;
-      break;
-    }
-    Swipe entry = OppositeSwipe(h);
-    Swipe next = Swipe::None;
-    for (Swipe e : kExits) {
-      GridSide s;
-      GridSideOf(e, s);
-      if (e != entry && cell->IsWallOpen(s.wall)) {
-        next = e;
-        break;
-      }
-    }
-    if (next == Swipe::None) break;  // dead end
-    GridSideOf(next, side);
-    h = next;
-    x = cell->x + side.dx;
-    y = cell->y + side.dy;
+      AddGridPlayerPath(s.heading, cell,
+                        s.branchPoint ? CPT::StoppedOpenedWall : CPT::DoNotStoppedOpenedWall);
+    if (s.branchPoint)
+      cell->PassThrough(s.heading, moveDuration, delay, moveEasing, true, 0.0001f);
+    else
+      cell->PassThrough(s.heading, moveDuration, delay, moveEasing, !isBackwardMove, 1);
   }
-  plan.endCell = last;
-  return plan;
-}
-
-// ---------------------------------------------------------------- hex
-
-Wall TokenRules::HexWall(Swipe move, bool& ok) {
-  ok = true;
-  switch (move) {
-    case Swipe::Left:
-      return Wall::L;
-    case Swipe::Right:
-      return Wall::R;
-    case Swipe::UpLeft:
-      return Wall::TL;
-    case Swipe::UpRight:
-      return Wall::TR;
-    case Swipe::DownLeft:
-      return Wall::BL;
-    case Swipe::DownRight:
-      return Wall::BR;
-    default:
-      ok = false;
-      return Wall::L;
-  }
-}
-
-bool TokenRules::HexNeighbour(int x, int y, int half, Swipe move, int& nx, int& ny) {
-  return MazeModel::HexNeighbour(x, y, half, move, nx, ny);
-}
-
-RunPlan TokenRules::HexRun(CellScript* current, Swipe direction) {
-  RunPlan plan;
-  bool ok = false;
-  Wall w = HexWall(direction, ok);
-  if (!current || !maze || !ok || !current->IsWallOpen(w)) return plan;
-  plan.moved = true;
-  plan.move = direction;
-  const int half = mazeSize / 2;
-
-  if (playerPaths.empty()) {
-    isBackwardMove = false;
-    AddGridPlayerPath(direction, current, CPT::FirstCell);
-  } else {
-    CellDirection d = GetHexPlayerCellDirection(direction, current);
-    isBackwardMove = d == CellDirection::Backward && current->IsFill();
-    if (isBackwardMove)
-      RemoveGridPlayerPath();
-    else if (d != CellDirection::Backward)
-      AddGridPlayerPath(direction, current, CPT::DoNotStoppedOpenedWall);
-  }
-  current->PassThrough(direction, moveDuration, 0, moveEasing, !isBackwardMove, 1);
-  isBackwardMove = false;
-
-  static constexpr Swipe kMoves[6] = {Swipe::Left,    Swipe::Right,    Swipe::UpLeft,
-                                      Swipe::UpRight, Swipe::DownLeft, Swipe::DownRight};
-  Swipe h = direction;
-  int x = 0, y = 0;
-  HexNeighbour(current->x, current->y, half, h, x, y);
-  CellScript* last = current;
-  for (size_t k = 0; k < RunLimit(); ++k) {
-    CellScript* cell = maze->GetCellByXY(x, static_cast<float>(y));
-    if (!cell) break;
-    last = cell;
-    cell->direction = h;
-    float delay = moveDuration * static_cast<float>(k);
-    plan.steps.push_back({cell, h, cell->position, delay, moveDuration, Easing::InSine});
-
-    int open = 0;
-    for (Swipe m : kMoves) open += cell->IsWallOpen(HexWall(m, ok));
-    CellDirection c = GetHexPlayerCellDirection(h, cell);
-    isBackwardMove = c == CellDirection::Backward && cell->IsFill();
-    if (open >= 3) {
-      if (isBackwardMove)
-        RemoveGridPlayerPath();
-      else if (c != CellDirection::Backward)
-        AddGridPlayerPath(h, cell, CPT::StoppedOpenedWall);
-      cell->PassThrough(h, moveDuration, delay, moveEasing, true, 0.0001f);
-      plan.atTarget = AtTarget(cell->position);
-      break;
-    }
-    if (isBackwardMove)
-      RemoveGridPlayerPath();
-    else if (c != CellDirection::Backward)
-      AddGridPlayerPath(h, cell, CPT::DoNotStoppedOpenedWall);
-    cell->PassThrough(h, moveDuration, delay, moveEasing, !isBackwardMove, 1);
-    if (AtTarget(cell->position)) {
-      plan.atTarget = true;
-      break;
-    }
-    Swipe entry = OppositeSwipe(h);
-    Swipe next = Swipe::None;
-    for (Swipe m : kMoves)
-      if (m != entry && cell->IsWallOpen(HexWall(m, ok))) {
-        next = m;
-        break;
-      }
-    if (next == Swipe::None) break;
-    h = next;
-    HexNeighbour(cell->x, cell->y, half, h, x, y);
-  }
+  plan.atTarget = run.atTarget;
   plan.endCell = last;
   return plan;
 }
 
 // ---------------------------------------------------------------- circular
-
-CellScript* TokenRules::RingNeighbour(const CellScript& c, bool clockwise) const {
-  float a = WrapRingAngle(clockwise ? c.angle + c.thetaUnit : c.angle - c.thetaUnit);
-  return maze->GetCellByXY(c.radius, a);
-}
-
-CellScript* TokenRules::LeftOuter(const CellScript& c) const {
-  return maze->GetCellByXY(c.radius + 1, c.angle);
-}
-
-CellScript* TokenRules::RightOuter(const CellScript& c) const {
-  return maze->GetCellByXY(c.radius + 1, c.angle + c.thetaUnit / 2.0f);
-}
-
-CellScript* TokenRules::Inner(const CellScript& c) const {
-  if (!IsBranchPoint(c.radius - 1)) return maze->GetCellByXY(c.radius - 1, c.angle);
-  int k = static_cast<int>(std::floor(c.angle / c.thetaUnit));
-  return maze->GetCellByXY(c.radius - 1, k % 2 == 0 ? c.angle : c.angle - c.thetaUnit);
-}
-
-bool TokenRules::LeftOuterOpen(const CellScript& c) const {
-  CellScript* o = LeftOuter(c);
-  return o && o->IsWallOpen(Wall::B);
-}
-
-bool TokenRules::RightOuterOpen(const CellScript& c) const {
-  CellScript* o = RightOuter(c);
-  return o && o->IsWallOpen(Wall::B);
-}
-
-bool TokenRules::OutwardOpen(const CellScript& c) const {
-  if (!c.preCollapseWallT) return c.IsWallOpen(Wall::T);
-  return LeftOuterOpen(c) || RightOuterOpen(c);
-}
-
-bm::Vec2f TokenRules::CircularPoint(const CellScript& c) const {
-  if (!IsBranchPoint(c.radius)) return Maze::GetCellMoveCenter(c);
-  bool lo = LeftOuterOpen(c), ro = RightOuterOpen(c);
-  if (c.radius <= 2) {
-    if (lo && ro) return Maze::GetCellMoveCenter(c);
-    if (lo) return Maze::GetCellMoveLeftCenter(c);
-    if (ro) return Maze::GetCellMoveRightCenter(c);
-    return Maze::GetCellMoveCenter(c);
-  }
-  float w = std::fmod(c.angle * 100.0f, std::floor(c.thetaUnit * 100.0f));
-  if (w == 0.0f) {
-    if (lo && ro) return Maze::GetCellMoveCenter(c);
-    if (ro) return Maze::GetCellMoveRightCenter(c);
-    return Maze::GetCellMoveLeftCenter(c);
-  }
-  if (lo && ro) return Maze::GetCellMoveCenter(c);
-  return Maze::GetCellMoveRightCenter(c);
-}
 
 RunPlan TokenRules::CircularRun(CellScript* current, Swipe received) {
   RunPlan plan;
@@ -365,76 +205,22 @@ RunPlan TokenRules::CircularRun(CellScript* current, Swipe received) {
   }
   current->direction = m;
   plan.move = m;
-
-  // The first move.
-  CellScript* next = nullptr;
-  Swipe h = Swipe::None;
-  const bool branch = IsBranchPoint(r);
-  switch (m) {
-    case Swipe::Left:
-      if (current->IsWallOpen(Wall::L)) {
-        next = RingNeighbour(*current, false);
-        h = Swipe::Left;
-      }
-      break;
-    case Swipe::Right:
-      if (current->IsWallOpen(Wall::R)) {
-        next = RingNeighbour(*current, true);
-        h = Swipe::Right;
-      }
-      break;
-    case Swipe::Down:
-      if (current->IsWallOpen(Wall::B) && r != 1 && r != 2) {
-        next = Inner(*current);
-        h = Swipe::Down;
-      }
-      break;
-    case Swipe::Up:
-      if (!branch) {
-        if (OutwardOpen(*current)) {
-          next = LeftOuter(*current);
-          h = Swipe::Up;
-        }
-      } else if (LeftOuterOpen(*current)) {
-        next = LeftOuter(*current);
-        h = Swipe::Up;
-      } else if (RightOuterOpen(*current)) {
-        next = RightOuter(*current);
-        h = Swipe::Up;
-      }
-      break;
-    case Swipe::UpLeft:
-      if (LeftOuterOpen(*current)) {
-        next = LeftOuter(*current);
-        h = Swipe::UpLeft;
-      } else if (RightOuterOpen(*current)) {
-        next = RightOuter(*current);
-        h = Swipe::UpRight;
-      }
-      break;
-    case Swipe::UpRight:
-      if (RightOuterOpen(*current)) {
-        next = RightOuter(*current);
-        h = Swipe::UpRight;
-      } else if (LeftOuterOpen(*current)) {
-        next = LeftOuter(*current);
-        h = Swipe::UpLeft;
-      }
-      break;
-    default:
-      break;
-  }
-  if (!next) return plan;
+  const int from = IndexOf(current);
+  if (from < 0) return plan;
+  const MazeRun run = Model().Run(from, m, target);
+  if (!run.moved) return plan;
   plan.moved = true;
 
   // The start cell.
+  CellScript* next = CellAt(run.steps.empty() ? -1 : run.steps.front().cell);
   if (playerPaths.empty()) {
     current->passThroughCount += 1;
     AddCircularPlayerPath(m, current, CPT::FirstCell);
     AddCircularPlayerAllPath(m, current, CPT::FirstCell);
     current->PassThrough(m, moveDuration, 0, moveEasing, true, 1);
   } else {
-    CellDirection d = GetCircularPlayerCellDirection(next->radius, next->angle, m, current);
+    CellDirection d = next ? GetCircularPlayerCellDirection(next->radius, next->angle, m, current)
+                           : CellDirection::Forward;
     isBackwardMove = d == CellDirection::Backward && current->IsFill();
     if (isBackwardMove) {
       current->passThroughCount -= 1;
@@ -446,76 +232,36 @@ RunPlan TokenRules::CircularRun(CellScript* current, Swipe received) {
     }
   }
 
-  CellScript* X = next;
-  CellScript* from = current;
+  // The cells passed. A cell is counted once for each time the trail goes
+  // through it, so walking back only takes the paint off where the count
+  // runs out.
   CellScript* end = current;
-  for (size_t o = 1; X && o <= RunLimit(); ++o) {
+  for (size_t k = 0; k < run.steps.size(); ++k) {
+    const RunStep& s = run.steps[k];
+    CellScript* X = CellAt(s.cell);
     end = X;
+    const Swipe h = s.heading;
     X->direction = h;
-    bm::Vec2f P = CircularPoint(*X);
-    float delay = moveDuration * static_cast<float>(o);
-    plan.steps.push_back({X, h, P, delay, moveDuration, Easing::InQuad});
-
-    const bool out = OutwardOpen(*X);
-    int open =
-        X->IsWallOpen(Wall::L) + X->IsWallOpen(Wall::R) + X->IsWallOpen(Wall::B) + (out ? 1 : 0);
+    const float delay = moveDuration * static_cast<float>(k + 1);
+    plan.steps.push_back({X, h, s.point, delay, moveDuration, Easing::InQuad});
     CellDirection c = GetCircularPlayerCellDirection(X->radius, X->angle, h, X);
-    bool back = c == CellDirection::Backward && X->IsFill();
+    const bool back = c == CellDirection::Backward && X->IsFill();
     if (!back) {
       X->passThroughCount += 1;
-      AddCircularPlayerPath(h, X, open < 3 ? CPT::DoNotStoppedOpenedWall : CPT::StoppedOpenedWall);
-    } else if (open < 3) {
+      AddCircularPlayerPath(h, X,
+                            s.branchPoint ? CPT::StoppedOpenedWall : CPT::DoNotStoppedOpenedWall);
+    } else if (!s.branchPoint) {
       X->passThroughCount -= 1;
       RemoveCircularPlayerPath(X);
     }
     AddCircularPlayerAllPath(h, X, CPT::DoNotStoppedOpenedWall);
-    isBackwardMove = back && open < 3 && X->passThroughCount < 1;
-
-    if (open >= 3) {
-      X->PassThrough(h, moveDuration, delay, moveEasing, !isBackwardMove, 0.0001f);
-      break;
-    }
-    X->PassThrough(h, moveDuration, delay, moveEasing, !isBackwardMove, 1);
-    if (AtTarget(P)) {
-      plan.atTarget = true;
-      break;
-    }
-
-    // The ways out other than the one the token came in by.
-    struct Exit {
-      CellScript* cell;
-      Swipe heading;
-      bool inward;
-    };
-    Exit exits[5];
-    int n = 0;
-    const bool cameFromInner = h == Swipe::Up || h == Swipe::UpLeft || h == Swipe::UpRight;
-    if (X->IsWallOpen(Wall::L) && h != Swipe::Right)
-      exits[n++] = {RingNeighbour(*X, false), Swipe::Left, false};
-    if (X->IsWallOpen(Wall::R) && h != Swipe::Left)
-      exits[n++] = {RingNeighbour(*X, true), Swipe::Right, false};
-    if (X->IsWallOpen(Wall::B) && !cameFromInner) exits[n++] = {Inner(*X), Swipe::Down, true};
-    if (!X->preCollapseWallT) {
-      if (X->IsWallOpen(Wall::T) && h != Swipe::Down)
-        exits[n++] = {LeftOuter(*X), Swipe::Up, false};
-    } else {
-      CellScript* lo = LeftOuter(*X);
-      CellScript* ro = RightOuter(*X);
-      bool fromOuter = h == Swipe::Down;
-      if (LeftOuterOpen(*X) && !(fromOuter && from == lo)) exits[n++] = {lo, Swipe::Up, false};
-      if (RightOuterOpen(*X) && !(fromOuter && from == ro)) exits[n++] = {ro, Swipe::Up, false};
-    }
-    if (n >= 2) {
-      ModifyCircularPlayerPathToOpenedWall();
-      break;
-    }
-    if (n == 0) break;                             // dead end
-    if (exits[0].inward && X->radius == 2) break;  // never into ring 1
-    from = X;
-    h = exits[0].heading;
-    X = exits[0].cell;
+    isBackwardMove = back && !s.branchPoint && X->passThroughCount < 1;
+    X->PassThrough(h, moveDuration, delay, moveEasing, !isBackwardMove,
+                   s.branchPoint ? 0.0001f : 1);
   }
+  // Two ways on besides the way in: the token stops as on a branch point.
+  if (run.end == RunEnd::TwoWaysOn) ModifyCircularPlayerPathToOpenedWall();
   plan.endCell = maze->GetCellByXY(end->radius, end->angle);
-  plan.atTarget = plan.atTarget && plan.endCell;
+  plan.atTarget = run.atTarget && plan.endCell;
   return plan;
 }

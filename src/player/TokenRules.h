@@ -4,6 +4,7 @@
 // arrives: the path lists, the cells' directions and pass counts are updated
 // and the fills are started (with their delays) at once; the result lists the
 // cell steps the token then plays.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "board/BoardMath.h"
 #include "board/Easing.h"
 #include "board/Maze.h"
+#include "board/MazeModel.h"
 #include "board/Swipe.h"
 #include "player/PlayerPath.h"
 
@@ -52,9 +54,18 @@ class TokenRules {
   }
 
   // One run from `current` for the swipe; `moved` false when the way is shut.
+  // The board model computes the run; these keep the path and start the fills.
   RunPlan GridRun(CellScript* current, Swipe direction);
   RunPlan HexRun(CellScript* current, Swipe direction);
   RunPlan CircularRun(CellScript* current, Swipe direction);
+
+  // The board model of `maze` (made again when the board or a wall changed)
+  // and the cells of the board behind its indices.
+  const MazeModel& Model();
+  int IndexOf(const CellScript* cell);
+  CellScript* CellAt(int index) const {
+    return maze && index >= 0 ? maze->allCellScripts[static_cast<size_t>(index)] : nullptr;
+  }
 
   // Path bookkeeping.
   CellDirection GetGridPlayerCellDirection(Swipe swipe, const CellScript* cell) const;
@@ -75,27 +86,20 @@ class TokenRules {
   }
   void ModifyCircularPlayerPathToOpenedWall();
 
-  // Circular board geometry used by the run and the arrows.
+  // The branch-ring test on the current board.
   bool IsBranchPoint(int radius) const { return maze && maze->IsBranchRing(radius); }
-  CellScript* RingNeighbour(const CellScript& c, bool clockwise) const;
-  CellScript* LeftOuter(const CellScript& c) const;
-  CellScript* RightOuter(const CellScript& c) const;
-  CellScript* Inner(const CellScript& c) const;
-  bool LeftOuterOpen(const CellScript& c) const;
-  bool RightOuterOpen(const CellScript& c) const;
-  bool OutwardOpen(const CellScript& c) const;
-  bm::Vec2f CircularPoint(const CellScript& c) const;
-
-  // Neighbour position of a hexagonal cell through the move's wall.
-  static bool HexNeighbour(int x, int y, int half, Swipe move, int& nx, int& ny);
-  static Wall HexWall(Swipe move, bool& ok);
 
  private:
-  bool AtTarget(bm::Vec2f p) const {
-    return bm::NearlyEqual(p.x, target.x) && bm::NearlyEqual(p.y, target.y);
-  }
   void Log(const std::string& s) const {
     if (log) log(s);
   }
-  size_t RunLimit() const { return maze ? maze->allCellScripts.size() + 1 : 0; }
+  // Rectangular and hexagonal runs keep the same path bookkeeping.
+  RunPlan StraightRun(CellScript* current, Swipe direction, bool hex);
+
+  MazeModel model_;
+  const Maze* modelMaze_ = nullptr;
+  const void* modelCells_ = nullptr;
+  size_t modelSize_ = 0;
+  int modelRows_ = 0;
+  std::uint64_t modelWalls_ = 0;
 };

@@ -7,7 +7,13 @@
 
 namespace {
 
-using app::parseCommandLine;
+// The developer program's command line: the game's options and --scene.
+const app::ProgramInfo kDev{"trailmaze-dev",
+                            {{"random-maze", "a random maze"}, {"placeholder", "an old screen"}}};
+
+app::ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  return app::parseCommandLine(args, kDev);
+}
 
 // Every option that takes a value, with a good value for it.
 const std::vector<std::vector<std::string>> kValueOptions = {
@@ -55,7 +61,7 @@ TEST(CommandLine, ValuesThatLookLikeOptionsOnlyAfterAnEqualsSign) {
 }
 
 TEST(CommandLine, HelpListsEveryOption) {
-  const std::string help = app::usageText();
+  const std::string help = app::usageText(kDev);
   std::vector<std::string> all = {"--headless", "--offline", "--log", "--help", "--version"};
   for (const auto& v : kValueOptions) all.push_back(v[0]);
   for (const auto& opt : all) {
@@ -64,6 +70,19 @@ TEST(CommandLine, HelpListsEveryOption) {
     EXPECT_NE(first, std::string::npos) << opt << " is not in the synopsis";
     EXPECT_NE(help.find("  " + opt + " "), std::string::npos) << opt << " is not described";
   }
+}
+
+// The game opens no developer screen: --scene is the developer program's alone.
+TEST(CommandLine, ScenesOnlyInTheDeveloperProgram) {
+  EXPECT_EQ(app::parseCommandLine({"--scene", "random-maze"}).error, "unknown option --scene");
+  EXPECT_EQ(app::usageText().find("--scene"), std::string::npos);
+  auto r = parseCommandLine({"--scene", "placeholder", "--scene", "nowhere"});
+  EXPECT_EQ(r.error, "--scene wants random-maze or placeholder, not \"nowhere\"");
+  r = parseCommandLine({"--scene", "nowhere", "--scene", "random-maze"});
+  EXPECT_NE(r.error, "");
+  r = parseCommandLine({"--scene=random-maze"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.scene, "random-maze");
 }
 
 }  // namespace

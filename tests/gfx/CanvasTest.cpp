@@ -256,6 +256,23 @@ TEST(TextRenderer, LinesWrapAndAlignInTheirBox) {
   EXPECT_EQ(TextRenderer::quantizePixelSize(30.4f), 30);
 }
 
+// Text asked for at an exact size is made at that size, above 48 pixels too.
+TEST(TextRenderer, ExactSizeSkipsTheLadder) {
+  Ui ui;
+  auto* text = ui.box("label")->gameObject()->addComponent<TextRenderer>();
+  text->setText("ab");
+  text->fontSize = 65 / 0.75f;  // 65 pixels
+  auto madeAt = [&] {
+    ui.frame();
+    // The recording renderer makes each letter half the pixel size wide.
+    return ui.rec.textureInfo(ui.rec.calls.back().texture).width;
+  };
+  EXPECT_EQ(madeAt(), TextRenderer::quantizePixelSize(65));
+  EXPECT_NE(madeAt(), 65);
+  text->exactPixelSize = true;
+  EXPECT_EQ(madeAt(), 65);
+}
+
 #include "engine/gfx/ScreenRect.h"
 
 TEST(ScreenRect, InterfaceAndWorldObjects) {

@@ -90,7 +90,7 @@ Swipe swipeTowards(const Board& b, int from, int to) {
       for (Swipe m : {Swipe::Left, Swipe::Right, Swipe::UpLeft, Swipe::UpRight, Swipe::DownLeft,
                       Swipe::DownRight}) {
         int nx = 0, ny = 0;
-        if (TokenRules::HexNeighbour(f.x, f.y, b.sizeX() / 2, m, nx, ny) && nx == t.x && ny == t.y)
+        if (MazeModel::HexNeighbour(f.x, f.y, b.sizeX() / 2, m, nx, ny) && nx == t.x && ny == t.y)
           return m;
       }
       return Swipe::None;

@@ -27,7 +27,7 @@ inline void GridLink(OpenWalls& o, GridPos a, GridPos b) {
 
 inline void HexLink(OpenWalls& o, int size, GridPos a, Swipe move) {
   int nx = 0, ny = 0;
-  TokenRules::HexNeighbour(a.x, a.y, size / 2, move, nx, ny);
+  MazeModel::HexNeighbour(a.x, a.y, size / 2, move, nx, ny);
   GridPos b{nx, ny};
   auto add = [&](GridPos p, Swipe m) {
     switch (m) {

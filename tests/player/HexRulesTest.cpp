@@ -17,12 +17,12 @@ TEST(HexRules, NeighboursOnAFiveRowBoard) {
   };
   for (const Case& c : cases) {
     int nx = -9, ny = -9;
-    ASSERT_TRUE(TokenRules::HexNeighbour(c.x, c.y, 2, c.m, nx, ny));
+    ASSERT_TRUE(MazeModel::HexNeighbour(c.x, c.y, 2, c.m, nx, ny));
     EXPECT_EQ(nx, c.nx) << SwipeName(c.m) << " from " << c.x << "," << c.y;
     EXPECT_EQ(ny, c.ny) << SwipeName(c.m) << " from " << c.x << "," << c.y;
   }
   int nx, ny;
-  EXPECT_FALSE(TokenRules::HexNeighbour(0, 0, 2, Swipe::Up, nx, ny));
+  EXPECT_FALSE(MazeModel::HexNeighbour(0, 0, 2, Swipe::Up, nx, ny));
 }
 
 TEST(HexRules, CorridorTurnsAndABranchStopsTheRun) {

@@ -30,6 +30,10 @@ int TextRenderer::quantizePixelSize(float px) {
   return static_cast<int>(std::lround(48.0 * std::pow(1.04, steps)));
 }
 
+int TextRenderer::pixelSizeFor(float px) const {
+  return exactPixelSize ? std::max(1, static_cast<int>(std::lround(px))) : quantizePixelSize(px);
+}
+
 Rect TextRenderer::box() const {
   if (auto* rt = gameObject()->getComponent<RectTransform>()) return rt->rect();
   return {-pivot.x * boxSize.x, -pivot.y * boxSize.y, boxSize.x, boxSize.y};
@@ -91,7 +95,7 @@ void TextRenderer::layoutLines(Renderer& r, int px, float maxWidthPx) {
 
 Vec2 TextRenderer::preferredSize(Renderer& r, float ppu) {
   if (ppu <= 0) return {};
-  int px = quantizePixelSize(fontSize * ppu);
+  int px = pixelSizeFor(fontSize * ppu);
   Rect b = box();
   layoutLines(r, px, wrap ? b.width * px / fontSize : 0);
   float unit = fontSize / px;  // local units per font pixel
@@ -107,7 +111,7 @@ void TextRenderer::draw(DrawContext& ctx, const Mat3& toPixels) {
   if (k.a == 0) return;
   float ppu = std::sqrt(std::fabs(toPixels.determinant()));
   if (ppu <= 0) return;
-  int px = quantizePixelSize(fontSize * ppu);
+  int px = pixelSizeFor(fontSize * ppu);
   Rect b = box();
   // The box measured in the font's pixels, whatever size it was rounded to.
   layoutLines(ctx.renderer, px, wrap ? b.width * px / fontSize : 0);

@@ -24,6 +24,10 @@ class TextRenderer : public Renderable {
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = false;
+  // Made at exactly the size asked for rather than the nearest size of the
+  // ladder (quantizePixelSize): for text laid out in output pixels that
+  // never grows or shrinks.
+  bool exactPixelSize = false;
   Vec2 boxSize{0, 0};
   Vec2 pivot{0.5f, 0.5f};
 
@@ -45,6 +49,7 @@ class TextRenderer : public Renderable {
 
  private:
   Rect box() const;
+  int pixelSizeFor(float px) const;
   void layoutLines(Renderer& r, int px, float maxWidthPx);
 
   std::string text_;

@@ -1,5 +1,5 @@
 #pragma once
-// Test screens: starts a token on the board of the screen. On the random
+// Developer screens: starts a token on the board of the screen. On the random
 // maze screen it also puts the token on the maze's start cell and the target
 // on its middle room, and starts over on a new maze after a clear or "next".
 #include "board/MazeGenerator.h"

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "board/MazeGenerator.h"
+#include "dev/GameTester.h"
+#include "dev/RandomMazeScreen.h"
+#include "dev/TestGameController.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "hints/HintLine.h"
 #include "hints/PlayerHints.h"
-#include "hints/test/GameTester.h"
-#include "hints/test/RandomMazeScreen.h"
-#include "hints/test/TestGameController.h"
 #include "player/Player.h"
 
 TEST(RandomMazeScreen, PlayableMazeWithHintAndNextButtons) {

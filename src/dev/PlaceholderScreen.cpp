@@ -1,17 +1,20 @@
-#include "app/PlaceholderScreen.h"
+#include "dev/PlaceholderScreen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <queue>
 
-#include "app/Draw.h"
+#include "dev/Draw.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/RectTransform.h"
 #include "engine/services/HouseAds.h"
 #include "engine/services/Random.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 
-namespace app {
+namespace dev {
 
 using engine::Color;
 using engine::Language;
@@ -83,25 +86,43 @@ const Color kTrail = draw::rgb(149, 186, 234);
 const Color kGold = draw::rgb(253, 211, 101);
 const Color kWall = draw::rgb(190, 170, 235);
 
+// A pressable area of the screen, drawn by the screen itself.
+engine::ui::Button* makeButton(const char* name, engine::GameObject* parent) {
+  engine::GameObject* go = engine::GameObject::create(name, parent);
+  go->addComponent<engine::RectTransform>();
+  return go->addComponent<engine::ui::Button>();
+}
+
+// Places an object's rectangle, given in pixels with y down, on a canvas of
+// one unit a pixel that is `height` pixels high.
+void place(engine::ui::Button* b, const engine::PixelRect& r, int height) {
+  auto* rt = b->gameObject()->getComponent<engine::RectTransform>();
+  rt->setAnchors({0, 0});
+  rt->pivot = {0, 0};
+  rt->anchoredPosition = {static_cast<float>(r.x), static_cast<float>(height - r.y - r.h)};
+  rt->sizeDelta = {static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
 }  // namespace
 
 PlaceholderScreen* PlaceholderScreen::build() {
   engine::GameObject* root = engine::GameObject::create("PlaceholderCanvas");
-  root->addComponent<ScreenBox>();
+  root->addComponent<engine::Canvas>();
+  root->addComponent<engine::RectTransform>();
   return root->addComponent<PlaceholderScreen>();
 }
 
 void PlaceholderScreen::awake() {
   engine::GameObject* go = gameObject();
-  title_ = engine::GameObject::create("title", go)->addComponent<ScreenBox>();
-  maze_ = engine::GameObject::create("maze", go)->addComponent<ScreenBox>();
-  button_ = engine::GameObject::create("startButton", go)->addComponent<ScreenBox>();
+  title_ = makeButton("title", go);
+  maze_ = makeButton("maze", go);
+  button_ = makeButton("startButton", go);
+  for (engine::ui::Button* b : {title_, maze_, button_}) b->onClick = [this, b] { clicked(b); };
   sound_ = go->addComponent<engine::SoundSource>();
   sound_->setClip("sounds/star");
   music_ = go->addComponent<engine::MusicPlayer>();
   music_->setClip("sounds/music_loop");
   makeMaze();
-  layout(540, 1170);
 }
 
 void PlaceholderScreen::start() {
@@ -191,18 +212,16 @@ void PlaceholderScreen::makeMaze() {
 }
 
 void PlaceholderScreen::layout(int w, int h) {
-  height_ = h;
-  gameObject()->getComponent<ScreenBox>()->rect = {0, 0, w, h};
+  gameObject()->getComponent<engine::Canvas>()->referenceHeight = static_cast<float>(h);
   const int side = static_cast<int>(std::min(w * 0.78f, h * 0.42f));
-  title_->rect = {w / 10, static_cast<int>(h * 0.13f), w * 8 / 10, static_cast<int>(h * 0.1f)};
-  maze_->rect = {(w - side) / 2, static_cast<int>(h * 0.31f), side, side};
+  titleRect_ = {w / 10, static_cast<int>(h * 0.13f), w * 8 / 10, static_cast<int>(h * 0.1f)};
+  mazeRect_ = {(w - side) / 2, static_cast<int>(h * 0.31f), side, side};
   const int bw = static_cast<int>(w * 0.5f), bh = static_cast<int>(h * 0.07f);
-  button_->rect = {(w - bw) / 2, static_cast<int>(h * 0.31f) + side + static_cast<int>(h * 0.07f),
-                   bw, bh};
-}
-
-bool PlaceholderScreen::hit(const ScreenBox* box, engine::Vec2 p) const {
-  return box->contains(p.x, static_cast<float>(height_) - p.y);
+  buttonRect_ = {(w - bw) / 2, static_cast<int>(h * 0.31f) + side + static_cast<int>(h * 0.07f), bw,
+                 bh};
+  place(title_, titleRect_, h);
+  place(maze_, mazeRect_, h);
+  place(button_, buttonRect_, h);
 }
 
 void PlaceholderScreen::update(float dt) {
@@ -210,57 +229,48 @@ void PlaceholderScreen::update(float dt) {
   if (walk_ > static_cast<float>(path_.size()) + 6.0f) walk_ = 0;  // a short rest at the target
   pulse_ += dt;
 
+  int w = 0, h = 0;
+  engine::engineScreenSize(w, h);
+  layout(w, h);
   engine::Input& in = engine::Engine::instance().input();
-  // A click is a press and a release on the same box.
-  auto boxAt = [&](engine::Vec2 p) -> ScreenBox* {
-    for (ScreenBox* b : {button_, maze_, title_}) {
-      if (hit(b, p)) return b;
-    }
-    return nullptr;
-  };
-  ScreenBox* clicked = nullptr;
-  auto release = [&](engine::Vec2 p) {
-    if (pressed_ && boxAt(p) == pressed_) clicked = pressed_;
-    pressed_ = nullptr;
-  };
-  for (const engine::TouchEvent& e : in.touchEvents()) {
-    if (e.phase == engine::TouchPhase::Began) pressed_ = boxAt(e.position);
-    if (e.phase == engine::TouchPhase::Ended) release(e.position);
-  }
-  if (in.mouseButtonDown(engine::MouseButton::Left)) pressed_ = boxAt(in.mousePosition());
-  if (in.mouseButtonUp(engine::MouseButton::Left)) release(in.mousePosition());
-
-  engine::Services& services = engine::Services::instance();
-  engine::HouseAds& ads = engine::HouseAds::instance();
-  const Language lang = services.language();
-  if (clicked == button_) {
-    ++clicks_;
-    sound_->play();
-    services.showNotice(soonText(lang));
-  } else if (clicked == maze_) {
-    // A taste of the hint offer: the rewarded card, when one is ready.
-    if (!ads.showRewarded()) services.showNotice(tryLaterText(lang));
-  } else if (clicked == title_) {
-    if (!ads.showInterstitial()) services.showNotice(tryLaterText(lang));
-  }
   if (in.keyUp(engine::Key::Back)) engine::Services::instance().requestQuit();
 }
 
-void PlaceholderScreen::draw(engine::DrawBatcher& b, int w, int h) {
+void PlaceholderScreen::clicked(const engine::ui::Button* which) {
+  engine::Services& services = engine::Services::instance();
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  const Language lang = services.language();
+  if (which == button_) {
+    ++clicks_;
+    sound_->play();
+    services.showNotice(soonText(lang));
+  } else if (which == maze_) {
+    // A taste of the hint offer: the rewarded card, when one is ready.
+    if (!ads.showRewarded()) services.showNotice(tryLaterText(lang));
+  } else if (which == title_) {
+    if (!ads.showInterstitial()) services.showNotice(tryLaterText(lang));
+  }
+}
+
+// Drawn in pixels (y down) over the whole output.
+void PlaceholderScreen::draw(engine::DrawContext& ctx, const engine::Mat3&) {
+  engine::DrawBatcher& b = ctx.batcher;
+  int w = 0, h = 0;
+  engine::engineScreenSize(w, h);
   layout(w, h);
   const Language lang = engine::Services::instance().language();
   const float unit = h / 3120.0f;  // the interface's reference units
   draw::backgroundGradient(b.renderer(), w, h, draw::rgb(52, 38, 92), draw::rgb(22, 16, 44));
 
   // Title.
-  const auto& t = title_->rect;
+  const auto& t = titleRect_;
   draw::textCentred(b, "Trail Maze", static_cast<int>(230 * unit), t.x + t.w / 2.0f,
                     t.y + t.h * 0.45f, kLavender);
   draw::textCentred(b, kindsText(lang), static_cast<int>(80 * unit), t.x + t.w / 2.0f,
                     t.y + t.h * 1.05f, draw::rgb(170, 150, 215));
 
   // The maze: a panel, the trail so far, the walls, the target and the token.
-  const auto& m = maze_->rect;
+  const auto& m = mazeRect_;
   const float cell = m.w / static_cast<float>(kCells);
   const float pad = cell * 0.12f;
   draw::opaquePanel(b, static_cast<int>(m.x - pad * 2), static_cast<int>(m.y - pad * 2),
@@ -306,11 +316,11 @@ void PlaceholderScreen::draw(engine::DrawBatcher& b, int w, int h) {
   draw::circle(b, token.x, token.y, cell * 0.22f, kGold);
 
   // Start button.
-  const auto& r = button_->rect;
+  const auto& r = buttonRect_;
   draw::roundRect(b, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                   static_cast<float>(r.h), r.h * 0.5f, kGold);
   draw::textCentred(b, startText(lang), static_cast<int>(110 * unit), r.x + r.w / 2.0f,
                     r.y + r.h / 2.0f, draw::rgb(52, 38, 92));
 }
 
-}  // namespace app
+}  // namespace dev

@@ -1,4 +1,4 @@
-#include "hints/test/StartButton.h"
+#include "dev/StartButton.h"
 
 #include "board/MazeGenerator.h"
 #include "engine/GameObject.h"

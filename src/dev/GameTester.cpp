@@ -1,13 +1,9 @@
-#include "hints/test/GameTester.h"
+#include "dev/GameTester.h"
 
 #include "data/GameHelper.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "foundation/GameEvent.h"
-
-void GameTester::awake() {
-  if (requestFrameRate) requestFrameRate(false, 60);
-}
 
 void GameTester::start() {
   if (hintButton)

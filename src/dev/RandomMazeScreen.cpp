@@ -1,9 +1,12 @@
-#include "hints/test/RandomMazeScreen.h"
+#include "dev/RandomMazeScreen.h"
 
 #include <algorithm>
 
 #include "board/MazeGenerator.h"
 #include "data/GameHelper.h"
+#include "dev/GameTester.h"
+#include "dev/StartButton.h"
+#include "dev/TestGameController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/gfx/Camera.h"
@@ -14,9 +17,6 @@
 #include "engine/ui/Label.h"
 #include "hints/HintLine.h"
 #include "hints/PlayerHints.h"
-#include "hints/test/GameTester.h"
-#include "hints/test/StartButton.h"
-#include "hints/test/TestGameController.h"
 #include "player/Player.h"
 #include "player/TokenFactory.h"
 

@@ -1,4 +1,4 @@
-#include "hints/test/TestGameController.h"
+#include "dev/TestGameController.h"
 
 #include "engine/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "app/Draw.h"
+#include "dev/Draw.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Shapes.h"
 
-namespace app::draw {
+namespace dev::draw {
 
 using engine::Color;
 using engine::Mat3;
@@ -96,4 +96,4 @@ int textCentred(engine::DrawBatcher& b, const std::string& utf8, int pixelSize, 
   return size.width;
 }
 
-}  // namespace app::draw
+}  // namespace dev::draw

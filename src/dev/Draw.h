@@ -1,12 +1,12 @@
 #pragma once
-// Small drawing helpers for the program's own screens (placeholder, notice,
-// house advertisements), in renderer pixels with y down.
+// Small drawing helpers for the placeholder developer screen, in renderer
+// pixels with y down.
 #include <string>
 
 #include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/Renderer.h"
 
-namespace app::draw {
+namespace dev::draw {
 
 engine::Color rgb(int r, int g, int b, float a = 1.0f);
 void rect(engine::DrawBatcher& b, float x, float y, float w, float h, engine::Color c);
@@ -29,4 +29,4 @@ void ring(engine::DrawBatcher& b, float cx, float cy, float r0, float r1, engine
 int textCentred(engine::DrawBatcher& b, const std::string& utf8, int pixelSize, float cx, float cy,
                 engine::Color c);
 
-}  // namespace app::draw
+}  // namespace dev::draw

@@ -1,8 +1,6 @@
 #pragma once
-// Test screens: a hint button that shows the hint from the position of the
+// Developer screens: a hint button that shows the hint from the position of the
 // current kind's token, and a next button that raises GoToNext.
-#include <functional>
-
 #include "engine/Component.h"
 #include "hints/HintLine.h"
 #include "player/Player.h"
@@ -13,10 +11,6 @@ class GameObject;
 
 class GameTester : public engine::Component {
  public:
-  // Asked for when a tester is made: vertical sync off, 60 frames per
-  // second. The program decides whether it can honour it.
-  static inline std::function<void(bool vsync, int framesPerSecond)> requestFrameRate;
-
   Player* gridPlayer = nullptr;
   Player* hexPlayer = nullptr;
   Player* circularPlayer = nullptr;
@@ -24,7 +18,6 @@ class GameTester : public engine::Component {
   engine::GameObject* hintButton = nullptr;
   engine::GameObject* nextButton = nullptr;
 
-  void awake() override;
   void start() override;
 
   void ShowHint();

@@ -1,5 +1,5 @@
 #pragma once
-// Test screens: a button that generates a new random maze on the object
+// Developer screens: a button that generates a new random maze on the object
 // named "MazeGenerator".
 #include "engine/Component.h"
 

@@ -1,22 +1,28 @@
 #pragma once
 #include <vector>
 
-#include "app/ScreenBox.h"
-#include "engine/Component.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/gfx/DrawBatcher.h"
+#include "engine/gfx/Renderable.h"
 
-namespace app {
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+}
+}  // namespace engine
 
-// The program's first screen until the menus take over: a title, a small
+namespace dev {
+
+// A developer screen from before the menus: a title, a small
 // maze made from the run's seed with a token walking its solution and
 // painting its trail, and a start button. The button shows a notice and
 // plays a sound; the back key quits. With a network it shows the house
 // banner; tapping the maze offers the rewarded card, tapping the title shows
 // an interstitial (the advertisement flows the game will use).
 //
-// Objects: "PlaceholderCanvas" with children "title", "maze" and "startButton".
-class PlaceholderScreen : public engine::Component {
+// Objects: "PlaceholderCanvas" (a canvas it draws on, one unit a pixel) with
+// the buttons "title", "maze" and "startButton".
+class PlaceholderScreen : public engine::Renderable {
  public:
   static constexpr int kCells = 7;
 
@@ -27,14 +33,14 @@ class PlaceholderScreen : public engine::Component {
   void start() override;
   void update(float dt) override;
   void onDestroy() override;
-  void draw(engine::DrawBatcher& batch, int width, int height);
+  void draw(engine::DrawContext& ctx, const engine::Mat3& toPixels) override;
 
   int clicks() const { return clicks_; }
 
  private:
   void makeMaze();
   void layout(int width, int height);
-  bool hit(const ScreenBox* box, engine::Vec2 pointerYUp) const;
+  void clicked(const engine::ui::Button* which);
 
   // Walls: right and top of each cell (column x, row y; row 0 at the bottom).
   bool rightWall_[kCells][kCells];
@@ -43,13 +49,13 @@ class PlaceholderScreen : public engine::Component {
   float walk_ = 0;                         // cells walked along path_
   float pulse_ = 0;
   int clicks_ = 0;
-  int height_ = 1170;
-  ScreenBox* pressed_ = nullptr;
-  ScreenBox* title_ = nullptr;
-  ScreenBox* maze_ = nullptr;
-  ScreenBox* button_ = nullptr;
+  // Where the title, the maze and the start button are, in pixels (y down).
+  engine::PixelRect titleRect_, mazeRect_, buttonRect_;
+  engine::ui::Button* title_ = nullptr;
+  engine::ui::Button* maze_ = nullptr;
+  engine::ui::Button* button_ = nullptr;
   engine::SoundSource* sound_ = nullptr;
   engine::MusicPlayer* music_ = nullptr;
 };
 
-}  // namespace app
+}  // namespace dev
