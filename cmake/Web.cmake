@@ -65,7 +65,7 @@ set(TM_BUILD_BENCH OFF)
 
 # The test folders built for node, and the desktop save tool the browser's
 # saves are checked against (scripts/build-web.sh passes build/'s).
-set(TM_WEB_TEST_DIRS engine foundation data services CACHE STRING "Test folders run under node")
+set(TM_WEB_TEST_DIRS engine foundation data services site)
 set(TM_DESKTOP_SAVE_TOOL "" CACHE FILEPATH "The desktop trailmaze-save, to read the browser's saves")
 
 # The page's files the build makes: the program, the assets' package and its

@@ -4,13 +4,14 @@
 # of static files any web server can serve (tools/web/serve.js serves it).
 #   scripts/build-web.sh            the program and build-web/
 #   scripts/build-web.sh --tests    also the libraries' tests for node (ctest in build-web-cmake/)
-# The npm packages come from scripts/deps.sh.
+# The npm packages come from scripts/deps.sh. $BUILD_WEB_DIR replaces
+# build-web-cmake/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests=OFF
 if [ "${1:-}" = "--tests" ]; then tests=ON; shift; fi
 export NODE_PATH=/usr/share/nodejs   # emscripten's JS optimiser needs Debian's acorn
-dir=build-web-cmake
+dir=${BUILD_WEB_DIR:-build-web-cmake}
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 args=(-DTM_BUILD_TESTS="$tests")

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh --tests
-(cd build-web-cmake && ctest --output-on-failure --parallel "$(nproc)" "$@")
-if [ ! -f build-web-cmake/site/trailmaze.js ]; then
+(cd "${BUILD_WEB_DIR:-build-web-cmake}" && ctest --output-on-failure --parallel "$(nproc)" "$@")
+if [ ! -f "${BUILD_WEB_DIR:-build-web-cmake}/site/trailmaze.js" ]; then
   echo "test-web: no browser program to test in a browser yet"
 elif [ -x tests/web/run.sh ]; then
   tests/web/run.sh

@@ -2,7 +2,7 @@
 // Serves the browser build (build-web/) as any static web server would, with
 // the brotli or gzip copy beside a file when the browser takes it.
 // Usage: serve.js [DIR] [--port N] [--host ADDRESS]
-//   defaults: build-web, port 8000, every address of this machine (so a
+//   defaults: build-web, port 8000 (0: any free port), every address of this machine (so a
 //   phone on the same network can open it)
 'use strict';
 const fs = require('fs');
@@ -35,7 +35,7 @@ const args = process.argv.slice(2);
 for (let i = 0; i < args.length; i++) {
   if (args[i] === '--port') {
     port = Number(args[++i]);
-    if (!Number.isInteger(port) || port < 1 || port > 65535) usage('--port wants a number from 1 to 65535');
+    if (!Number.isInteger(port) || port < 0 || port > 65535) usage('--port wants a number from 0 (any free port) to 65535');
   } else if (args[i] === '--host') {
     host = args[++i];
     if (!host) usage('--host needs an address');
@@ -111,6 +111,7 @@ server.on('error', (e) => {
   process.exit(1);
 });
 server.listen(port, host, () => {
+  port = server.address().port;
   console.log(`Trail Maze in the browser: http://127.0.0.1:${port}/`);
   if (host === '0.0.0.0' || host === '::') {
     for (const list of Object.values(os.networkInterfaces())) {
