@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the level readers the game opens a level with.
 // The first byte picks the kind (grid, hex, circular); the rest is the file.
 // A rejected file must say why; an accepted one must be a board the game can
-// build in bounded memory.
+// build in bounded memory, of an odd size when hexagonal, with the target
+// away from the start.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(s.X >= 1 && rows >= 1, "a playable level holds no cell");
       require(s.X <= MazeDataType::kMaxSide && rows <= MazeDataType::kMaxSide,
               "a playable level is too large");
+      require(mk == MazeKind::Grid || s.X % 2 == 1, "a playable hexagonal level has an even size");
+      require(!(level->Levels[0].PlayerPos == level->Levels[0].TargetPos),
+              "a playable level starts on its target");
     }
   } else {
     auto level = CircularMazeDataType::CircularMazeData::FromJson(text, &error);
@@ -50,10 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return 0;
     }
     const std::string why = level->CheckPlayable();
-    if (why.empty())
+    if (why.empty()) {
       require(level->Levels[0].Size.X >= 1 &&
                   level->Levels[0].Size.X <= CircularMazeDataType::kMaxRings,
               "a playable circular level has too many rings");
+      require(level->Levels[0].PlayerPos.Radius >= 2, "a playable circular level starts in ring 1");
+      require(!(level->Levels[0].PlayerPos == level->Levels[0].TargetPos),
+              "a playable circular level starts on its target");
+    }
   }
   return 0;
 }

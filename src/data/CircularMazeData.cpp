@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "data/JsonRead.h"
 
@@ -87,6 +89,99 @@ bool isSectorStart(const Pos& p) {
   if (!(p.Angle >= 0.0f) || p.Angle >= 360.0f) return false;
   const double steps = static_cast<double>(p.Angle) / SectorWidth(p.Radius);
   return std::fabs(steps - std::round(steps)) * SectorWidth(p.Radius) < 1e-3;
+}
+
+// The rings of a circular board as the builder makes them: ring 1 is two
+// closed half discs the token never enters; a ring whose outer ring has
+// twice as many sectors leads out through the bottom walls of the two cells
+// above each of its cells. Cells are numbered ring by ring from the centre.
+struct RingShape {
+  std::int32_t rings;
+  std::vector<std::int32_t> ringStart;  // first cell of each ring, from ring 1
+  explicit RingShape(std::int32_t r) : rings(r) {
+    std::int32_t n = 0;
+    for (std::int32_t ring = 1; ring <= rings + 1; ++ring) {
+      ringStart.push_back(n);
+      n += sectors(ring);
+    }
+  }
+  static std::int32_t sectors(std::int32_t ring) {
+    return static_cast<std::int32_t>(std::lround(360.0 / SectorWidth(ring)));
+  }
+  std::int32_t cells() const { return ringStart.back(); }
+  std::int32_t index(std::int32_t ring, std::int32_t sector) const {
+    return ringStart[static_cast<std::size_t>(ring - 1)] + sector;
+  }
+  std::int32_t index(const Pos& p) const {
+    if (p.Radius < 1 || p.Radius > rings || !isSectorStart(p)) return -1;
+    const auto k = static_cast<std::int32_t>(std::lround(p.Angle / SectorWidth(p.Radius)));
+    return index(p.Radius, k % sectors(p.Radius));
+  }
+};
+
+// Empty when the board's outer ring is closed outwards and the target can be
+// reached from the start, else what is wrong. The search is generous: a
+// passage counts as open when either of its two cells lists it, so only a
+// level no player could finish is refused.
+std::string checkWays(const Level& l) {
+  const RingShape shape(l.Size.X);
+  enum : std::uint8_t { kR = 1, kL = 2, kT = 4, kB = 8 };
+  std::vector<std::uint8_t> open(static_cast<std::size_t>(shape.cells()), 0);
+  const struct {
+    const std::vector<Pos>* list;
+    const char* key;
+    std::uint8_t bit;
+  } lists[] = {{&l.Collapse.Right, "right", kR},
+               {&l.Collapse.Left, "left", kL},
+               {&l.Collapse.Top, "top", kT},
+               {&l.Collapse.Bottom, "bottom", kB}};
+  for (const auto& named : lists)
+    for (const Pos& p : *named.list) {
+      const std::int32_t c = shape.index(p);
+      if (c < 0) continue;  // names no cell: opens nothing
+      if (named.bit == kT && p.Radius == shape.rings)
+        return std::string("levels[0].collapse.top ") + p.ToString() +
+               ": the board's outer wall is open there";
+      open[static_cast<std::size_t>(c)] |= named.bit;
+    }
+  auto isOpen = [&](std::int32_t c, std::uint8_t bit) {
+    return (open[static_cast<std::size_t>(c)] & bit) != 0;
+  };
+  const std::int32_t from = shape.index(l.PlayerPos), to = shape.index(l.TargetPos);
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(shape.cells()), 0);
+  std::vector<std::pair<std::int32_t, std::int32_t>> queue;  // ring, sector
+  if (l.PlayerPos.Radius >= 2) {
+    queue.emplace_back(l.PlayerPos.Radius, from - shape.index(l.PlayerPos.Radius, 0));
+    seen[static_cast<std::size_t>(from)] = 1;
+  }
+  for (std::size_t q = 0; q < queue.size(); ++q) {
+    const auto [ring, k] = queue[q];
+    const std::int32_t c = shape.index(ring, k), n = RingShape::sectors(ring);
+    auto visit = [&](std::int32_t r2, std::int32_t k2, bool passage) {
+      if (!passage || r2 < 2 || r2 > shape.rings) return;
+      const std::int32_t d = shape.index(r2, k2);
+      if (seen[static_cast<std::size_t>(d)]) return;
+      seen[static_cast<std::size_t>(d)] = 1;
+      queue.emplace_back(r2, k2);
+    };
+    const std::int32_t cw = (k + 1) % n, acw = (k + n - 1) % n;
+    visit(ring, cw, isOpen(c, kR) || isOpen(shape.index(ring, cw), kL));
+    visit(ring, acw, isOpen(c, kL) || isOpen(shape.index(ring, acw), kR));
+    if (ring < shape.rings) {
+      const bool branch = RingShape::sectors(ring + 1) == 2 * n;
+      for (std::int32_t k2 :
+           branch ? std::vector<std::int32_t>{2 * k, 2 * k + 1} : std::vector<std::int32_t>{k})
+        visit(ring + 1, k2, isOpen(c, kT) || isOpen(shape.index(ring + 1, k2), kB));
+    }
+    if (ring > 2) {
+      const bool branch = n == 2 * RingShape::sectors(ring - 1);
+      const std::int32_t k2 = branch ? k / 2 : k;
+      visit(ring - 1, k2, isOpen(c, kB) || isOpen(shape.index(ring - 1, k2), kT));
+    }
+  }
+  if (seen[static_cast<std::size_t>(to)]) return {};
+  return "levels[0].targetPos " + l.TargetPos.ToString() + " cannot be reached from playerPos " +
+         l.PlayerPos.ToString();
 }
 
 // Reads a level file of the usual shape straight from the parser's events:
@@ -354,7 +449,9 @@ std::string CircularMazeData::CheckPlayable() const {
     return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";
   if (!onBoard(l.TargetPos))
     return "levels[0].targetPos " + l.TargetPos.ToString() + " is not a cell of the board";
-  return {};
+  if (l.PlayerPos == l.TargetPos)
+    return "levels[0].targetPos " + l.TargetPos.ToString() + " is the start cell";
+  return checkWays(l);
 }
 
 }  // namespace CircularMazeDataType

@@ -7,23 +7,37 @@ void RouteSeeker::SearchNow() {
   SearchPath();
 }
 
-bool RouteSeeker::SearchPath() {
-  sinceSearch_ = 0.0f;
-  if (!maze) return false;
+void RouteSeeker::ReadBoard() {
   // The board is read again when it is another one or has been rebuilt.
   if (graphMaze_ != maze || !MazeRoutes::GraphMatches(*maze, graph_)) {
     MazeRoutes::BuildGraph(*maze, graph_);
     graphMaze_ = maze;
   }
-  if (onSearchPath) onSearchPath();
+}
+
+RouteSeeker::Path RouteSeeker::Find() {
   CellScript* from = fromCell ? fromCell() : nullptr;
   CellScript* to = toCell ? toCell() : nullptr;
-  if (!from || !to) return false;
+  if (!from || !to) return {};
   const auto points =
       graph_.FindRoutePoints(MazeRoutes::IndexOf(*maze, from), MazeRoutes::IndexOf(*maze, to));
-  if (points.empty()) return false;
+  return points.empty() ? Path{} : MazeRoutes::ToNodes(points);
+}
+
+bool RouteSeeker::HasRoute() {
+  if (!maze) return false;
+  ReadBoard();
+  return !Find().empty();
+}
+
+bool RouteSeeker::SearchPath() {
+  sinceSearch_ = 0.0f;
+  if (!maze) return false;
+  ReadBoard();
+  if (onSearchPath) onSearchPath();
+  const Path path = Find();
+  if (path.empty()) return false;
   ++searches_;
-  const Path path = MazeRoutes::ToNodes(points);
   if (onPreProcessPath) onPreProcessPath(path);
   if (onPathCallback) onPathCallback(path);
   if (onPostProcessPath) onPostProcessPath(path);

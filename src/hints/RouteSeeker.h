@@ -35,6 +35,9 @@ class RouteSeeker : public engine::Component {
   void SearchNow();
   // Search on the board as last read; true when a route was found.
   bool SearchPath();
+  // Whether a route from the token's cell to the target's exists on the
+  // board as it stands; hands nothing to the handlers.
+  bool HasRoute();
   void ClearHandlers();
 
   const RouteGraph& graph() const { return graph_; }
@@ -43,6 +46,10 @@ class RouteSeeker : public engine::Component {
   void update(float dt) override;
 
  private:
+  void ReadBoard();
+  // The route's points on the board as last read; empty when there is none.
+  std::vector<pEventBus::PathNode> Find();
+
   RouteGraph graph_;
   const Maze* graphMaze_ = nullptr;
   float sinceSearch_ = 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Tween.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
@@ -53,8 +54,11 @@ float SpriteWidth(const engine::GameObject* go) {
   return s ? s->size.x : 0;
 }
 
+// Only a real change is written, so a view at rest stays unchanged.
 void SetScale(engine::GameObject* go, float s) {
-  if (go) go->transform().setLocalScale(engine::Vec3{s, s, 1});
+  if (!go) return;
+  const engine::Vec3 now = go->transform().localScale();
+  if (now.x != s || now.y != s) go->transform().setLocalScale(engine::Vec3{s, s, now.z});
 }
 
 }  // namespace
@@ -147,9 +151,8 @@ void CameraDirector::Frame(const Maze& maze, engine::GameObject* token,
       arrowPlaces_.emplace_back(a.get(), a->transform().localPosition().xy());
   target_ = target;
   targetBase_ = target ? target->transform().localScale().x : 1;
-  returnLeft_ = 0;
-  returnDone_ = nullptr;
-  followLeft_ = 0;
+  return_.kill();
+  follow_.kill();
   fittedFor_ = ScreenSize();
   fitMiddle_ = FitArea().center();
   home_ = FitView(board_, FitArea(), fittedFor_);
@@ -175,9 +178,8 @@ void CameraDirector::Forget() {
   board_ = {};
   token_ = arrows_ = target_ = nullptr;
   player_ = nullptr;
-  returnLeft_ = 0;
-  returnDone_ = nullptr;
-  followLeft_ = 0;
+  return_.kill();
+  follow_.kill();
   wasRunning_ = false;
 }
 
@@ -212,7 +214,7 @@ void CameraDirector::Refit() {
     gestures->minimapFloor = OpenArea().y;
     gestures->setDefaultCameraSize(fresh.size);
   }
-  followLeft_ = 0;
+  follow_.kill();
   const bool atHome = std::abs(now.size - old.size) <= 1e-4f * old.size &&
                       (now.centre - old.centre).length() <= 1e-4f * old.size;
   if (returning()) return;  // the return goes on to the new view
@@ -235,24 +237,25 @@ void CameraDirector::Refit() {
 // ------------------------------------------------------------ moves
 
 void CameraDirector::ReturnHome(float seconds, std::function<void()> done) {
-  followLeft_ = 0;
-  returnFrom_ = Current();
-  returnTotal_ = seconds;
-  returnLeft_ = seconds;
-  returnDone_ = std::move(done);
+  follow_.kill();
+  return_.kill();
+  const View from = Current();
+  // Towards the fitted view of the moment, so a refit on the way goes on to the new one.
+  return_ = engine::Tween::value(owner, 0, 1, seconds,
+                                 [this, from](float k) {
+                                   Place({from.centre + (home_.centre - from.centre) * k,
+                                          from.size + (home_.size - from.size) * k});
+                                 })
+                .ease(engine::Ease::OutCubic)
+                .onComplete(std::move(done));
 }
 
-void CameraDirector::StepReturn(float dt) {
-  if (!returning()) return;
-  returnLeft_ = std::max(0.0f, returnLeft_ - dt);
-  const float t = returnTotal_ > 0 ? 1 - returnLeft_ / returnTotal_ : 1;
-  const float k = engine::evaluate(engine::Ease::OutCubic, t);
-  Place({returnFrom_.centre + (home_.centre - returnFrom_.centre) * k,
-         returnFrom_.size + (home_.size - returnFrom_.size) * k});
-  if (returnLeft_ > 0) return;
-  auto done = std::move(returnDone_);
-  returnDone_ = nullptr;
-  if (done) done();
+float CameraDirector::FollowSeconds() const {
+  return gestures ? GestureController::kFollowPart * gestures->zoomDuration : 0.3f;
+}
+
+bool CameraDirector::returning() const {
+  return return_.isActive();
 }
 
 void CameraDirector::AfterZoom(float sizeBefore) {
@@ -269,21 +272,11 @@ void CameraDirector::AfterZoom(float sizeBefore) {
 // camera move, and then by enough to bring it a little way back in (a sixth
 // of that part), so the camera leads the token rather than chase its edge.
 // While the whole board is in view the camera stays.
-void CameraDirector::Follow(float dt) {
+void CameraDirector::Follow() {
   if (!mainCamera) return;
   engine::Transform& cam = mainCamera->transform();
-  if (followLeft_ > 0) {
-    const Vec2 now = cam.position().xy();
-    if ((now - followSet_).length() > 1e-5f) {
-      followLeft_ = 0;  // a gesture moved the camera since
-    } else {
-      const float step = std::min(dt, followLeft_);
-      const Vec2 at = now + (followTo_ - now) * (step / followLeft_);
-      followLeft_ -= step;
-      cam.setPosition({at.x, at.y, kCameraZ});
-      followSet_ = at;
-    }
-  }
+  // A gesture that moved the camera since ends the follow move.
+  if (follow_.isActive() && (cam.position().xy() - followSet_).length() > 1e-5f) follow_.kill();
   const bool running = player_ && player_->isBeingMoved;
   if (gestures) gestures->isCameraFollowed = running && wasRunning_;
   if (running && wasRunning_ && token_ && !returning()) {
@@ -298,9 +291,19 @@ void CameraDirector::Follow(float dt) {
     if (!wholeBoard && !keep.contains(p)) {
       const Rect lead = Shrunk(keep, std::min(keep.width, keep.height) / 6);
       // The camera moves against the shift the token needs on screen.
-      followTo_ = cam.position().xy() - IntoArea(p, lead) * (1 / ppu);
-      followLeft_ = kFollowSeconds;
+      const Vec2 to = cam.position().xy() - IntoArea(p, lead) * (1 / ppu);
       followSet_ = cam.position().xy();
+      follow_.kill();
+      follow_ = engine::Tween::to(
+                    owner, [this] { return followSet_; },
+                    [this](Vec2 at) {
+                      engine::Transform& t = mainCamera->transform();
+                      if ((t.position().xy() - followSet_).length() > 1e-5f) return;
+                      t.setPosition({at.x, at.y, kCameraZ});
+                      followSet_ = at;
+                    },
+                    to, FollowSeconds())
+                    .ease(engine::Ease::Linear);
     }
   }
   wasRunning_ = running;
@@ -335,7 +338,8 @@ void CameraDirector::PlaceArrows(float more) {
     const float grown = 0.5f * TokenFactory::kArrowLength * 1.5f * TokenFactory::kArrowScale;
     const float out = (d + grown * (more - 1)) / (more * d);
     const engine::Vec3 at = arrow->transform().localPosition();
-    arrow->transform().setLocalPosition({place.x * out, place.y * out, at.z});
+    if (at.x != place.x * out || at.y != place.y * out)
+      arrow->transform().setLocalPosition({place.x * out, place.y * out, at.z});
   }
 }
 
@@ -379,11 +383,10 @@ void CameraDirector::KeepOverviewClear() {
 
 // ------------------------------------------------------------ every frame
 
-void CameraDirector::Update(float dt) {
+void CameraDirector::Update() {
   if (board_.empty()) return;
   if (!(ScreenSize() == fittedFor_)) Refit();
-  StepReturn(dt);
-  Follow(dt);
+  Follow();
   KeepReadable();
   KeepOverviewClear();
 }

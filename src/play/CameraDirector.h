@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Tween.h"
 #include "engine/gfx/Mesh.h"
 
 namespace engine {
@@ -34,7 +35,6 @@ class CameraDirector {
   static constexpr float kMargin = 40.0f;        // between the board and the free area's edges
   static constexpr float kMinTokenSize = 84.0f;  // the token and the target, at the least
   static constexpr float kMinArrowSize = 34.0f;  // one of the token's arrows, at the least
-  static constexpr float kFollowSeconds = 0.3f;  // the camera trails the token by this much
   static constexpr float kCameraZ = -10.0f;
 
   struct View {
@@ -43,6 +43,7 @@ class CameraDirector {
   };
 
   // ---- configured by the game controller and the screen builder ----
+  const engine::Object* owner = nullptr;  // the camera's tweens belong to it
   engine::Camera* mainCamera = nullptr;
   engine::Camera* minimapCamera = nullptr;
   GestureController* gestures = nullptr;
@@ -78,26 +79,27 @@ class CameraDirector {
   // then calls `done` (on a later frame, even for no time at all). A refit
   // on the way goes on to the new view.
   void ReturnHome(float seconds, std::function<void()> done = {});
-  bool returning() const { return returnLeft_ > 0 || returnDone_ != nullptr; }
+  bool returning() const;
   // A zoom step that just changed the camera's size from `sizeBefore`:
   // zooming out slides the view towards the fitted one in step, so the
   // fitted size is always the fitted, centred view.
   void AfterZoom(float sizeBefore);
 
-  // Every frame: refit on a new screen size, the return, the follow, the
-  // least sizes on screen and the overview's corner.
-  void Update(float dt);
+  // Every frame: refit on a new screen size, the follow, the least sizes on
+  // screen and the overview's corner.
+  void Update();
 
   // How much the token and the target are drawn larger now.
   float tokenBoost() const { return tokenBoost_; }
 
  private:
   void Refit();
-  void StepReturn(float dt);
-  void Follow(float dt);
+  void Follow();
   void KeepReadable();
   void KeepOverviewClear();
   void PlaceArrows(float more);
+  // The follow move's length: a part of the gestures' zoom duration (0.3 s).
+  float FollowSeconds() const;
   void Place(const View& v);
   View Current() const;
   engine::Vec2 ScreenSize() const;
@@ -108,12 +110,9 @@ class CameraDirector {
   engine::Vec2 fittedFor_;  // the screen size of the fit
   engine::Vec2 fitMiddle_;  // the fit area's middle then (pixels)
   // The return to the fitted view.
-  float returnLeft_ = 0, returnTotal_ = 0;
-  View returnFrom_;
-  std::function<void()> returnDone_;
-  // The follow move: linear from where the camera is to followTo_.
-  engine::Vec2 followTo_;
-  float followLeft_ = 0;
+  engine::Tween return_;
+  // The follow move, linear; followSet_ is where it last put the camera.
+  engine::Tween follow_;
   engine::Vec2 followSet_;
   bool wasRunning_ = false;
   // The token and the target whose sizes are kept up, with their own scales.

@@ -112,6 +112,7 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
+  cameraDirector.owner = this;
   cameraDirector.mainCamera = mainCamera;
   cameraDirector.minimapCamera = minimapCamera;
   cameraDirector.gestures = gestureController;
@@ -353,8 +354,8 @@ float GameController::ScreenRatio() const {
                           : 2.0f;
 }
 
-void GameController::update(float dt) {
-  cameraDirector.Update(dt);
+void GameController::update(float) {
+  cameraDirector.Update();
 }
 
 void GameController::InitGame() {
@@ -437,6 +438,10 @@ void GameController::OnHintButton() {
     ShowCoins();
     return;
   }
+  // A hint is paid for the route it shows: with no route from the token to
+  // the target there is nothing to sell.
+  auto* seeker = player ? player->getComponent<RouteSeeker>() : nullptr;
+  if (!seeker || !seeker->HasRoute()) return;
   if (data.Coin >= LevelRules::kHintPrice) {
     hintAtToken();
     data.Coin = GameDataType::AddCoins(data.Coin, -LevelRules::kHintPrice);

@@ -82,15 +82,29 @@ head -c 100 "$assets/mazes/grid/maze_grid_1.json" >lv/mazes/grid/maze_grid_1.jso
 sed 's/"targetPos":{"x":[0-9]*/"targetPos":{"x":999/' "$assets/mazes/grid/maze_grid_2.json" >lv/mazes/grid/maze_grid_2.json
 sed 's/"size":{"x":[0-9]*/"size":{"x":5000000/' "$assets/mazes/hex/maze_hex_0.json" >lv/mazes/hex/maze_hex_0.json
 printf '{"levels":[{"size":"big"}]}' >lv/mazes/circular/maze_circular_0.json
+# Levels that read well but cannot be played: the outer wall open, a target
+# no way leads to, an even hexagonal size, the start on the target.
+grid_level() {  # grid_level LEFT_LIST: 4 x 4, from (1, 1) to (2, 1)
+  printf '{"levels":[{"targetSec":18,"size":{"x":4,"y":4},"playerPos":{"x":1,"y":1},"targetPos":{"x":2,"y":1},"collapse":{"right":[%s],"left":[%s],"top":[],"bottom":[]}}]}' "$1" "$2"
+}
+grid_level '{"x":1,"y":1}' '{"x":2,"y":1},{"x":1,"y":1}' >lv/mazes/grid/maze_grid_3.json
+grid_level '' '' >lv/mazes/grid/maze_grid_4.json
+printf '{"levels":[{"targetSec":19,"size":{"x":4,"y":4},"playerPos":{"x":0,"y":0},"targetPos":{"x":1,"y":0},"collapse":{"right":[{"x":0,"y":0}],"left":[{"x":1,"y":0}],"top_left":[],"top_right":[],"bottom_left":[],"bottom_right":[]}}]}' >lv/mazes/hex/maze_hex_1.json
+printf '{"levels":[{"size":{"x":3,"y":3},"playerPos":{"radius":2,"angle":90},"targetPos":{"radius":2,"angle":90},"collapse":{"right":[],"left":[],"top":[],"bottom":[]}}]}' >lv/mazes/circular/maze_circular_1.json
 "$levels" check lv >levels.out 2>&1
 lrc=$?
 [ "$lrc" = 1 ] || fail "levels check: status $lrc (wanted 1): $(cat levels.out)"
 for want in "maze_grid_0.json: cannot be opened" "maze_grid_1.json: not a level file: not valid JSON" \
             "maze_grid_2.json" "maze_hex_0.json" "larger than 100 cells a side" \
-            "maze_circular_0.json: not a level file: levels[0].size: expected an object" "problems found"; do
+            "maze_circular_0.json: not a level file: levels[0].size: expected an object" \
+            "maze_grid_3.json: the game cannot play it: levels[0].collapse.left (1, 1): the board's outer wall is open there" \
+            "maze_grid_4.json: the game cannot play it: levels[0].targetPos (2, 1) cannot be reached from playerPos (1, 1)" \
+            "maze_hex_1.json: the game cannot play it: levels[0].size (4, 4): a hexagonal board needs an odd number of rows" \
+            "maze_circular_1.json: the game cannot play it: levels[0].targetPos (2, 90) is the start cell" \
+            "problems found"; do
   grep -qF "$want" levels.out || fail "levels check: no \"$want\" in: $(cat levels.out)"
 done
-for lvl in "grid 1" "grid 2" "grid 3" "hex 1" "circular 1"; do
+for lvl in "grid 1" "grid 2" "grid 3" "grid 4" "grid 5" "hex 1" "hex 2" "circular 1" "circular 2"; do
   rm -rf lvdata; cp -r base lvdata
   # shellcheck disable=SC2086
   run "level_${lvl// /_}" --data-dir lvdata --assets lv --level $lvl --frames 60

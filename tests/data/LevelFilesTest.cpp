@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "data/CircularMazeData.h"
 #include "data/GameHelper.h"
@@ -68,10 +69,11 @@ TEST_F(LevelFiles, AbsentKeysKeepTheirDefaults) {
 TEST_F(LevelFiles, KindsNeedOnlyTheKeysTheyRead) {
   // Rectangular levels ignore the diagonal keys, hexagonal ones "top" and "bottom".
   const std::string rect = R"({"levels":[{"size":{"x":2,"y":2},"playerPos":{"x":1,"y":1},
-      "targetPos":{"x":2,"y":2},"collapse":{"right":[],"top":[],"left":[],"bottom":[]}}]})";
+      "targetPos":{"x":2,"y":2},"collapse":{"right":[{"x":1,"y":1}],"top":[{"x":2,"y":1}],
+      "left":[],"bottom":[]}}]})";
   const std::string hex = R"({"levels":[{"size":{"x":3,"y":3},"playerPos":{"x":0,"y":0},
-      "targetPos":{"x":1,"y":2},"collapse":{"right":[],"left":[],"top_left":[],"top_right":[],
-      "bottom_left":[],"bottom_right":[]}}]})";
+      "targetPos":{"x":1,"y":2},"collapse":{"right":[],"left":[],"top_left":[],
+      "top_right":[{"x":0,"y":0},{"x":1,"y":1}],"bottom_left":[],"bottom_right":[]}}]})";
   EXPECT_EQ(MazeData::FromJson(rect)->CheckPlayable(MazeKind::Grid), "");
   EXPECT_EQ(MazeData::FromJson(hex)->CheckPlayable(MazeKind::Hex), "");
   EXPECT_EQ(MazeData::FromJson(rect)->CheckPlayable(MazeKind::Hex),
@@ -95,6 +97,9 @@ TEST_F(LevelFiles, BadLevelsGiveAnErrorNamingTheFile) {
        dir + "grid/maze_grid_4.json: levels[0].targetPos (4, 2) is not a cell of the board"},
       {MazeKind::Grid, 5, dir + "grid/maze_grid_5.json: the \"levels\" list is empty"},
       {MazeKind::Grid, 77, dir + "grid/maze_grid_77.json: file not found"},
+      {MazeKind::Grid, 6,
+       dir + "grid/maze_grid_6.json: levels[0].collapse.right (4, 1): the board's outer wall is "
+             "open there"},
       {MazeKind::Hex, 1,
        dir + "hex/maze_hex_1.json: levels[0].targetPos (3, 4) is not a cell of the board"},
       {MazeKind::Circular, 106,
@@ -116,12 +121,120 @@ TEST_F(LevelFiles, BadLevelsGiveAnErrorNamingTheFile) {
   }
 }
 
+// Levels that read well but cannot be played: the outer wall open (a swipe
+// through it would leave the token stuck off the board), a target no way
+// leads to, the start on the target, a board of one cell, a hexagonal board
+// of even size. Each is refused with the cell or size that is wrong.
+TEST_F(LevelFiles, LevelsThatCannotBePlayedAreRefused) {
+  const std::string gridLists = R"("right":[%R],"top":[%T],"left":[%L],"bottom":[%B])";
+  auto grid = [&](const char* size, const char* from, const char* to, const char* right,
+                  const char* top, const char* left, const char* bottom) {
+    std::string lists = gridLists;
+    for (auto [key, value] : {std::pair{"%R", right}, {"%T", top}, {"%L", left}, {"%B", bottom}})
+      lists.replace(lists.find(key), 2, value);
+    return std::string(R"({"levels":[{"size":)") + size + R"(,"playerPos":)" + from +
+           R"(,"targetPos":)" + to + R"(,"collapse":{)" + lists + "}}]}";
+  };
+  auto hex = [](const char* size, const char* from, const char* to, const char* right,
+                const char* bottomLeft) {
+    return std::string(R"({"levels":[{"size":)") + size + R"(,"playerPos":)" + from +
+           R"(,"targetPos":)" + to + R"(,"collapse":{"right":[)" + right +
+           R"(],"left":[],"top_left":[],"top_right":[],"bottom_left":[)" + bottomLeft +
+           R"(],"bottom_right":[]}}]})";
+  };
+  auto ring = [](const char* rings, const char* from, const char* to, const char* right,
+                 const char* top, const char* bottom) {
+    return std::string(R"({"levels":[{"size":{"x":)") + rings + R"(,"y":)" + rings +
+           R"(},"playerPos":)" + from + R"(,"targetPos":)" + to + R"(,"collapse":{"right":[)" +
+           right + R"(],"left":[],"top":[)" + top + R"(],"bottom":[)" + bottom + "]}}]}";
+  };
+  const char* g4 = R"({"x":4,"y":4})";
+  const char* g11 = R"({"x":1,"y":1})";
+  const char* g21 = R"({"x":2,"y":1})";
+  const char* h5 = R"({"x":5,"y":5})";
+  const char* h00 = R"({"x":0,"y":0})";
+  const char* h10 = R"({"x":1,"y":0})";
+  const struct {
+    MazeKind kind;
+    std::string json;
+    std::string error;  // empty: playable
+  } cases[] = {
+      // Rectangular: the walk (1, 1) -> (2, 1) is open both ways.
+      {MazeKind::Grid, grid(g4, g11, g21, g11, "", g21, ""), ""},
+      {MazeKind::Grid, grid(g4, g11, g21, g11, "", "", ""), ""},  // one side listed is enough
+      {MazeKind::Grid, grid(g4, g11, g21, g11, "", R"({"x":1,"y":3})", ""),
+       "levels[0].collapse.left (1, 3): the board's outer wall is open there"},
+      {MazeKind::Grid, grid(g4, g11, g21, R"({"x":1,"y":1},{"x":4,"y":2})", "", "", ""),
+       "levels[0].collapse.right (4, 2): the board's outer wall is open there"},
+      {MazeKind::Grid, grid(g4, g11, g21, g11, R"({"x":2,"y":4})", "", ""),
+       "levels[0].collapse.top (2, 4): the board's outer wall is open there"},
+      {MazeKind::Grid, grid(g4, g11, g21, g11, "", "", R"({"x":3,"y":1})"),
+       "levels[0].collapse.bottom (3, 1): the board's outer wall is open there"},
+      {MazeKind::Grid, grid(g4, g11, g21, "", R"({"x":1,"y":1})", "", ""),
+       "levels[0].targetPos (2, 1) cannot be reached from playerPos (1, 1)"},
+      {MazeKind::Grid, grid(g4, g21, g21, g11, "", "", ""),
+       "levels[0].targetPos (2, 1) is the start cell"},
+      {MazeKind::Grid, grid(g11, g11, g11, "", "", "", ""),
+       "levels[0].targetPos (1, 1) is the start cell"},
+      // A position naming no cell opens nothing, as before.
+      {MazeKind::Grid, grid(g4, g11, g21, R"({"x":1,"y":1},{"x":9,"y":9})", "", "", ""), ""},
+      // Hexagonal, size 5: (0, 0) and (1, 0) share a wall.
+      {MazeKind::Hex, hex(h5, h00, h10, h00, ""), ""},
+      {MazeKind::Hex, hex(h5, h00, h10, "", ""),
+       "levels[0].targetPos (1, 0) cannot be reached from playerPos (0, 0)"},
+      {MazeKind::Hex, hex(h5, h00, h10, h00, h00),
+       "levels[0].collapse.bottom_left (0, 0): the board's outer wall is open there"},
+      {MazeKind::Hex, hex(h5, h00, h10, R"({"x":0,"y":0},{"x":2,"y":4})", ""),
+       "levels[0].collapse.right (2, 4): the board's outer wall is open there"},
+      {MazeKind::Hex, hex(R"({"x":4,"y":4})", h00, h10, h00, ""),
+       "levels[0].size (4, 4): a hexagonal board needs an odd number of rows"},
+      {MazeKind::Hex, hex(R"({"x":1,"y":1})", h00, h00, "", ""),
+       "levels[0].size (1, 1) holds a single cell"},
+      // Circular, 3 rings: ring 2 has 4 cells, ring 3 has 8.
+      {MazeKind::Circular,
+       ring("3", R"({"radius":2,"angle":0})", R"({"radius":3,"angle":45})", "", "",
+            R"({"radius":3,"angle":45})"),
+       ""},
+      {MazeKind::Circular,
+       ring("3", R"({"radius":2,"angle":0})", R"({"radius":2,"angle":270})", "", "", ""),
+       "levels[0].targetPos (2, 270) cannot be reached from playerPos (2, 0)"},
+      {MazeKind::Circular,
+       ring("3", R"({"radius":2,"angle":0})", R"({"radius":2,"angle":90})",
+            R"({"radius":2,"angle":0})", R"({"radius":3,"angle":135})", ""),
+       "levels[0].collapse.top (3, 135): the board's outer wall is open there"},
+      {MazeKind::Circular,
+       ring("3", R"({"radius":1,"angle":0})", R"({"radius":2,"angle":0})",
+            R"({"radius":1,"angle":0})", "", R"({"radius":2,"angle":0})"),
+       "levels[0].targetPos (2, 0) cannot be reached from playerPos (1, 0)"},
+      {MazeKind::Circular,
+       ring("1", R"({"radius":1,"angle":0})", R"({"radius":1,"angle":180})",
+            R"({"radius":1,"angle":0})", "", ""),
+       "levels[0].targetPos (1, 180) cannot be reached from playerPos (1, 0)"},
+      {MazeKind::Circular,
+       ring("3", R"({"radius":2,"angle":90})", R"({"radius":2,"angle":90.000001})", "", "", ""),
+       "levels[0].targetPos (2, 90) is the start cell"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::string why;
+    if (c.kind == MazeKind::Circular) {
+      auto d = CircularMazeDataType::CircularMazeData::FromJson(c.json, &why);
+      ASSERT_TRUE(d) << why;
+      EXPECT_EQ(d->CheckPlayable(), c.error);
+    } else {
+      auto d = MazeData::FromJson(c.json, &why);
+      ASSERT_TRUE(d) << why;
+      EXPECT_EQ(d->CheckPlayable(c.kind), c.error);
+    }
+  }
+}
+
 TEST_F(LevelFiles, HexAfterRectangularReplacesTheSharedRecord) {
   ASSERT_TRUE(GameHelper::LoadMazeData(0));
   ASSERT_TRUE(GameHelper::LoadMazeHexData(0)) << GameHelper::LevelError();
   const Level& l = GameHelper::mazeData()->Levels.at(0);
   EXPECT_EQ(l.Size, (Size{5, 5}));
-  EXPECT_EQ(l.Collapse.TopRight, (std::vector<Pos>{{1, 0}}));
+  EXPECT_EQ(l.Collapse.TopRight, (std::vector<Pos>{{1, 0}, {2, 2}, {2, 3}}));
   EXPECT_FALSE(l.Collapse.Has(Collapse::kTop));
   EXPECT_EQ(GameHelper::mazeData()->Levels.size(), 1u);
 }
@@ -184,15 +297,16 @@ TEST(LevelLimits, BoardsTooLargeToBuildAreRefused) {
   const Case cases[] = {{MazeKind::Grid, 100, 100, true},
                         {MazeKind::Grid, 101, 2, false},
                         {MazeKind::Grid, 2, 2000000000, false},
-                        {MazeKind::Hex, 100, 0, true},
+                        {MazeKind::Hex, 99, 0, true},
                         {MazeKind::Hex, 70000, 0, false}};
   for (const Case& c : cases) {
     const bool hex = c.kind == MazeKind::Hex;
     const std::string json =
         "{\"levels\":[{\"size\":{\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
         "},\"playerPos\":{\"x\":" + (hex ? "0" : "1") + ",\"y\":" + (hex ? "0" : "1") +
-        "},\"targetPos\":{\"x\":" + (hex ? "0" : "1") + ",\"y\":" + (hex ? "0" : "1") +
-        "},\"collapse\":{\"right\":[],\"top\":[],\"left\":[],\"bottom\":[],"
+        "},\"targetPos\":{\"x\":" + (hex ? "1" : "2") + ",\"y\":" + (hex ? "0" : "1") +
+        "},\"collapse\":{\"right\":[{\"x\":" + (hex ? "0" : "1") + ",\"y\":" + (hex ? "0" : "1") +
+        "}],\"top\":[],\"left\":[],\"bottom\":[],"
         "\"top_left\":[],\"top_right\":[],\"bottom_left\":[],\"bottom_right\":[]}}]}";
     auto d = MazeData::FromJson(json);
     ASSERT_TRUE(d) << json;
@@ -205,9 +319,10 @@ TEST(LevelLimits, BoardsTooLargeToBuildAreRefused) {
   }
   for (int rings : {64, 65, 1000000}) {
     const std::string json = "{\"levels\":[{\"size\":{\"x\":" + std::to_string(rings) +
-                             ",\"y\":1},\"playerPos\":{\"radius\":1,\"angle\":0},"
-                             "\"targetPos\":{\"radius\":1,\"angle\":0},"
-                             "\"collapse\":{\"right\":[],\"left\":[],\"top\":[],\"bottom\":[]}}]}";
+                             ",\"y\":1},\"playerPos\":{\"radius\":2,\"angle\":0},"
+                             "\"targetPos\":{\"radius\":2,\"angle\":90},"
+                             "\"collapse\":{\"right\":[{\"radius\":2,\"angle\":0}],"
+                             "\"left\":[],\"top\":[],\"bottom\":[]}}]}";
     auto d = CircularMazeDataType::CircularMazeData::FromJson(json);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->CheckPlayable().empty(), rings <= 64) << rings << ": " << d->CheckPlayable();

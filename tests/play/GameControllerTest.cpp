@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "PlayFixture.h"
+#include "board/CellScript.h"
+#include "board/Maze.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -319,6 +321,25 @@ TEST_F(GameControllerTest, HintCostsOneHundredAndTooFewCoinsOpenTheRewardLayer) 
   frames(30);
   EXPECT_EQ(g->navBar->shownCoins(), 49);
   EXPECT_FALSE(reward->activeInHierarchy());
+}
+
+// With no route from the token to the target there is no hint to show, and
+// the button takes no coins for it (nor offers a video for more).
+TEST_F(GameControllerTest, NoRouteNoHintAndNoCharge) {
+  GameHelper::gameData().Coin = 300;
+  ASSERT_GT(start(MazeKind::Grid, 0), 0);
+  GameController* g = gc();
+  ASSERT_NE(g->maze, nullptr);
+  for (CellScript* c : g->maze->boardCells)
+    for (Wall w : {Wall::L, Wall::R, Wall::T, Wall::B}) c->SetWallOpen(w, false);
+  g->OnHintButton();
+  frames(30);
+  EXPECT_EQ(GameHelper::gameData().Coin, 300);
+  EXPECT_EQ(g->navBar->shownCoins(), 300);
+  EXPECT_FALSE(g->isShowingRewaredAd);
+  GameHelper::gameData().Coin = 0;
+  g->OnHintButton();
+  EXPECT_FALSE(g->isShowingRewaredAd);
 }
 
 // A balance near the top of what the save holds: a clear's coins and a
