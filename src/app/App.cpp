@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "app/GameFrame.h"
 #include "app/Overlay.h"
@@ -276,6 +277,10 @@ int App::run() {
   auto last = clock::now();
   auto nextFrame = last;
   bool first = true;
+  // For the frame-rate benchmark (TM_FRAME_TIMES set): the time between
+  // frames, printed when the run ends.
+  const bool reportFrames = std::getenv("TM_FRAME_TIMES") != nullptr;
+  std::vector<float> intervals;
   while (true) {
     double wall = kFixedStep;
     if (!options_.headless) {
@@ -283,8 +288,20 @@ int App::run() {
       if (!first) wall = std::chrono::duration<double>(now - last).count();
       last = now;
     }
+    if (reportFrames && !first) intervals.push_back(static_cast<float>(wall * 1000.0));
     first = false;
-    if (const std::optional<int> status = frame(wall)) return *status;
+    if (const std::optional<int> status = frame(wall)) {
+      if (reportFrames) {
+        std::string line = "frame-intervals-ms";
+        char v[24];
+        for (const float ms : intervals) {
+          std::snprintf(v, sizeof v, " %.3f", static_cast<double>(ms));
+          line += v;
+        }
+        std::fprintf(stderr, "%s\n", line.c_str());
+      }
+      return *status;
+    }
     if (!options_.headless) {
       nextFrame += std::chrono::microseconds(16667);
       const auto now = clock::now();
