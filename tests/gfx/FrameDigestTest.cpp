@@ -41,12 +41,9 @@ TEST(FrameDigest, SameDrawingSameNumberAndAnyChangeAnother) {
   const std::uint64_t d = Draw(r, base);
   EXPECT_EQ(Draw(r, base), d);  // frame after frame
   const std::function<void(Frame&)> changes[] = {
-      [](Frame& f) { f.v[1].x += 0.5f; },
-      [](Frame& f) { f.v[2].color.a = 254; },
-      [](Frame& f) { f.v[0].u = 0.25f; },
-      [](Frame& f) { f.texture = 8; },
-      [](Frame& f) { f.clear.g = 0.21f; },
-      [](Frame& f) { f.i = {0, 2, 1}; },
+      [](Frame& f) { f.v[1].x += 0.5f; },  [](Frame& f) { f.v[2].color.a = 254; },
+      [](Frame& f) { f.v[0].u = 0.25f; },  [](Frame& f) { f.texture = 8; },
+      [](Frame& f) { f.clear.g = 0.21f; }, [](Frame& f) { f.i = {0, 2, 1}; },
       [](Frame& f) { f.swapped = true; },
   };
   int n = 0;
