@@ -214,7 +214,16 @@ TEST_F(SaveFile, AnUnwritableFolderKeepsTheGameGoingInMemory) {
   EXPECT_EQ(GameHelper::gameData().Coin, 1234);
 }
 
+// The browser build runs these tests under node in one process with its own
+// file layer: no other processes, no hard links.
+#ifdef __EMSCRIPTEN__
+#define SKIP_IN_THE_BROWSER_BUILD(why) GTEST_SKIP() << why
+#else
+#define SKIP_IN_THE_BROWSER_BUILD(why) static_cast<void>(0)
+#endif
+
 TEST_F(SaveFile, ReplacingTheFileIsAtomic) {
+  SKIP_IN_THE_BROWSER_BUILD("hard links are not there under node's file layer");
   // A left-over temporary file from a crash mid-write is simply overwritten,
   // and the save itself is never truncated in place.
   spit(dir / ".game.dat.tmp-1", "half a write");
@@ -238,6 +247,7 @@ pid_t deadProcessId() {
 }
 
 TEST_F(SaveFile, LeftoversOfAStoppedSaveAreRemovedAndNeverUsed) {
+  SKIP_IN_THE_BROWSER_BUILD("no other processes to start or to look for in the browser");
   // The real save holds 1234 coins; a run killed mid-write left a complete
   // copy with other progress and a half-written one.
   GameHelper::LoadGameData();
@@ -274,6 +284,7 @@ TEST_F(SaveFile, LeftoversOfAStoppedSaveAreRemovedAndNeverUsed) {
 }
 
 TEST_F(SaveFile, ALeftoverWithoutASaveIsNotTakenForOne) {
+  SKIP_IN_THE_BROWSER_BUILD("no other processes to start or to look for in the browser");
   // Killed during the very first save: there is no save yet, only the copy.
   const std::string dead = std::to_string(deadProcessId());
   spit(dir / (".game.dat.tmp-" + dead), "{\"Coin\": 99999");
