@@ -26,7 +26,7 @@ bool Rasterise(const std::string& path, int size, Drawn& drawn) {
   if (s == nullptr) return false;
   drawn = {s->w, s->h, -1, -1};
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
     for (int x = 0; x < s->w; ++x) {
       if (row[x * 4 + 3] == 0) continue;
       drawn.x0 = std::min(drawn.x0, x), drawn.x1 = std::max(drawn.x1, x);

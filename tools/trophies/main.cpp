@@ -138,7 +138,7 @@ Box Extent(const std::string& fragment, double scale, double ox, double oy) {
       size_t i = 0;
       double px = 0, py = 0;
       for (const char c : cmds) {
-        const int points = c == 'Q' ? 2 : c == 'C' ? 3 : (c == 'M' || c == 'L') ? 1 : 0;
+        const size_t points = c == 'Q' ? 2 : c == 'C' ? 3 : (c == 'M' || c == 'L') ? 1 : 0;
         if (points == 0 || i + 2 * points > v.size()) continue;
         const double* q = &v[i];
         i += 2 * points;
