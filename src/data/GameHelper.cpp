@@ -136,7 +136,9 @@ void GameHelper::LoadGameData() {
 
   std::string why;
   std::optional<GameData> loaded;
-  engine::ReadResult bytes = Files::readAll(path);
+  // Only a plain file of a save's size: a link to a device, a pipe or a
+  // huge file is an unreadable save, kept aside like any other.
+  engine::ReadResult bytes = Files::readRegular(path, GameDataType::kSaveFileLimit);
   if (bytes)
     loaded = GameData::FromEncryptJson(bytes.data, GameData::FirstRunDefaults(), &why);
   else

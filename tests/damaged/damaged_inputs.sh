@@ -64,6 +64,24 @@ for kind in truncated tampered other_key empty not_base64 clear_json; do
   fi
   "$save" decode "$kind/game.dat" >/dev/null 2>&1 || fail "save $kind: the new save cannot be read"
 done
+# Saves that are no plain file of a save's size: a pipe, a link to a device,
+# a huge file. The start neither waits on them nor swells; each is kept aside.
+for kind in pipe device huge; do
+  rm -rf "$kind"; cp -r base "$kind"; rm "$kind/game.dat"
+  case $kind in
+    pipe) mkfifo "$kind/game.dat" ;;
+    device) ln -s /dev/zero "$kind/game.dat" ;;
+    huge) head -c 3000000 /dev/zero | tr '\0' 'A' >"$kind/game.dat" ;;
+  esac
+  timeout 60 "$game" --headless --ads instant --seed 3 --data-dir "$kind" --frames 30 \
+    >"save_$kind.out" 2>"save_$kind.err"
+  rc=$?
+  err=$(cat "save_$kind.err")
+  [ "$rc" = 0 ] || fail "save $kind: status $rc: $err"
+  grep -q "could not be read" <<<"$err" || fail "save $kind: no message about the unreadable save: $err"
+  ls "$kind"/game.dat.unreadable-* >/dev/null 2>&1 || fail "save $kind: not kept aside"
+  "$save" decode "$kind/game.dat" >/dev/null 2>&1 || fail "save $kind: the new save cannot be read"
+done
 # The player is told on the screen as well (the system notice), and only then.
 printf 'waitfor SystemNotice 3\n' >notice.txt
 printf 'wait 3\nexpect SystemNotice\n' >no_notice.txt
