@@ -218,6 +218,29 @@ TEST_F(SaveFile, AnUnwritableFolderKeepsTheGameGoingInMemory) {
   EXPECT_EQ(GameHelper::gameData().Coin, 1234);
 }
 
+// A copy of the game that no longer owns its data folder writes nothing
+// there: the progress stays in memory and the player is told once.
+TEST_F(SaveFile, ACopyThatLostItsFolderDoesNotWrite) {
+  GameHelper::LoadGameData();
+  GameHelper::gameData().Coin = 55;
+  ASSERT_TRUE(GameHelper::Save());
+  const std::string saved = slurp(file());
+  GameHelper::saveGuard = [] { return std::string("another copy took the folder over"); };
+  GameHelper::gameData().Coin = 66;
+  EXPECT_FALSE(GameHelper::Save());
+  EXPECT_EQ(slurp(file()), saved);
+  EXPECT_TRUE(GameHelper::IsSaveInMemoryOnly());
+  const std::string notice = GameHelper::TakeSaveNotice();
+  EXPECT_NE(notice.find("another copy took the folder over"), std::string::npos) << notice;
+  EXPECT_FALSE(GameHelper::Save());
+  EXPECT_EQ(GameHelper::TakeSaveNotice(), "");
+  GameHelper::saveGuard = [] { return std::string(); };
+  EXPECT_TRUE(GameHelper::Save());
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 66);
+}
+
 TEST_F(SaveFile, ReplacingTheFileIsAtomic) {
   // A left-over temporary file from a crash mid-write is simply overwritten,
   // and the save itself is never truncated in place.
