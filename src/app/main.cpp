@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/desktop/Program.h"
 
 int main(int argc, char** argv) {
   return app::runProgram(std::vector<std::string>(argv + 1, argv + argc), app::ProgramInfo{});

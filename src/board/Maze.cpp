@@ -44,88 +44,25 @@ void Maze::Prepare() {
   BuildIndex();
 }
 
-namespace {
-// The two index coordinates of a cell: (x, y), or (ring, sector number).
-void KeyOf(const CellScript& c, int& a, int& b) {
-  if (c.kind() == CellKind::Circular) {
-    a = c.radius;
-    b = static_cast<int>(std::lround(c.angle / MazeGeometry::IntersectionRadiusAngle(c.radius)));
-  } else {
-    a = c.x;
-    b = c.y;
-  }
-}
-}  // namespace
-
-bool Maze::Slot(int a, int b, size_t& at) const {
-  int i = a - minA_, j = b - minB_;
-  if (i < 0 || j < 0 || i >= spanA_ || j >= spanB_) return false;
-  at = static_cast<size_t>(i) * static_cast<size_t>(spanB_) + static_cast<size_t>(j);
-  return true;
-}
-
 void Maze::BuildIndex() {
-  index_.clear();
   indexUsable_ = false;
   indexedData_ = allCellScripts.data();
   indexedSize_ = allCellScripts.size();
+  index_ = MazeModel();
   if (allCellScripts.empty()) return;
-  CellKind kind = allCellScripts.front()->kind();
-  int minA = 0, maxA = 0, minB = 0, maxB = 0;
-  bool first = true;
-  for (CellScript* c : allCellScripts) {
+  const CellKind kind = allCellScripts.front()->kind();
+  for (const CellScript* c : allCellScripts)
     if (c->kind() != kind) return;  // mixed boards are scanned
-    int a, b;
-    KeyOf(*c, a, b);
-    if (first) {
-      minA = maxA = a;
-      minB = maxB = b;
-      first = false;
-    }
-    minA = std::min(minA, a);
-    maxA = std::max(maxA, a);
-    minB = std::min(minB, b);
-    maxB = std::max(maxB, b);
-  }
-  minA_ = minA;
-  minB_ = minB;
-  spanA_ = maxA - minA + 1;
-  spanB_ = maxB - minB + 1;
-  if (static_cast<int64_t>(spanA_) * spanB_ >
-      4 * static_cast<int64_t>(allCellScripts.size()) + 1024)
-    return;
-  index_.assign(static_cast<size_t>(spanA_) * static_cast<size_t>(spanB_), nullptr);
-  for (CellScript* c : allCellScripts) {
-    int a, b;
-    KeyOf(*c, a, b);
-    size_t at;
-    if (Slot(a, b, at) && !index_[at])
-      index_[at] = c;  // the first of equal keys, as a scan finds it
-  }
+  index_ = ModelOf(allCellScripts, rows);
   indexUsable_ = true;
-}
-
-CellScript* Maze::Indexed(int x, float y) const {
-  CellKind kind = allCellScripts.front()->kind();
-  int b;
-  if (kind == CellKind::Circular) {
-    b = static_cast<int>(std::lround(y / MazeGeometry::IntersectionRadiusAngle(x)));
-  } else {
-    b = static_cast<int>(y);
-    if (kind == CellKind::Grid && static_cast<float>(b) != y) return nullptr;
-  }
-  size_t at;
-  if (!Slot(x, b, at)) return nullptr;
-  CellScript* c = index_[at];
-  if (c && kind == CellKind::Circular && !(c->radius == x && std::fabs(c->angle - y) < 0.0001f))
-    return nullptr;
-  return c;
 }
 
 CellScript* Maze::GetCellByXY(int x, float y) const {
   if (indexUsable_ && indexedData_ == allCellScripts.data() &&
-      indexedSize_ == allCellScripts.size())
-    return Indexed(x, y);
+      indexedSize_ == allCellScripts.size()) {
+    const int at = index_.Find(x, y);
+    return at < 0 ? nullptr : allCellScripts[static_cast<size_t>(at)];
+  }
   for (CellScript* c : allCellScripts) {
     switch (c->kind()) {
       case CellKind::Grid:

@@ -61,13 +61,10 @@ class Maze : public engine::Component {
   bool IsBranchRing(int radius) const { return MazeGeometry::IsBranchRing(radius, rows); }
 
  private:
-  // Index of allCellScripts by coordinates, made by Prepare; the lookups
-  // give the same cell a scan in list order would.
+  // The lookup by coordinates, made by Prepare: the board model of
+  // allCellScripts, which finds the same cell a scan in list order would.
   void BuildIndex();
-  CellScript* Indexed(int x, float y) const;
-  std::vector<CellScript*> index_;  // (a - minA) * spanB + (b - minB)
-  int minA_ = 0, minB_ = 0, spanA_ = 0, spanB_ = 0;
-  bool Slot(int a, int b, size_t& at) const;
+  MazeModel index_;
   const void* indexedData_ = nullptr;
   size_t indexedSize_ = 0;
   bool indexUsable_ = false;

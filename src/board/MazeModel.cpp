@@ -330,6 +330,12 @@ bm::Vec2f MazeModel::MovePoint(int c) const {
   return right();
 }
 
+bm::Vec2f MazeModel::MarkerPoint(int c) const {
+  const ModelCell& x = cell(c);
+  if (kind_ != MazeType::Circular) return x.position;
+  return MazeGeometry::CellCenter(x.radius, x.angle, x.thetaUnit, x.radiusUnit);
+}
+
 // ---------------------------------------------------------------- the run
 
 MazeRun MazeModel::Run(int from, Swipe move, bm::Vec2f target) const {

@@ -131,6 +131,11 @@ class MazeModel {
   // ring the side of its open outer way.
   bm::Vec2f MovePoint(int c) const;
 
+  // Where the target marker stands in a cell: its place on rectangular and
+  // hexagonal boards, the middle of a circular cell (ring 1: the board's
+  // centre). A run notices the target when it travels to that point.
+  bm::Vec2f MarkerPoint(int c) const;
+
   // ---- the run
 
   // The run a move sends the token on from cell `from`: along the corridor

@@ -175,10 +175,6 @@ void GameController::UpdateStageText() {
   if (stageText) stageText->setText(GameTexts::Get("LEVEL") + " " + std::to_string(gameIdx + 1));
 }
 
-void GameController::SaveGame() {
-  GameHelper::Save();
-}
-
 // ---------------------------------------------------------------- set-up
 
 void GameController::Init() {
@@ -195,7 +191,7 @@ void GameController::Init() {
     tokenPaused_ = false;
     p->ResumeAnimation();
   }
-  gameIdx = GameHelper::currentGameIdx;
+  levelFlow.Start();
   if (loadingText) loadingText->gameObject()->setActive(true);
   if (gameSceneController && gameSceneController->mazeSVG)
     if (auto* s = gameSceneController->mazeSVG->getComponent<engine::SpriteRenderer>())
@@ -225,7 +221,7 @@ engine::Routine GameController::SetMaze() {
     target->transform().setLocalScale(type == MazeType::Circular ? engine::Vec3{0.3f, 0.3f, 1}
                                                                  : engine::Vec3{1, 1, 1});
 
-  if (!GameHelper::LoadLevel(kind, gameIdx)) {
+  if (!levelFlow.Load(kind)) {
     LevelFailed(GameHelper::LevelError());
     co_return;
   }
@@ -273,12 +269,7 @@ engine::Routine GameController::SetMaze() {
   }
 
   if (howToPlayLayer) howToPlayLayer->player = p;
-  auto& data = GameHelper::gameData();
-  if (!data.IsShowHowToPlay && howToPlayLayer) {
-    howToPlayLayer->Show();
-    data.IsShowHowToPlay = true;
-    SaveGame();
-  }
+  if (howToPlayLayer && levelFlow.TakeFirstLevelEver()) howToPlayLayer->Show();
 }
 
 void GameController::BoardReady(MazeType type) {
@@ -304,33 +295,15 @@ void GameController::BoardReady(MazeType type) {
   maze->mazeType = type;
   p->maze = maze;
   if (auto* seeker = player->getComponent<RouteSeeker>()) seeker->maze = maze;
-  CellScript* start = nullptr;
-  CellScript* goal = nullptr;
-  engine::Vec2 startAt{}, goalAt{};
-  int sizeX = 0;
-  if (type == MazeType::Circular) {
-    const auto& level = GameHelper::circularMazeData()->Levels.at(0);
-    maze->columns = level.Size.X;
-    maze->rows = level.Size.Y;
-    sizeX = level.Size.X;
-    start = maze->GetCellByXY(level.PlayerPos.Radius, level.PlayerPos.Angle);
-    goal = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle);
-    if (start) startAt = Maze::GetCellCenter(*start);
-    if (goal) goalAt = Maze::GetCellCenter(*goal);
-  } else {
-    const auto& level = GameHelper::mazeData()->Levels.at(0);
-    maze->columns = level.Size.X;
-    maze->rows = level.Size.Y;
-    sizeX = level.Size.X;
-    start = maze->GetCellByXY(level.PlayerPos.X, static_cast<float>(level.PlayerPos.Y));
-    goal = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y));
-    if (start) startAt = start->position;
-    if (goal) goalAt = goal->position;
-  }
-  if (!start || !goal) return;  // SetMaze reports the level as broken
-  p->mazeSize = sizeX;
-  p->firstCell = start;
-  p->currentCell = start;
+  const LevelFlow::Places places = levelFlow.Find(*maze, type);
+  maze->columns = places.columns;
+  maze->rows = places.rows;
+  if (!places.start || !places.target) return;  // SetMaze reports the level as broken
+  p->mazeSize = places.columns;
+  p->firstCell = places.start;
+  p->currentCell = places.start;
+  const engine::Vec2 startAt = LevelFlow::SpotOf(*places.start, type);
+  const engine::Vec2 goalAt = LevelFlow::SpotOf(*places.target, type);
   player->transform().setPosition({startAt.x, startAt.y, 0});
   if (target) target->transform().setPosition({goalAt.x, goalAt.y, 0});
   player->setActive(true);
@@ -384,18 +357,11 @@ void GameController::RefreshMaze() {
   p->currentCell = p->firstCell;
   if (!p->firstCell) return;
   const MazeType type = CurrentType();
-  engine::Vec2 startAt = p->firstCell->position, goalAt{};
-  if (type == MazeType::Circular) {
-    const auto& level = GameHelper::circularMazeData()->Levels.at(0);
-    startAt = Maze::GetCellCenter(*p->firstCell);
-    if (CellScript* g = maze->GetCellByXY(level.TargetPos.Radius, level.TargetPos.Angle))
-      goalAt = Maze::GetCellCenter(*g);
-  } else {
-    const auto& level = GameHelper::mazeData()->Levels.at(0);
-    if (CellScript* g = maze->GetCellByXY(level.TargetPos.X, static_cast<float>(level.TargetPos.Y)))
-      goalAt = g->position;
-    if (type == MazeType::Hex) p->mazeSize = level.Size.X;
-  }
+  const LevelFlow::Places places = levelFlow.Find(*maze, type);
+  const engine::Vec2 startAt = LevelFlow::SpotOf(*p->firstCell, type);
+  const engine::Vec2 goalAt =
+      places.target ? LevelFlow::SpotOf(*places.target, type) : engine::Vec2{};
+  if (type == MazeType::Hex) p->mazeSize = places.columns;
   player->transform().setPosition({startAt.x, startAt.y, 0});
   if (target) target->transform().setPosition({goalAt.x, goalAt.y, 0});
 }
@@ -432,22 +398,21 @@ void GameController::OnHintButton() {
     const engine::Vec3 at = player->transform().position();
     hintLine->ShowHint({at.x, at.y, 0});
   };
-  auto& data = GameHelper::gameData();
-  if (GameHelper::isSandbox) {
-    hintAtToken();
-    ShowCoins();
-    return;
-  }
   // A hint is paid for the route it shows: with no route from the token to
   // the target there is nothing to sell.
   auto* seeker = player ? player->getComponent<RouteSeeker>() : nullptr;
-  if (!seeker || !seeker->HasRoute()) return;
-  if (data.Coin >= LevelRules::kHintPrice) {
-    hintAtToken();
-    data.Coin = GameDataType::AddCoins(data.Coin, -LevelRules::kHintPrice);
-    SaveGame();
-    if (navBar) navBar->CountTo(data.Coin, LevelRules::kCoinCountSeconds);
-    return;
+  if (!GameHelper::isSandbox && (!seeker || !seeker->HasRoute())) return;
+  switch (levelFlow.BuyHint()) {
+    case LevelFlow::Hint::Free:
+      hintAtToken();
+      ShowCoins();
+      return;
+    case LevelFlow::Hint::Bought:
+      hintAtToken();
+      if (navBar) navBar->CountTo(LevelFlow::Coins(), LevelRules::kCoinCountSeconds);
+      return;
+    case LevelFlow::Hint::TooFewCoins:
+      break;
   }
   if (rewardLayer) rewardLayer->Show();
   isShowingRewaredAd = true;
@@ -606,13 +571,10 @@ void GameController::RestartNow() {
 
 void GameController::OnEvent(const AdEvent& e) {
   switch (e.type) {
-    case AdEvent::Type::RewardCompleted: {
-      auto& data = GameHelper::gameData();
-      data.Coin = GameDataType::AddCoins(data.Coin, LevelRules::kRewardCoins);
-      SaveGame();
-      if (navBar) navBar->CountTo(data.Coin, LevelRules::kCoinCountSeconds, 0.2f);
+    case AdEvent::Type::RewardCompleted:
+      levelFlow.Reward();
+      if (navBar) navBar->CountTo(LevelFlow::Coins(), LevelRules::kCoinCountSeconds, 0.2f);
       [[fallthrough]];
-    }
     case AdEvent::Type::RewardSkipped:
       engine::HouseAds::instance().loadRewarded();
       isShowingRewaredAd = false;
@@ -663,32 +625,19 @@ void GameController::Clear() {
   if (hintLine) hintLine->Clear();
   SetPaused(kCleared, true);  // stops the clock and rests the token
 
-  GameDataType::CompletedStage record;
-  record.Score = _score;
-  record.Time = _sec;
-  std::int32_t coins = 0;
+  // The record, the coins and the save first; then the camera returns and
+  // the clear layer shows them.
+  const LevelFlow::Cleared cleared = levelFlow.Clear(_score, _sec);
+  const std::int32_t coins = cleared.coins;
+  if (cleared.newTrophy)
+    engine::Services::instance().showNotice(
+        GameTexts::Get("Congratulation, You've got new trophy!"));
+  lastCoins_ = coins;
 
   const float def = gestureController ? gestureController->defaultCameraSize() : 0.0f;
   const float size = mainCamera ? mainCamera->orthographicSize : def;
   const float duration = LevelRules::ReturnDuration(size, def);
   lastReturn_ = duration;
-
-  auto& data = GameHelper::gameData();
-  auto& stages = data.Stages[GameHelper::currentCategory].CompletedStage;
-  const std::string key = std::to_string(gameIdx + 1);
-  auto it = stages.find(key);
-  if (it != stages.end()) {
-    coins = LevelRules::ClearCoins(&it->second, _score);
-    if (LevelRules::ReplacesRecord(it->second, record)) it->second = record;
-  } else {
-    coins = LevelRules::ClearCoins(nullptr, _score);
-    stages[key] = record;
-    const std::int32_t cleared = GameHelper::CompletedGames();
-    if (cleared > 0 && cleared % LevelRules::kTrophyEvery == 0)
-      engine::Services::instance().showNotice(
-          GameTexts::Get("Congratulation, You've got new trophy!"));
-  }
-  lastCoins_ = coins;
 
   const int level = gameIdx + 1, sec = _sec, score = _score;
   if (mainCamera && cameraDirector.framing()) {
@@ -699,9 +648,6 @@ void GameController::Clear() {
   } else if (clearLayer) {
     clearLayer->Show(level, sec, score, coins, 0.0f);
   }
-
-  data.Coin = GameDataType::AddCoins(data.Coin, coins);
-  SaveGame();
   ShowCoins();
 }
 
@@ -728,7 +674,7 @@ void GameController::DestroyBoard() {
 
 void GameController::GoToNext() {
   if (SoundController* s = Sound()) s->Resume();
-  gameIdx += 1;
+  levelFlow.Next();
   if (GameHelper::isSandbox && gameIdxText) gameIdxText->setText(std::to_string(gameIdx));
   boardReady_ = false;
   pauseReasons_ = (pauseReasons_ & kLayerReasons) | kLoading;
@@ -736,7 +682,6 @@ void GameController::GoToNext() {
   if (player) player->setActive(false);
   if (loadingText) loadingText->gameObject()->setActive(true);
   DestroyBoard();
-  GameHelper::currentGameIdx = gameIdx;
   UpdateStageText();
   after(0.01f, [this] { setMaze_ = startRoutine(SetMaze()); });
   if (Player* p = CurrentPlayer()) {

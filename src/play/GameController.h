@@ -3,7 +3,10 @@
 // the target, fits the camera, runs the level clock with its time bar and
 // three stars, handles the clear (coins, stored record, trophy notice, clear
 // layer), the next level, the restart, pausing around layers, the hint price
-// and the reactions to advertisement and settings events.
+// and the reactions to advertisement and settings events. Its parts:
+// `levelFlow` decides the level's start, the next level, the clear's record
+// and coins, the hint price and the save; `cameraDirector` moves the board
+// camera. The controller wires them to the screen's objects and events.
 //
 // Its object is named "GameController"; the board builders' completion and
 // the settings screen reach it by that name.
@@ -20,6 +23,7 @@
 #include "foundation/GameEvent.h"
 #include "foundation/SettingsEvent.h"
 #include "play/CameraDirector.h"
+#include "play/LevelFlow.h"
 
 namespace engine {
 class Camera;
@@ -117,6 +121,8 @@ class GameController : public engine::Component,
   // Where the board camera looks: the fitted view, the returns to it, the
   // follow, and the least sizes of the token and the target on screen.
   CameraDirector cameraDirector;
+  // The level's start, next level, clear, coins, records and save.
+  LevelFlow levelFlow{gameIdx};
 
   // ---- operations ----
   void Init();
@@ -177,7 +183,6 @@ class GameController : public engine::Component,
   void SizeBottom();
   void ShowCoins();
   void UpdateStageText();
-  void SaveGame();
 
   unsigned pauseReasons_ = kLoading;
   bool tokenPaused_ = false;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/desktop/Program.h"
 #include "dev/PlaceholderScreen.h"
 #include "dev/RandomMazeScreen.h"
 #include "engine/SceneManager.h"

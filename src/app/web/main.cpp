@@ -10,10 +10,12 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/web/PageHooks.h"
 #include "app/web/PageOptions.h"
 #include "app/web/WebMain.h"
 #include "engine/web/FramePacer.h"
 #include "engine/web/WebBackend.h"
+#include "engine/web/WebStorage.h"
 #include "engine/web/WebText.h"
 
 // clang-format off
@@ -30,15 +32,6 @@ EM_JS(void, tm_page_ended, (int status), {
   if (typeof Module.trailmazeEnded === 'function') Module.trailmazeEnded(status);
 });
 // clang-format on
-
-namespace app::web {
-// The page's hooks and its storage, when the build has them.
-__attribute__((weak)) void attachPageHooks(App& app);
-__attribute__((weak)) void pageFrameDone(double workMs);
-}  // namespace app::web
-namespace engine::web {
-__attribute__((weak)) void keepSavesInBrowser();
-}  // namespace engine::web
 
 namespace {
 
@@ -97,8 +90,8 @@ void end(int status) {
 
 void startGame() {
   g_page->started = true;
-  if (engine::web::keepSavesInBrowser) engine::web::keepSavesInBrowser();
-  auto backend = std::make_unique<engine::web::WebBackend>();
+  engine::web::keepSavesInBrowser();
+  auto backend = std::make_unique<engine::web::WebBackend>("#canvas", engine::web::kSaveFolder);
   g_page->backend = backend.get();
   g_page->app = std::make_unique<app::App>(g_page->options, std::vector<app::ScriptCommand>{},
                                            std::move(backend));
@@ -107,7 +100,7 @@ void startGame() {
     end(status);
     return;
   }
-  if (app::web::attachPageHooks) app::web::attachPageHooks(*g_page->app);
+  app::web::attachPageHooks(*g_page->app);
 }
 
 void displayFrame(void*) {
@@ -120,7 +113,7 @@ void displayFrame(void*) {
   const auto elapsed = g_page->pacer.tick(t);
   if (!elapsed) return;
   const std::optional<int> status = g_page->app->frame(*elapsed);
-  if (app::web::pageFrameDone) app::web::pageFrameDone((now() - t) * 1000.0);
+  app::web::pageFrameDone((now() - t) * 1000.0);
   if (status) end(*status);
 }
 

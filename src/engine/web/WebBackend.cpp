@@ -32,12 +32,26 @@ constexpr double kLongestSoundWait = 5.0;
 double seconds() {
   return emscripten_get_now() / 1000.0;
 }
+
+EM_BOOL onContextLost(int, const void*, void* data) {
+  static_cast<WebRenderer*>(data)->contextLost();
+  return EM_TRUE;  // the browser may give the context back
+}
+
+EM_BOOL onContextRestored(int, const void*, void* data) {
+  static_cast<WebRenderer*>(data)->contextRestored();
+  return EM_TRUE;
+}
 }  // namespace
 
 WebBackend::WebBackend(std::string canvasSelector, std::string dataFolder)
     : canvas_(std::move(canvasSelector)), dataFolder_(std::move(dataFolder)) {}
 
 WebBackend::~WebBackend() {
+  if (renderer_) {
+    emscripten_set_webglcontextlost_callback(canvas_.c_str(), nullptr, EM_TRUE, nullptr);
+    emscripten_set_webglcontextrestored_callback(canvas_.c_str(), nullptr, EM_TRUE, nullptr);
+  }
   // The renderer's textures go while their context is still there.
   renderer_.reset();
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
@@ -67,6 +81,10 @@ bool WebBackend::open(const BackendOptions&, std::string& error) {
   emscripten_webgl_make_context_current(context_);
   renderer_ = std::make_unique<WebRenderer>();
   if (!renderer_->open(error)) return false;
+  emscripten_set_webglcontextlost_callback(canvas_.c_str(), renderer_.get(), EM_TRUE,
+                                           onContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas_.c_str(), renderer_.get(), EM_TRUE,
+                                               onContextRestored);
   input_ = std::make_unique<WebInput>(canvas_);
   fitCanvas();
   audio_ = std::make_unique<WebAudio>(&WebBackend::soundFile);

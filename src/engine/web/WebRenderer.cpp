@@ -283,11 +283,16 @@ void WebRenderer::beginFrame() {
 }
 
 void WebRenderer::present() {
-  if (hold_ && !startedFrame_) {
+  if (lost_ || (hold_ && !startedFrame_)) {
     ++heldFrames_;
+    ++heldInARow_;
   } else {
     drawKept();
     ++shownFrames_;
+    if (heldInARow_ > 0)
+      log::line("page: " + std::to_string(heldInARow_) +
+                " frames not shown (pictures still decoding, or the drawing context away)");
+    heldInARow_ = 0;
   }
   ops_.clear();
 }
@@ -522,6 +527,23 @@ TextureId WebRenderer::loadPicture(const std::string& path, int width, int heigh
   return id;
 }
 
+void WebRenderer::contextRestored() {
+  // The old names mean nothing in the new context: forgotten, not deleted.
+  textures_.clear();
+  pictures_.clear();
+  textIds_.clear();
+  text_.forgetTextures();
+  program_ = vertexBuffer_ = indexBuffer_ = wideBuffer_ = white_ = 0;
+  ops_.clear();
+  std::string error;
+  if (!open(error)) {
+    log::line("page: the drawing context came back, but " + error);
+    return;
+  }
+  lost_ = false;
+  log::line("page: the drawing context is back");
+}
+
 void WebRenderer::preloadPicture(const std::string& path) {
   tm_picture_preload(path.c_str());
 }
@@ -579,6 +601,10 @@ TextureId WebRenderer::textTexture(const std::string& utf8, int px, TextSize* si
 }
 
 bool WebRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  if (lost_) {
+    setError("the browser has taken the drawing context away for now");
+    return false;
+  }
   // What was kept of the frame is drawn now, so it can be read.
   drawKept();
   const int w = outputWidth(), h = outputHeight();

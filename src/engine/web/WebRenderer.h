@@ -59,6 +59,15 @@ class WebRenderer : public Renderer {
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
   bool saveScreenshot(const std::string& path) override;
 
+  // The browser took the drawing context away (a phone short of memory, a
+  // driver restarting): nothing is drawn until it is back. When it is, the
+  // drawing program is made again and every texture is forgotten; pictures
+  // and text are made again as they are next drawn (the browser still has
+  // the picture files).
+  void contextLost() { lost_ = true; }
+  void contextRestored();
+  bool contextIsLost() const { return lost_; }
+
   // The browser has finished decoding picture `id` (ok false: it could not).
   void pictureDecoded(TextureId id, bool ok);
   // Frames not shown because a picture they use was still being decoded.
@@ -122,6 +131,7 @@ class WebRenderer : public Renderer {
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   std::vector<std::uint32_t> wideIndices_;
+  bool lost_ = false;          // the drawing context is gone for now
   bool hold_ = false;          // a picture this frame uses is still decoding
   bool startedFrame_ = false;  // the frame's bars and background were drawn
   bool clipped_ = false;
@@ -131,6 +141,7 @@ class WebRenderer : public Renderer {
   TextureId next_ = 1;
   long frameCount_ = 0;
   long heldFrames_ = 0, shownFrames_ = 0;
+  long heldInARow_ = 0;
   std::unordered_map<TextureId, Tex> textures_;
   std::map<std::string, TextureId> pictures_;        // "path@WxH"
   std::unordered_map<unsigned, TextureId> textIds_;  // text's GL texture -> id

@@ -39,6 +39,8 @@ class WebText {
   // and gives back their textures (listed in `freed`).
   void newFrame(std::vector<unsigned>* freed = nullptr);
   size_t cachedStrings() const { return cache_.size(); }
+  // The drawing context was made again: every string's texture is gone.
+  void forgetTextures() { cache_.clear(); }
   static constexpr long kUnusedFrames = 120;
 
  private:

@@ -1,139 +1,111 @@
 #include "Routes.h"
 
-#include <cmath>
+#include "Model.h"
 
 namespace levels {
 
-std::vector<int> distancesFrom(const MazeLayout& maze, int from, std::vector<int>* parent) {
-  const Board& b = *maze.board;
-  std::vector<int> dist(b.cellCount(), -1);
-  if (parent) parent->assign(b.cellCount(), -1);
+namespace {
+
+// Breadth-first over the model's ways out of each cell.
+std::vector<int> distancesOn(const MazeModel& model, int from, std::vector<int>* parent) {
+  const int n = model.size();
+  std::vector<int> dist(static_cast<size_t>(n), -1);
+  if (parent) parent->assign(static_cast<size_t>(n), -1);
   std::vector<int> queue;
-  queue.reserve(b.cellCount());
+  queue.reserve(static_cast<size_t>(n));
+  std::vector<MazeExit> exits;
   dist[from] = 0;
   queue.push_back(from);
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int c = queue[head];
-    for (int p : b.passagesOf(c)) {
-      if (!maze.open[p]) continue;
-      const auto& ps = b.passages()[p];
-      const int n = ps.a == c ? ps.b : ps.a;
-      if (dist[n] >= 0) continue;
-      dist[n] = dist[c] + 1;
-      if (parent) (*parent)[n] = c;
-      queue.push_back(n);
+    model.Exits(c, exits);
+    for (const MazeExit& e : exits) {
+      if (dist[e.cell] >= 0) continue;
+      dist[e.cell] = dist[c] + 1;
+      if (parent) (*parent)[e.cell] = c;
+      queue.push_back(e.cell);
     }
   }
   return dist;
 }
 
-bool isBranchCell(const MazeLayout& maze, int cell) {
-  return maze.degree(cell) >= 3;
+// Three or more ways out: whichever way a run comes in, it stops here (a
+// branch point, or on a circular board a cell left by both outer ways).
+bool stopsEveryRun(const MazeModel& model, int cell) {
+  std::vector<MazeExit> exits;
+  model.Exits(cell, exits);
+  return exits.size() >= 3;
 }
 
-namespace {
+bool noticedOn(const MazeModel& model, int cell) {
+  const bm::Vec2f p = model.MovePoint(cell), marker = model.MarkerPoint(cell);
+  return model.kind() != MazeType::Circular ||
+         (bm::NearlyEqual(p.x, marker.x) && bm::NearlyEqual(p.y, marker.y));
+}
 
-// Open outer ways of a circular branch-ring cell: the left one (same start
-// angle) and the right one.
-void outerWays(const MazeLayout& maze, int cell, bool& left, bool& right) {
-  const Board& b = *maze.board;
-  const auto c = b.cell(cell);
-  left = right = false;
-  for (int p : b.passagesOf(cell)) {
-    const auto& ps = b.passages()[p];
-    if (ps.a != cell || ps.sideA != Side::None || !maze.open[p]) continue;
-    if (b.cell(ps.b).y == 2 * c.y)
-      left = true;
-    else
-      right = true;
-  }
+RunResult playRunOn(const MazeModel& model, int from, int first, int target) {
+  RunResult run;
+  std::vector<MazeExit> exits;
+  model.Exits(from, exits);
+  Swipe move = Swipe::None;
+  for (const MazeExit& e : exits)
+    if (e.cell == first) move = e.heading;
+  if (move == Swipe::None) return run;
+  // No target: a point no run travels to.
+  const bm::Vec2f marker = target >= 0 ? model.MarkerPoint(target) : bm::Vec2f{1e9f, 1e9f};
+  const MazeRun r = model.Run(from, move, marker);
+  run.end = r.EndCell(from);
+  run.cells = static_cast<int>(r.steps.size());
+  run.atTarget = r.atTarget;
+  return run;
 }
 
 }  // namespace
 
+std::vector<int> distancesFrom(const MazeLayout& maze, int from, std::vector<int>* parent) {
+  return distancesOn(modelOf(maze), from, parent);
+}
+
+bool isBranchCell(const MazeLayout& maze, int cell) {
+  return stopsEveryRun(modelOf(maze), cell);
+}
+
 bool targetNoticed(const MazeLayout& maze, int cell) {
-  const Board& b = *maze.board;
-  if (b.kind() != Kind::Circular) return true;
-  const auto c = b.cell(cell);
-  if (!b.isBranchRing(c.x)) return true;
-  bool left, right;
-  outerWays(maze, cell, left, right);
-  if (left && right) return true;
-  if (c.x <= 2) return !left && !right;  // ring 2 aims for the centre only then
-  return false;                          // otherwise a side point
+  return noticedOn(modelOf(maze), cell);
 }
 
 std::vector<int> swipesFrom(const MazeLayout& maze, int start) {
-  const Board& b = *maze.board;
+  const MazeModel model = modelOf(maze);
+  const int n = model.size();
   std::vector<int> parent;
-  const auto dist = distancesFrom(maze, start, &parent);
+  const auto dist = distancesOn(model, start, &parent);
   // Visit in order of distance so parents come first.
   std::vector<std::vector<int>> byDist;
-  for (int c = 0; c < b.cellCount(); ++c) {
+  for (int c = 0; c < n; ++c) {
     if (dist[c] < 0) continue;
     if (static_cast<int>(byDist.size()) <= dist[c]) byDist.resize(dist[c] + 1);
     byDist[dist[c]].push_back(c);
   }
-  std::vector<int> swipes(b.cellCount(), -1);
+  std::vector<int> swipes(static_cast<size_t>(n), -1);
   swipes[start] = 0;
   for (std::size_t d = 1; d < byDist.size(); ++d)
     for (int c : byDist[d]) {
       const int p = parent[c];
-      swipes[c] = swipes[p] + ((p == start || isBranchCell(maze, p)) ? 1 : 0);
+      swipes[c] = swipes[p] + ((p == start || stopsEveryRun(model, p)) ? 1 : 0);
     }
   return swipes;
 }
 
 RunResult playRun(const MazeLayout& maze, int from, int first, int target) {
-  const Board& b = *maze.board;
-  RunResult run;
-  int prev = from, cur = first;
-  std::vector<int> exits;
-  for (;;) {
-    ++run.cells;
-    maze.neighbours(cur, exits);
-    // Circular boards count the two outer ways of a branch-ring cell as
-    // one open side; a cell entered with two ways on stops all the same.
-    int sides = static_cast<int>(exits.size());
-    if (b.kind() == Kind::Circular && b.isBranchRing(b.cell(cur).x)) {
-      bool l, r;
-      outerWays(maze, cur, l, r);
-      if (l && r) --sides;
-    }
-    if (sides >= 3) {
-      // A branch point ends the run. On rectangular and hexagonal boards
-      // a target there is reached; the circular token only notices the
-      // target when its run ends there for want of a way on.
-      run.end = cur;
-      run.atTarget = cur == target && b.kind() != Kind::Circular;
-      return run;
-    }
-    if (cur == target && targetNoticed(maze, cur)) {
-      run.end = cur;
-      run.atTarget = true;
-      return run;
-    }
-    int next = -1, count = 0;
-    for (int n : exits)
-      if (n != prev) {
-        next = n;
-        ++count;
-      }
-    if (count != 1) {  // dead end, or two ways on
-      run.end = cur;
-      run.atTarget = false;  // a target passed unnoticed is not reached
-      return run;
-    }
-    prev = cur;
-    cur = next;
-  }
+  return playRunOn(modelOf(maze), from, first, target);
 }
 
 RouteWalk walkRoute(const MazeLayout& maze, int start, int target) {
   const Board& b = *maze.board;
+  const MazeModel model = modelOf(maze);
   RouteWalk walk;
   std::vector<int> parent;
-  const auto dist = distancesFrom(maze, target, &parent);
+  const auto dist = distancesOn(model, target, &parent);
   if (dist[start] < 0) {
     walk.problem = "target cannot be reached from the start";
     return walk;
@@ -147,7 +119,7 @@ RouteWalk walkRoute(const MazeLayout& maze, int start, int target) {
   int cur = start;
   while (cur != target) {
     const int next = parent[cur];
-    const RunResult r = playRun(maze, cur, next, target);
+    const RunResult r = playRunOn(model, cur, next, target);
     ++walk.swipes;
     if (r.end < 0 || dist[r.end] < 0 || dist[r.end] >= dist[cur]) {
       walk.problem = "a run from " + b.posText(cur) + " leaves the route";
@@ -182,15 +154,8 @@ RouteWalk walkRoute(const MazeLayout& maze, int start, int target) {
 
 namespace levels {
 bool targetCanBeReached(const MazeLayout& maze, int cell) {
-  const Board& b = *maze.board;
-  if (b.kind() != Kind::Circular) return true;
-  if (!targetNoticed(maze, cell)) return false;
-  int sides = maze.degree(cell);
-  if (b.isBranchRing(b.cell(cell).x)) {
-    bool l, r;
-    outerWays(maze, cell, l, r);
-    if (l && r) --sides;
-  }
-  return sides < 3;
+  const MazeModel model = modelOf(maze);
+  if (model.kind() != MazeType::Circular) return true;
+  return noticedOn(model, cell) && !model.IsBranchPoint(cell);
 }
 }  // namespace levels
