@@ -232,8 +232,12 @@ void Overlay::awake() {
 }
 
 void Overlay::handleInput(const engine::Input& in, float dt) {
-  if (HouseAds::instance().showing() == HouseAds::Kind::None) return;
+  HouseAds& ads = HouseAds::instance();
+  if (ads.showing() == HouseAds::Kind::None) return;
   if (engine::ui::EventSystem* events = engine::ui::EventSystem::ensure()) events->process(in, dt);
+  // The back key closes the card as its close button does, once that shows;
+  // before, it does nothing (and never reaches the screen beneath).
+  if (in.keyUp(engine::Key::Back) && ads.canClose()) ads.close();
 }
 
 void Overlay::layout(engine::Renderer& r, int w, int h, float dpi) {

@@ -12,12 +12,14 @@ const Localized::Table& Localized::text() {
        {{"ko_KR", "잠시 후 다시 시도해주세요."},
         {"en_US", "Please try again in a moment."},
         {"ja_JP", "しばらくしてまた試してください。"}}},
-      {"GRID MAZE", {{"ko_KR", "GRID MAZE"}, {"en_US", "GRID MAZE"}, {"ja_JP", "長方形迷路"}}},
+      {"GRID MAZE", {{"ko_KR", "사각형 미로"}, {"en_US", "GRID MAZE"}, {"ja_JP", "長方形迷路"}}},
       {"HEXAGON MAZE",
-       {{"ko_KR", "HEXAGON MAZE"}, {"en_US", "HEXAGON MAZE"}, {"ja_JP", "六角形迷路"}}},
+       {{"ko_KR", "육각형 미로"}, {"en_US", "HEXAGON MAZE"}, {"ja_JP", "六角形迷路"}}},
       {"CIRCULAR MAZE",
-       {{"ko_KR", "CIRCULAR MAZE"}, {"en_US", "CIRCULAR MAZE"}, {"ja_JP", "円形迷路"}}},
-      {"LEVEL", {{"ko_KR", "LEVEL"}, {"en_US", "LEVEL"}, {"ja_JP", "レベル"}}},
+       {{"ko_KR", "원형 미로"}, {"en_US", "CIRCULAR MAZE"}, {"ja_JP", "円形迷路"}}},
+      {"LEVEL", {{"ko_KR", "레벨"}, {"en_US", "LEVEL"}, {"ja_JP", "レベル"}}},
+      // The clear layer's level line: this word, a blank and the level number.
+      {"Level", {{"ko_KR", "레벨"}, {"en_US", "Level"}, {"ja_JP", "レベル"}}},
       // Overlay layers.
       {"Level clear!",
        {{"ko_KR", "레벨 클리어!"}, {"en_US", "Level clear!"}, {"ja_JP", "レベルクリア！"}}},

@@ -32,9 +32,9 @@ class Player;
 class CameraDirector {
  public:
   // Sizes in canvas units (a canvas is 3120 units high, whatever the screen).
-  static constexpr float kMargin = 40.0f;        // between the board and the free area's edges
-  static constexpr float kMinTokenSize = 84.0f;  // the token and the target, at the least
-  static constexpr float kMinArrowSize = 34.0f;  // one of the token's arrows, at the least
+  static constexpr float kMargin = 40.0f;         // between the board and the free area's edges
+  static constexpr float kMinTokenSize = 100.0f;  // the token and the target, at the least
+  static constexpr float kMinArrowSize = 38.0f;   // one of the token's arrows, at the least
   static constexpr float kCameraZ = -10.0f;
 
   struct View {

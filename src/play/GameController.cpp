@@ -125,13 +125,9 @@ void GameController::onEnable() {
 }
 
 void GameController::onDisable() {
-  if (progressBar) {
-    countDownTimer.pause();
-    progressBar->fillAmount = 1.0f;
-    fill_ = 1.0f;
-    SetStars();
-    if (timerText) timerText->setText(DateHelper::SecToDigitalClock(_sec));
-  }
+  countDownTimer.pause();
+  levelClock.pause();
+  levelClock.showRested();
   setMaze_.stop();
   warning_.stop();
   pauseReasons_ = kLoading;
@@ -179,12 +175,16 @@ void GameController::UpdateStageText() {
 
 void GameController::Init() {
   if (GameHelper::settingsCanvas) GameHelper::settingsCanvas->SetCamera(frontCamera);
-  if (!countDownTimer.isAlive()) {
-    countDownTimer = every(LevelRules::kClockPeriod, [this] { Tick(); });
-    countDownTimer.pause();
-  }
+  levelClock.show({this, progressBar, timerText, {star_0, star_1, star_2}, starColor, unstarColor});
+  levelClock.onWarning = [this] { warning_ = startRoutine(PlayWarningSound()); };
+  if (!countDownTimer.isAlive())
+    countDownTimer =
+        every(0.0f, [this] { levelClock.advance(engine::Engine::instance().deltaTime()); });
   pauseReasons_ = kLoading;
   ApplyPause();
+  // The character may have been picked in the menus, where this controller
+  // does not listen; the level shows the one in the save.
+  ShowCharacter();
   // The token keeps its own rest: one left resting by the clear of the last
   // level of its kind is woken, as going on by the next button does.
   if (Player* p = CurrentPlayer(); p && p->isPaused) {
@@ -328,6 +328,7 @@ float GameController::ScreenRatio() const {
 }
 
 void GameController::update(float) {
+  HoldForAdvertisement();
   cameraDirector.Update();
 }
 
@@ -336,17 +337,10 @@ void GameController::InitGame() {
   if (Player* p = CurrentPlayer()) p->Init();
   ShowCoins();
   if (hintLine) hintLine->Clear();
-  isWarningSoundPlaying = false;
   warning_.stop();
-  _tick = 0;
-  _sec = 0;
-  _score = 3;
-  if (timerText) timerText->setText(DateHelper::SecToDigitalClock(0));
-  fill_ = 1.0f;
-  if (progressBar) progressBar->fillAmount = 1.0f;
+  levelClock.restart();
   pauseReasons_ &= ~(kLoading | kCleared);
   ApplyPause();
-  SetStars();
 }
 
 void GameController::RefreshMaze() {
@@ -420,49 +414,11 @@ void GameController::OnHintButton() {
 
 // ---------------------------------------------------------------- clock
 
-void GameController::Tick() {
-  ++_tick;
-  fill_ = LevelRules::Fill(_tick, targetSec, fill_);
-  if (progressBar) progressBar->fillAmount = fill_;
-  const double f = fill_;
-  if (f <= LevelRules::kStarThresholds[2]) {
-    FadeStar(2);
-    _score = 2;
-    if (f <= LevelRules::kStarThresholds[1]) {
-      FadeStar(1);
-      _score = 1;
-      if (f <= LevelRules::kStarThresholds[0]) {
-        FadeStar(0);
-        _score = 0;
-      }
-    }
-  }
-  if (_tick % LevelRules::kTicksPerSecond == 0) {
-    if (_score == 1 && !isWarningSoundPlaying) {
-      isWarningSoundPlaying = true;
-      warning_ = startRoutine(PlayWarningSound());
-    }
-    ++_sec;
-    if (timerText) timerText->setText(DateHelper::SecToDigitalClock(_sec));
-  }
-}
-
-void GameController::FadeStar(int i) {
-  // Each star fades once per attempt; later ticks below its threshold find it lost.
-  if (starLost_[i]) return;
-  starLost_[i] = true;
-  engine::ui::Image* star = i == 0 ? star_0 : i == 1 ? star_1 : star_2;
-  if (!star) return;
-  starFade_[i] = engine::Tween::to(this, star->color, unstarColor, 0.1f);
-}
-
-void GameController::SetStars() {
-  engine::ui::Image* stars[3] = {star_0, star_1, star_2};
-  for (int i = 0; i < 3; ++i) {
-    starFade_[i].kill();
-    starLost_[i] = false;
-    if (stars[i]) stars[i]->color = starColor;
-  }
+void GameController::HoldForAdvertisement() {
+  // An advertisement card over the screen (closing on a button, or counting
+  // down to a reward) holds the clock and the token until it is gone.
+  const bool adUp = engine::HouseAds::instance().showing() != engine::HouseAds::Kind::None;
+  if (adUp != ((pauseReasons_ & kAdvertisement) != 0)) SetPaused(kAdvertisement, adUp);
 }
 
 engine::Routine GameController::PlayWarningSound() {
@@ -485,12 +441,16 @@ void GameController::SetPaused(unsigned reason, bool on) {
 }
 
 void GameController::ApplyPause() {
-  if (pauseReasons_ == 0)
+  // The clock's timer stands still with it, so a level at rest runs nothing.
+  if (pauseReasons_ == 0) {
+    levelClock.resume();
     countDownTimer.resume();
-  else
+  } else {
+    levelClock.pause();
     countDownTimer.pause();
-  // The token rests while a layer is up or the level is cleared.
-  const bool rest = (pauseReasons_ & (kLayerReasons | kCleared)) != 0;
+  }
+  // The token rests while a layer or an advertisement is up, or the level is cleared.
+  const bool rest = (pauseReasons_ & (kLayerReasons | kCleared | kAdvertisement)) != 0;
   Player* p = CurrentPlayer();
   if (!p || rest == tokenPaused_) return;
   tokenPaused_ = rest;
@@ -599,22 +559,24 @@ void GameController::OnEvent(const SettingsEvent& e) {
         if (auto* s = player->getComponent<engine::SoundSource>())
           s->clip = GameHelper::GetEffectSound();
       break;
-    case SettingsEvent::State::CharacterChange: {
-      const std::string body = GameHelper::GetPlayerCharacter();
-      const std::string mark = GameHelper::GetTargetCharacter();
-      for (engine::GameObject* tok : {gridPlayer, hexPlayer, circularPlayer}) {
-        Player* q = tok ? tok->getComponent<Player>() : nullptr;
-        if (q && q->body && !body.empty())
-          if (auto* s = q->body->getComponent<engine::SpriteRenderer>())
-            s->setPicture(body, 256, 256);
-      }
-      if (target && !mark.empty())
-        if (auto* s = target->getComponent<engine::SpriteRenderer>()) s->setPicture(mark, 256, 256);
+    case SettingsEvent::State::CharacterChange:
+      ShowCharacter();
       break;
-    }
     default:
       break;
   }
+}
+
+void GameController::ShowCharacter() {
+  const std::string body = GameHelper::GetPlayerCharacter();
+  const std::string mark = GameHelper::GetTargetCharacter();
+  for (engine::GameObject* tok : {gridPlayer, hexPlayer, circularPlayer}) {
+    Player* q = tok ? tok->getComponent<Player>() : nullptr;
+    if (q && q->body && !body.empty())
+      if (auto* s = q->body->getComponent<engine::SpriteRenderer>()) s->setPicture(body, 256, 256);
+  }
+  if (target && !mark.empty())
+    if (auto* s = target->getComponent<engine::SpriteRenderer>()) s->setPicture(mark, 256, 256);
 }
 
 // ---------------------------------------------------------------- clear, next

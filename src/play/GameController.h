@@ -23,6 +23,7 @@
 #include "foundation/GameEvent.h"
 #include "foundation/SettingsEvent.h"
 #include "play/CameraDirector.h"
+#include "play/LevelClock.h"
 #include "play/LevelFlow.h"
 
 namespace engine {
@@ -59,13 +60,14 @@ class GameController : public engine::Component,
   // Why the clock stands still. It runs only while none applies; each layer
   // counts once however often its show or dismiss event arrives.
   enum PauseReason : unsigned {
-    kLoading = 1u << 0,     // from Init or GoToNext until InitGame
-    kCleared = 1u << 1,     // from the clear until the next InitGame
-    kSettings = 1u << 2,    // ShowSettings .. DismissSettings
-    kReward = 1u << 3,      // ShowRewardLayer .. DismissRewardLayer
-    kHowToPlay = 1u << 4,   // ShowHowToPlayLayer .. DismissHowToPlayLayer
-    kPauseLayer = 1u << 5,  // PauseGame .. ResumeGame
-    kRewardedAd = 1u << 6,  // the rewarded video asked for by the reward layer is playing
+    kLoading = 1u << 0,        // from Init or GoToNext until InitGame
+    kCleared = 1u << 1,        // from the clear until the next InitGame
+    kSettings = 1u << 2,       // ShowSettings .. DismissSettings
+    kReward = 1u << 3,         // ShowRewardLayer .. DismissRewardLayer
+    kHowToPlay = 1u << 4,      // ShowHowToPlayLayer .. DismissHowToPlayLayer
+    kPauseLayer = 1u << 5,     // PauseGame .. ResumeGame
+    kRewardedAd = 1u << 6,     // the rewarded video asked for by the reward layer is playing
+    kAdvertisement = 1u << 7,  // any advertisement card is over the screen
   };
   static constexpr unsigned kLayerReasons = kSettings | kReward | kHowToPlay | kPauseLayer;
 
@@ -108,13 +110,18 @@ class GameController : public engine::Component,
   // ---- state ----
   std::int32_t gameIdx = 0;
   engine::GameObject* player = nullptr;  // the token of the current kind
-  std::int32_t _tick = 0;
-  std::int32_t _sec = 0;
-  std::int32_t _score = 3;
+  // The level clock: ticks, seconds, stars and the time bar. Its numbers
+  // are reachable under their own names here as well.
+  LevelClock levelClock;
+  std::int32_t& _tick = levelClock._tick;
+  std::int32_t& _sec = levelClock._sec;
+  std::int32_t& _score = levelClock._score;
+  std::int32_t& targetSec = levelClock.targetSec;
+  bool& isWarningSoundPlaying = levelClock.isWarningSoundPlaying;
+  // Runs the level clock on by each frame's time, in the timer phase, and is
+  // paused with it.
   engine::Timer countDownTimer;
   bool isShowingRewaredAd = false;
-  std::int32_t targetSec = 0;
-  bool isWarningSoundPlaying = false;
   bool isShowingHowToPlay = false;
   Maze* maze = nullptr;
 
@@ -152,7 +159,7 @@ class GameController : public engine::Component,
   bool isPlayable() const;
   // How often InitGame ran (tests and benchmarks watch the set-up order).
   int initGameCount() const { return initGames_; }
-  float fill() const { return fill_; }
+  float fill() const { return levelClock.fill(); }
   // The clear's camera return time and coins, as last worked out.
   float lastReturnDuration() const { return lastReturn_; }
   std::int32_t lastClearCoins() const { return lastCoins_; }
@@ -167,7 +174,9 @@ class GameController : public engine::Component,
   void update(float dt) override;
 
  private:
-  void Tick();
+  void HoldForAdvertisement();
+  // The token and the target in the character of the save.
+  void ShowCharacter();
   float ScreenRatio() const;
   void BoardReady(MazeType type);
   void Clear();
@@ -175,9 +184,6 @@ class GameController : public engine::Component,
   void RestartNow();
   void DestroyBoard();
   void LevelFailed(const std::string& why);
-  // Every star lit again at once.
-  void SetStars();
-  void FadeStar(int i);
   void SetPaused(unsigned reason, bool on);
   void ApplyPause();
   void SizeBottom();
@@ -187,9 +193,6 @@ class GameController : public engine::Component,
   unsigned pauseReasons_ = kLoading;
   bool tokenPaused_ = false;
   bool registered_ = false;
-  float fill_ = 1.0f;
-  bool starLost_[3] = {false, false, false};
-  engine::Tween starFade_[3];
   engine::RoutineHandle setMaze_;
   engine::RoutineHandle warning_;
   std::unique_ptr<MazeHintView> hintView_;

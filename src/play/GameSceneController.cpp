@@ -55,8 +55,28 @@ void GameSceneController::start() {
 void GameSceneController::update(float) {
   if (!screenOn_ || !GameHelper::IsGameScene()) return;
   if (!engine::Engine::instance().input().keyUp(engine::Key::Back)) return;
-  // The settings screen over the level closes first; then the key leaves.
-  if (!GameHelper::ClosePanelOnBackKey()) GameHelper::UnloadGameScene();
+  // What is open over the level closes first, one a press: the settings
+  // screen, the instructions, the reward offer, the pause layer. With none
+  // open the key leaves the level.
+  if (GameHelper::ClosePanelOnBackKey() || CloseLayerOnBackKey()) return;
+  GameHelper::UnloadGameScene();
+}
+
+bool GameSceneController::CloseLayerOnBackKey() {
+  if (howToPlayLayer && howToPlayLayer->isShown()) {
+    howToPlayLayer->Dismiss();
+    return true;
+  }
+  if (rewardLayer && rewardLayer->isShown()) {
+    rewardLayer->Dismiss();
+    return true;
+  }
+  if (gamePauseLayer)
+    if (auto* layer = gamePauseLayer->getComponent<GamePauseLayer>(); layer && layer->isShown()) {
+      layer->Dismiss();
+      return true;
+    }
+  return false;
 }
 
 void GameSceneController::onDestroy() {

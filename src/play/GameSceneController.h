@@ -51,6 +51,9 @@ class GameSceneController : public engine::Component,
   // and nothing of the game screen keeps taking the menus' taps).
   void DisableScreen();
   void RemoveMazeCell();
+  // Closes the top one of the instructions, the reward offer and the pause
+  // layer; false when none is open.
+  bool CloseLayerOnBackKey();
   void OnEvent(const pEventBus::ScreenEvent& e) override;
 
   // True between EnableScreen and DisableScreen.

@@ -163,7 +163,8 @@ Hud MakeHud() {
     h.top.push_back(shade);
   }
   auto* stage = GameUi::node("stageText", c, {0.5f, 1}, {0.5f, 0.5f}, {0, -360}, {1000, 150});
-  h.stageText = GameUi::label(stage->gameObject(), "LEVEL 1", GameUi::kHeading, GameUi::kLavender);
+  h.stageText = GameUi::label(stage->gameObject(), GameTexts::Get("LEVEL") + " 1", GameUi::kHeading,
+                              GameUi::kLavender);
   h.top.push_back(stage);
 
   // The time bar: a rounded track, its pale blue fill and the three stars

@@ -18,7 +18,7 @@ const std::map<std::string, Row>& Own() {
         {"ja_JP", "このレベルを開けませんでした。"}}},
       {"Loading...",
        {{"ko_KR", "불러오는 중..."}, {"en_US", "Loading..."}, {"ja_JP", "読み込み中..."}}},
-      // The clear layer's level line: this text, then the level number.
+      // The hint button's word.
       {"HINT", {{"ko_KR", "힌트"}, {"en_US", "HINT"}, {"ja_JP", "ヒント"}}},
   };
   return table;

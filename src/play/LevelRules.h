@@ -9,7 +9,6 @@
 namespace LevelRules {
 
 inline constexpr int kTicksPerSecond = 100;
-inline constexpr float kClockPeriod = 0.01f;
 inline constexpr double kStarThresholds[3] = {0.001, 0.333, 0.667};  // star_0, star_1, star_2
 inline constexpr int kHintPrice = 100;
 inline constexpr int kRewardCoins = 50;

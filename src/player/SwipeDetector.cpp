@@ -80,16 +80,20 @@ bool SwipeDetector::GetMouseInput(const SwipeInputFrame& in) {
 
 void SwipeDetector::DetectSwipe(const SwipeInputFrame& in) {
   State& s = state();
-  // Arrow keys first, in this order; they skip length and mode.
-  Swipe key = in.keyDown    ? Swipe::Down
-              : in.keyUp    ? Swipe::Up
-              : in.keyLeft  ? Swipe::Left
-              : in.keyRight ? Swipe::Right
-                            : Swipe::None;
-  if (key != Swipe::None) {
-    s.swipeDirection = key;
+  // Arrow keys first, in this order. A key is a swipe in its direction on
+  // the screen, classified by the mode in force like any other, so it moves
+  // the token as that swipe would on every board; only the length is skipped.
+  const bm::Vec2f key = in.keyDown    ? bm::Vec2f{0, -1}
+                        : in.keyUp    ? bm::Vec2f{0, 1}
+                        : in.keyLeft  ? bm::Vec2f{-1, 0}
+                        : in.keyRight ? bm::Vec2f{1, 0}
+                                      : bm::Vec2f{0, 0};
+  if (key.x != 0 || key.y != 0) {
+    SwipeSettings fallback;
+    const SwipeSettings& set = s.instance ? *s.instance : fallback;
+    s.swipeDirection = SwipeDirections::Classify(key, set.direction, set.dirAngle);
     s.swipeVelocity = {0, 0};
-    Publish();
+    if (s.swipeDirection != Swipe::None) Publish();
     s.swipeDirection = Swipe::None;
     return;
   }

@@ -54,7 +54,8 @@ TEST_F(LocalizedTest, PicksTheDeviceLanguageAtEveryCall) {
   EXPECT_EQ(Localized::GetString("LEVEL"), "レベル");
   EXPECT_EQ(Localized::GetString("CIRCULAR MAZE"), "円形迷路");
   deviceLocales({"ko_KR"});
-  EXPECT_EQ(Localized::GetString("LEVEL"), "LEVEL");
+  EXPECT_EQ(Localized::GetString("LEVEL"), "레벨");
+  EXPECT_EQ(Localized::GetString("GRID MAZE"), "사각형 미로");
   EXPECT_EQ(Localized::GetString("Please try again in a moment."), "잠시 후 다시 시도해주세요.");
   deviceLocales({"fr_FR", "ja_JP"});
   EXPECT_EQ(Localized::GetString("Congratulation, You've got new trophy!"),

@@ -65,16 +65,13 @@ struct LanguageTest : LaunchFixture {
   }
 };
 
-// Allowed: the game's name, the clear layer's "Level N" line (the same in
-// every language), and in Korean the titles the shared table keeps in English
-// ("LEVEL", the three maze names).
+// Allowed: the game's name and, in Japanese, the music switch's "BGM".
 TEST_F(LanguageTest, NoEnglishIsLeftInJapanese) {
-  expectNoEnglish(engine::Language::Japanese, {"Trail", "Maze", "BGM", "Level"});
+  expectNoEnglish(engine::Language::Japanese, {"Trail", "Maze", "BGM"});
 }
 
 TEST_F(LanguageTest, NoEnglishIsLeftInKorean) {
-  expectNoEnglish(engine::Language::Korean,
-                  {"Trail", "Maze", "Level", "LEVEL", "GRID", "HEXAGON", "CIRCULAR", "MAZE"});
+  expectNoEnglish(engine::Language::Korean, {"Trail", "Maze"});
 }
 
 }  // namespace

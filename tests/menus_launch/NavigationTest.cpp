@@ -16,6 +16,7 @@
 #include "play/GameScreen.h"
 #include "play/PlayServices.h"
 #include "play/layers/GameEndLayer.h"
+#include "play/layers/HowToPlayLayer.h"
 
 namespace launchtest {
 namespace {
@@ -282,7 +283,8 @@ TEST_F(LaunchNavigation, ScreenEventsIntoAndOutOfAGame) {
 }
 
 // The back key during a level leaves it once, with or without an
-// interstitial, whatever layer is open.
+// interstitial; an open layer (the first level's instructions) closes on the
+// first press and the level is left on the next.
 TEST_F(LaunchNavigation, BackKeyInALevelLeavesForTheStageListOnce) {
   GameScreen::Register(eng->scenes());
   LaunchViewController* lvc = openLaunch();
@@ -297,6 +299,14 @@ TEST_F(LaunchNavigation, BackKeyInALevelLeavesForTheStageListOnce) {
     loop->seconds(0.5);
     ASSERT_EQ(GameHelper::currentScene, Scene::HexGame);
     ScreenLog log;
+    auto* how = find("HowToPlayLayer")->getComponent<HowToPlayLayer>();
+    if (how->isShown()) {
+      backKey();
+      loop->seconds(0.2);
+      EXPECT_TRUE(log.modes.empty());
+      EXPECT_FALSE(how->isShown());
+      EXPECT_EQ(GameHelper::currentScene, Scene::HexGame);
+    }
     backKey();
     loop->seconds(0.2);
     EXPECT_EQ(log.modes, std::vector<Mode>{Mode::StageSelectFromMazeGame}) << withAd;

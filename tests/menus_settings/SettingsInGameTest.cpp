@@ -6,11 +6,13 @@
 #include "MenuFixture.h"
 #include "board/CellScript.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "menus/settings/RichButton.h"
 #include "menus/settings/SettingsLook.h"
 #include "play/PlayServices.h"
 #include "play/layers/HowToPlayLayer.h"
+#include "player/TokenFactory.h"
 
 using menutest::MenuFixture;
 using menutest::Recorder;
@@ -113,4 +115,31 @@ TEST_F(InGameTest, BackKeyClosesThePanelBeforeItLeavesTheLevel) {
   EXPECT_TRUE(gc()->isPlayable());
   backKey();
   EXPECT_FALSE(gsc()->screenOn());
+}
+
+// A character picked in the menus, where the level's controller does not
+// listen, shows on the next level started, token and target.
+TEST_F(InGameTest, ACharacterPickedInTheMenusShowsOnTheNextLevel) {
+  auto picture = [](engine::GameObject* go) {
+    auto* sprite = go ? go->getComponent<engine::SpriteRenderer>() : nullptr;
+    return sprite ? sprite->picture() : std::string("(none)");
+  };
+  ASSERT_EQ(picture(player()->body), TokenFactory::TokenPicture(0));
+  GameHelper::UnloadGameScene();
+  frames(3);
+  ASSERT_FALSE(gsc()->screenOn());
+  GameHelper::currentScene = GameHelper::GameScene::StageSelect;
+  s->Show();
+  seconds(0.6f);
+  ASSERT_TRUE(tap(s->characterButton2));
+  s->Dismiss();
+  seconds(0.6f);
+  ASSERT_EQ(GameHelper::gameData().Settings.Character, 2);
+  for (MazeKind kind : {MazeKind::Grid, MazeKind::Circular}) {
+    ASSERT_GT(start(kind, 1), 0);
+    EXPECT_EQ(picture(player()->body), TokenFactory::TokenPicture(2));
+    EXPECT_EQ(picture(gc()->target), TokenFactory::TargetPicture(2));
+    GameHelper::UnloadGameScene();
+    frames(3);
+  }
 }

@@ -47,6 +47,10 @@ struct FakeAds : IAdService {
   void ShowInterstitialAd(InterstitialReason r) override { asked.push_back(r); }
 };
 
+float HouseAdsCountdown() {
+  return engine::HouseAds::kInterstitialCountdown + 0.1f;
+}
+
 bool Near(const engine::Color& a, const engine::Color& b) {
   return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
@@ -120,6 +124,55 @@ TEST_F(GameControllerTest, ClockTicksOncePerFrameAndStarsFallAtTheirTicks) {
   EXPECT_TRUE(Near(g->star_0->color, g->starColor));
   EXPECT_FLOAT_EQ(g->progressBar->fillAmount, 1.0f);
   EXPECT_LE(g->_tick, 1);
+}
+
+// The clock keeps 60 ticks to a second of game time on any display: a
+// second of play at 30 or 120 frames a second counts what it does at 60.
+TEST_F(GameControllerTest, ClockKeepsItsPaceWhateverTheFrameRate) {
+  ASSERT_GT(start(MazeKind::Grid, 0), 0);
+  GameController* g = gc();
+  for (int fps : {30, 60, 120}) {
+    SCOPED_TRACE(fps);
+    loop.setDt(1.0f / static_cast<float>(fps));
+    const int t0 = g->_tick;
+    frames(fps * 2);
+    EXPECT_EQ(g->_tick - t0, 120);
+  }
+  // Ten seconds of game time at 30 frames a second: the third star goes on
+  // time, at tick 600.
+  restart();
+  loop.setDt(1.0f / 30.0f);
+  frames(299);
+  EXPECT_EQ(g->_score, 3);
+  frames(1);
+  EXPECT_EQ(g->_tick, 600);
+  EXPECT_EQ(g->_score, 2);
+  EXPECT_EQ(g->timerText->text(), "00:06");
+}
+
+// An advertisement card over the level (here the restart's) holds the clock
+// and the token while it is up; the time behind it never costs a star.
+TEST_F(GameControllerTest, AnAdvertisementOnTheScreenHoldsTheClockAndTheToken) {
+  ASSERT_GT(start(MazeKind::Grid, 0), 0);
+  GameController* g = gc();
+  engine::HouseAds& ads = engine::HouseAds::instance();
+  frames(20);
+  ads.loadInterstitial();
+  ASSERT_TRUE(ads.showInterstitial());
+  const int tick = g->_tick;
+  frames(120);
+  EXPECT_EQ(g->_tick, tick);
+  EXPECT_TRUE(player()->isPaused);
+  EXPECT_FALSE(g->isPlayable());
+  ads.update(HouseAdsCountdown());
+  ads.close();
+  ASSERT_EQ(ads.showing(), engine::HouseAds::Kind::None);
+  frames(1);
+  const int resumed = g->_tick;
+  frames(10);
+  EXPECT_EQ(g->_tick - resumed, 10);
+  EXPECT_FALSE(player()->isPaused);
+  EXPECT_TRUE(g->isPlayable());
 }
 
 TEST_F(GameControllerTest, EveryLayerPausesOnceAndTheClockRunsOnlyWithNoneUp) {

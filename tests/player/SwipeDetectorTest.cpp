@@ -52,14 +52,50 @@ TEST_F(DetectorFixture, OnePublicationPerPress) {
   EXPECT_EQ(got, (std::vector<Swipe>{Swipe::Up, Swipe::Left}));
 }
 
-TEST_F(DetectorFixture, ArrowKeysComeFirstAndSkipTheMode) {
+// An arrow key is the swipe in its screen direction: Up = a swipe at 0
+// degrees, Right = 90, Down = 180, Left = 270, classified by the mode in
+// force (on circular boards a degree value, which the board then reduces).
+TEST_F(DetectorFixture, ArrowKeysAreSwipesInTheirScreenDirection) {
   Subscribe();
-  settings.direction = SwipeMode::Eight;
-  SwipeInputFrame f;
-  f.keyUp = f.keyDown = true;
-  SwipeDetector::DetectSwipe(f);
-  EXPECT_EQ(got, std::vector<Swipe>{Swipe::Down});
-  EXPECT_EQ(SwipeDetector::swipeDirection(), Swipe::None);
+  struct Mode {
+    SwipeMode mode;
+    float dirAngle;
+  };
+  // The grid's, the hexagonal board's and the circular board's settings.
+  const Mode modes[] = {
+      {SwipeMode::Four, 0.0f}, {SwipeMode::Eight, 0.96f}, {SwipeMode::Twelve, 0.98f}};
+  struct Key {
+    bool SwipeInputFrame::*key;
+    bm::Vec2f towards;
+  };
+  const Key keys[] = {{&SwipeInputFrame::keyUp, {0, 100}},
+                      {&SwipeInputFrame::keyRight, {100, 0}},
+                      {&SwipeInputFrame::keyDown, {0, -100}},
+                      {&SwipeInputFrame::keyLeft, {-100, 0}}};
+  for (const Mode& m : modes) {
+    settings.direction = m.mode;
+    settings.dirAngle = m.dirAngle;
+    for (const Key& k : keys) {
+      got.clear();
+      Press({500, 500}, {500 + k.towards.x, 500 + k.towards.y});
+      ASSERT_EQ(got.size(), 1u);
+      const Swipe bySwipe = got[0];
+      got.clear();
+      SwipeInputFrame f;
+      f.*k.key = true;
+      SwipeDetector::DetectSwipe(f);
+      EXPECT_EQ(got, std::vector<Swipe>{bySwipe}) << static_cast<int>(m.mode) << " " << m.dirAngle
+                                                  << " " << k.towards.x << "," << k.towards.y;
+      EXPECT_EQ(SwipeDetector::swipeDirection(), Swipe::None);
+    }
+  }
+  // Up and Down in one frame: Down wins, as before.
+  settings.direction = SwipeMode::Twelve;
+  got.clear();
+  SwipeInputFrame both;
+  both.keyUp = both.keyDown = true;
+  SwipeDetector::DetectSwipe(both);
+  EXPECT_EQ(got, std::vector<Swipe>{Swipe::Degree_180});
 }
 
 TEST_F(DetectorFixture, NothingBeforeTheFirstSubscriberAndGoesOnAfterTheLast) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/DateHelper.h"
 #include "foundation/GameEvent.h"
+#include "foundation/Localized.h"
 #include "play/layers/LayerLook.h"
 
 using pEventBus::EventBus;
@@ -53,8 +54,7 @@ void GameClearLayer::display(int level, int timeSec, int score, int coin) {
     star->transform().setLocalScale(0.0f);
   }
   // 6. The texts.
-  // The level line is the same "Level N" in every language.
-  if (levelText) levelText->setText("Level " + std::to_string(level));
+  if (levelText) levelText->setText(Localized::GetString("Level") + " " + std::to_string(level));
   if (timeText) timeText->setText(DateHelper::SecToDigitalClock(timeSec));
   if (coinText) coinText->setText(std::to_string(coin));
   // 5 and 7. The stars pop in one after another, the sound a little after each.
