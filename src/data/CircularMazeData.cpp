@@ -53,35 +53,13 @@ Pos readPos(const json& v, const Where& where) {
 }
 
 Level readLevel(const json& v, const Where& where) {
-  object(v, where);
   Level l;
-  if (auto it = v.find("size"); it != v.end() && !it->is_null()) {
-    const Where here = join(where, "size");
-    object(*it, here);
-    if (auto x = it->find("x"); x != it->end())
-      l.Size.X = integer<std::int32_t>(*x, join(here, "x"));
-    if (auto y = it->find("y"); y != it->end())
-      l.Size.Y = integer<std::int32_t>(*y, join(here, "y"));
-    l.hasSize = true;
-  }
-  if (auto it = v.find("playerPos"); it != v.end() && !it->is_null()) {
-    l.PlayerPos = readPos(*it, join(where, "playerPos"));
-    l.hasPlayerPos = true;
-  }
-  if (auto it = v.find("targetPos"); it != v.end() && !it->is_null()) {
-    l.TargetPos = readPos(*it, join(where, "targetPos"));
-    l.hasTargetPos = true;
-  }
-  if (auto it = v.find("collapse"); it != v.end() && !it->is_null()) {
-    const Where here = join(where, "collapse");
-    object(*it, here);
-    Collapse& c = l.Collapse;
-    readList(*it, "right", Collapse::kRight, c.Right, c.present, here, readPos);
-    readList(*it, "left", Collapse::kLeft, c.Left, c.present, here, readPos);
-    readList(*it, "top", Collapse::kTop, c.Top, c.present, here, readPos);
-    readList(*it, "bottom", Collapse::kBottom, c.Bottom, c.present, here, readPos);
-    l.hasCollapse = true;
-  }
+  readLevelParts(v, where, l, readPos, [](const json& lists, const Where& here, Collapse& c) {
+    readList(lists, "right", Collapse::kRight, c.Right, c.present, here, readPos);
+    readList(lists, "left", Collapse::kLeft, c.Left, c.present, here, readPos);
+    readList(lists, "top", Collapse::kTop, c.Top, c.present, here, readPos);
+    readList(lists, "bottom", Collapse::kBottom, c.Bottom, c.present, here, readPos);
+  });
   return l;
 }
 
@@ -425,19 +403,12 @@ std::optional<CircularMazeData> CircularMazeData::FromJsonTree(std::string_view 
 }
 
 std::string CircularMazeData::CheckPlayable() const {
-  if (std::string gap = firstLevelGaps(hasLevels, Levels); !gap.empty()) return gap;
+  static const NeededList<Collapse::Key> needs[] = {{Collapse::kRight, "right"},
+                                                    {Collapse::kLeft, "left"},
+                                                    {Collapse::kTop, "top"},
+                                                    {Collapse::kBottom, "bottom"}};
+  if (std::string gap = firstLevelGaps(hasLevels, Levels, needs); !gap.empty()) return gap;
   const Level& l = Levels[0];
-  struct Need {
-    Collapse::Key bit;
-    const char* key;
-  };
-  static const Need needs[] = {{Collapse::kRight, "right"},
-                               {Collapse::kLeft, "left"},
-                               {Collapse::kTop, "top"},
-                               {Collapse::kBottom, "bottom"}};
-  for (const Need& n : needs)
-    if (!l.Collapse.Has(n.bit))
-      return std::string("levels[0].collapse has no \"") + n.key + "\" list";
   if (l.Size.X < 1) return "levels[0].size " + l.Size.ToString() + " holds no ring";
   if (l.Size.X > kMaxRings)
     return "levels[0].size " + l.Size.ToString() + " has more than " + std::to_string(kMaxRings) +
@@ -445,12 +416,7 @@ std::string CircularMazeData::CheckPlayable() const {
   auto onBoard = [&](const Pos& p) {
     return p.Radius >= 1 && p.Radius <= l.Size.X && isSectorStart(p);
   };
-  if (!onBoard(l.PlayerPos))
-    return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";
-  if (!onBoard(l.TargetPos))
-    return "levels[0].targetPos " + l.TargetPos.ToString() + " is not a cell of the board";
-  if (l.PlayerPos == l.TargetPos)
-    return "levels[0].targetPos " + l.TargetPos.ToString() + " is the start cell";
+  if (std::string gap = firstLevelEndGaps(l, onBoard); !gap.empty()) return gap;
   return checkWays(l);
 }
 

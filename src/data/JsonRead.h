@@ -134,6 +134,45 @@ void readList(const nlohmann::json& owner, const char* key, std::uint8_t bit,
   present |= bit;
 }
 
+// An object with the integers "x" and "y" (absent: 0), as sizes and the
+// cells of rectangular and hexagonal boards are written.
+template <class XY>
+XY readXY(const nlohmann::json& v, const Where& where) {
+  object(v, where);
+  XY p;
+  if (auto it = v.find("x"); it != v.end()) p.X = integer<std::int32_t>(*it, join(where, "x"));
+  if (auto it = v.find("y"); it != v.end()) p.Y = integer<std::int32_t>(*it, join(where, "y"));
+  return p;
+}
+
+// The parts every kind of level has, each of them optional (absent or null:
+// not there): "size", "playerPos" and "targetPos" (cells of the kind, read
+// with `readPos(value, where)`) and "collapse", the lists of open walls that
+// `readCollapse(value, where, level.Collapse)` reads.
+template <class Level, class ReadPos, class ReadCollapse>
+void readLevelParts(const nlohmann::json& v, const Where& where, Level& l, ReadPos readPos,
+                    ReadCollapse readCollapse) {
+  object(v, where);
+  if (auto it = v.find("size"); it != v.end() && !it->is_null()) {
+    l.Size = readXY<decltype(l.Size)>(*it, join(where, "size"));
+    l.hasSize = true;
+  }
+  if (auto it = v.find("playerPos"); it != v.end() && !it->is_null()) {
+    l.PlayerPos = readPos(*it, join(where, "playerPos"));
+    l.hasPlayerPos = true;
+  }
+  if (auto it = v.find("targetPos"); it != v.end() && !it->is_null()) {
+    l.TargetPos = readPos(*it, join(where, "targetPos"));
+    l.hasTargetPos = true;
+  }
+  if (auto it = v.find("collapse"); it != v.end() && !it->is_null()) {
+    const Where here = join(where, "collapse");
+    object(*it, here);
+    readCollapse(*it, here, l.Collapse);
+    l.hasCollapse = true;
+  }
+}
+
 // The level file's "levels" list read with `readLevel` into `out`; false
 // when the file has none.
 template <class Level, class ReadLevel>
@@ -158,6 +197,38 @@ std::string firstLevelGaps(bool hasLevels, const std::vector<Level>& levels) {
   if (!l.hasPlayerPos) return "levels[0] has no \"playerPos\"";
   if (!l.hasTargetPos) return "levels[0] has no \"targetPos\"";
   if (!l.hasCollapse) return "levels[0] has no \"collapse\"";
+  return {};
+}
+
+// A list of open walls a kind of level must have: its bit and its key.
+template <class Key>
+struct NeededList {
+  Key bit;
+  const char* key;
+};
+
+// As above, then the first of the lists `needed` (NeededList items) the
+// first level's "collapse" lacks.
+template <class Level, class Needed>
+std::string firstLevelGaps(bool hasLevels, const std::vector<Level>& levels, const Needed& needed) {
+  if (std::string gap = firstLevelGaps(hasLevels, levels); !gap.empty()) return gap;
+  for (const auto& n : needed)
+    if (!levels[0].Collapse.Has(n.bit))
+      return std::string("levels[0].collapse has no \"") + n.key + "\" list";
+  return {};
+}
+
+// What is wrong with the first level's two cells: the start or the target
+// off the board (`onBoard(pos)` false), or both on one cell; empty when
+// neither.
+template <class Level, class OnBoard>
+std::string firstLevelEndGaps(const Level& l, OnBoard onBoard) {
+  if (!onBoard(l.PlayerPos))
+    return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";
+  if (!onBoard(l.TargetPos))
+    return "levels[0].targetPos " + l.TargetPos.ToString() + " is not a cell of the board";
+  if (l.PlayerPos == l.TargetPos)
+    return "levels[0].targetPos " + l.TargetPos.ToString() + " is the start cell";
   return {};
 }
 

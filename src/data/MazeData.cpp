@@ -35,53 +35,23 @@ std::int32_t HexRowLength(std::int32_t size, std::int32_t y) {
 
 namespace {
 
-Pos readPos(const json& v, const Where& where) {
-  object(v, where);
-  Pos p;
-  if (auto it = v.find("x"); it != v.end()) p.X = integer<std::int32_t>(*it, join(where, "x"));
-  if (auto it = v.find("y"); it != v.end()) p.Y = integer<std::int32_t>(*it, join(where, "y"));
-  return p;
-}
-
-Size readSize(const json& v, const Where& where) {
-  object(v, where);
-  Size s;
-  if (auto it = v.find("x"); it != v.end()) s.X = integer<std::int32_t>(*it, join(where, "x"));
-  if (auto it = v.find("y"); it != v.end()) s.Y = integer<std::int32_t>(*it, join(where, "y"));
-  return s;
-}
-
 Level readLevel(const json& v, const Where& where) {
   object(v, where);
   Level l;
   if (auto it = v.find("targetSec"); it != v.end() && !it->is_null())
     l.TargetSec = integer<std::int32_t>(*it, join(where, "targetSec"));
-  if (auto it = v.find("size"); it != v.end() && !it->is_null()) {
-    l.Size = readSize(*it, join(where, "size"));
-    l.hasSize = true;
-  }
-  if (auto it = v.find("playerPos"); it != v.end() && !it->is_null()) {
-    l.PlayerPos = readPos(*it, join(where, "playerPos"));
-    l.hasPlayerPos = true;
-  }
-  if (auto it = v.find("targetPos"); it != v.end() && !it->is_null()) {
-    l.TargetPos = readPos(*it, join(where, "targetPos"));
-    l.hasTargetPos = true;
-  }
-  if (auto it = v.find("collapse"); it != v.end() && !it->is_null()) {
-    const Where here = join(where, "collapse");
-    object(*it, here);
-    Collapse& c = l.Collapse;
-    readList(*it, "right", Collapse::kRight, c.Right, c.present, here, readPos);
-    readList(*it, "top", Collapse::kTop, c.Top, c.present, here, readPos);
-    readList(*it, "left", Collapse::kLeft, c.Left, c.present, here, readPos);
-    readList(*it, "bottom", Collapse::kBottom, c.Bottom, c.present, here, readPos);
-    readList(*it, "top_left", Collapse::kTopLeft, c.TopLeft, c.present, here, readPos);
-    readList(*it, "top_right", Collapse::kTopRight, c.TopRight, c.present, here, readPos);
-    readList(*it, "bottom_left", Collapse::kBottomLeft, c.BottomLeft, c.present, here, readPos);
-    readList(*it, "bottom_right", Collapse::kBottomRight, c.BottomRight, c.present, here, readPos);
-    l.hasCollapse = true;
-  }
+  readLevelParts(v, where, l, readXY<Pos>, [](const json& lists, const Where& here, Collapse& c) {
+    const auto readPos = readXY<Pos>;
+    readList(lists, "right", Collapse::kRight, c.Right, c.present, here, readPos);
+    readList(lists, "top", Collapse::kTop, c.Top, c.present, here, readPos);
+    readList(lists, "left", Collapse::kLeft, c.Left, c.present, here, readPos);
+    readList(lists, "bottom", Collapse::kBottom, c.Bottom, c.present, here, readPos);
+    readList(lists, "top_left", Collapse::kTopLeft, c.TopLeft, c.present, here, readPos);
+    readList(lists, "top_right", Collapse::kTopRight, c.TopRight, c.present, here, readPos);
+    readList(lists, "bottom_left", Collapse::kBottomLeft, c.BottomLeft, c.present, here, readPos);
+    readList(lists, "bottom_right", Collapse::kBottomRight, c.BottomRight, c.present, here,
+             readPos);
+  });
   return l;
 }
 
@@ -208,13 +178,7 @@ std::optional<MazeData> MazeData::FromJson(std::string_view text, std::string* e
 }
 
 std::string MazeData::CheckPlayable(MazeKind kind) const {
-  if (std::string gap = firstLevelGaps(hasLevels, Levels); !gap.empty()) return gap;
-  const Level& l = Levels[0];
-
-  struct Need {
-    Collapse::Key bit;
-    const char* key;
-  };
+  using Need = NeededList<Collapse::Key>;
   static const Need grid[] = {{Collapse::kRight, "right"},
                               {Collapse::kTop, "top"},
                               {Collapse::kLeft, "left"},
@@ -226,9 +190,10 @@ std::string MazeData::CheckPlayable(MazeKind kind) const {
                              {Collapse::kBottomLeft, "bottom_left"},
                              {Collapse::kBottomRight, "bottom_right"}};
   const bool isHex = kind == MazeKind::Hex;
-  for (const Need& n : isHex ? std::span<const Need>(hex) : std::span<const Need>(grid))
-    if (!l.Collapse.Has(n.bit))
-      return std::string("levels[0].collapse has no \"") + n.key + "\" list";
+  const std::span<const Need> needs =
+      isHex ? std::span<const Need>(hex) : std::span<const Need>(grid);
+  if (std::string gap = firstLevelGaps(hasLevels, Levels, needs); !gap.empty()) return gap;
+  const Level& l = Levels[0];
 
   auto onBoard = [&](const Pos& p) {
     if (isHex) return p.Y >= 0 && p.Y < l.Size.X && p.X >= 0 && p.X < HexRowLength(l.Size.X, p.Y);
@@ -243,12 +208,7 @@ std::string MazeData::CheckPlayable(MazeKind kind) const {
     return "levels[0].size " + l.Size.ToString() +
            ": a hexagonal board needs an odd number of rows";
   if (isHex && l.Size.X == 1) return "levels[0].size " + l.Size.ToString() + " holds a single cell";
-  if (!onBoard(l.PlayerPos))
-    return "levels[0].playerPos " + l.PlayerPos.ToString() + " is not a cell of the board";
-  if (!onBoard(l.TargetPos))
-    return "levels[0].targetPos " + l.TargetPos.ToString() + " is not a cell of the board";
-  if (l.PlayerPos == l.TargetPos)
-    return "levels[0].targetPos " + l.TargetPos.ToString() + " is the start cell";
+  if (std::string gap = firstLevelEndGaps(l, onBoard); !gap.empty()) return gap;
   return isHex ? checkWays(HexShape(l.Size.X), l) : checkWays(GridShape(l.Size), l);
 }
 
