@@ -496,7 +496,9 @@ void App::reportMissingSounds() {
   int count = 0;
   for (const char* clip : kClips) {
     const std::string name = std::string("sounds/") + clip;
-    if (engine::Resources::exists(name, "wav") || engine::Resources::exists(name, "ogg")) continue;
+    if (engine::Resources::exists(name, "wav") || engine::Resources::exists(name, "ogg") ||
+        engine::Resources::exists(name, "mp3"))
+      continue;
     missing += (count++ ? ", " : "") + std::string(clip);
   }
   if (count == 0) return;

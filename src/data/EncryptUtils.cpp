@@ -1,27 +1,19 @@
 #include "data/EncryptUtils.h"
 
-// The cipher is the library's AES block cipher with CBC chaining and
-// PKCS#7 padding done here, the same bytes as its EVP interface gives. The
-// EVP interface loads the library's algorithm providers on first use, which
-// kept 2 MB more of the library in memory for the whole run; the block
-// functions are marked deprecated in OpenSSL 3 but are still part of it.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
-#include <sys/random.h>
+// The block cipher and the random vector come from the platform
+// (engine/crypto); the padding, the armour and the checks are done here.
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <memory>
 
 #include "build_config.h"
 #include "data/Base64.h"
+#include "engine/crypto/BlockCipher.h"
 
 namespace {
 
-constexpr std::size_t kBlock = 16;
+constexpr std::size_t kBlock = engine::crypto::kAesBlock;
 
 std::string fromHex(std::string_view hex) {
   auto nibble = [](char c) -> int {
@@ -41,34 +33,11 @@ std::string& key() {
   return k;
 }
 
-// Random bytes from the operating system's generator.
-bool osRandom(unsigned char* out, std::size_t n) {
-  std::size_t got = 0;
-  while (got < n) {
-    ssize_t r = ::getrandom(out + got, n - got, 0);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    got += static_cast<std::size_t>(r);
-  }
-  if (got == n) return true;
-  return RAND_bytes(out, static_cast<int>(n)) == 1;
-}
-
-// AES-128-CBC over whole blocks; the key schedule is wiped afterwards.
+// AES-128-CBC over whole blocks with the save key.
 bool cbc(bool encrypt, const unsigned char* iv, const unsigned char* in, unsigned char* out,
          std::size_t len) {
-  AES_KEY schedule;
   const auto* k = reinterpret_cast<const unsigned char*>(key().data());
-  const int set =
-      encrypt ? AES_set_encrypt_key(k, 128, &schedule) : AES_set_decrypt_key(k, 128, &schedule);
-  if (set != 0) return false;
-  unsigned char chain[kBlock];
-  std::copy(iv, iv + kBlock, chain);
-  AES_cbc_encrypt(in, out, len, &schedule, chain, encrypt ? AES_ENCRYPT : AES_DECRYPT);
-  OPENSSL_cleanse(&schedule, sizeof schedule);
-  return true;
+  return engine::crypto::aes128Cbc(encrypt, k, iv, in, out, len);
 }
 
 }  // namespace
@@ -100,11 +69,11 @@ std::string EncryptUtils::Encrypt(std::string_view clearText) {
   padded.append(pad, static_cast<char>(pad));
   std::string out(kBlock + padded.size(), '\0');
   auto* iv = reinterpret_cast<unsigned char*>(out.data());
-  if (!osRandom(iv, kBlock)) return {};
+  if (!engine::crypto::randomBytes(iv, kBlock)) return {};
   if (!cbc(true, iv, reinterpret_cast<const unsigned char*>(padded.data()), iv + kBlock,
            padded.size()))
     return {};
-  OPENSSL_cleanse(padded.data(), padded.size());
+  engine::crypto::wipe(padded.data(), padded.size());
   return Base64::Encode(out);
 }
 

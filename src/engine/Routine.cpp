@@ -32,23 +32,32 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+void Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
   promise_type& p = h.promise();
   if (p.continuation) {
-    if (p.state) p.state->leaf = p.continuation;
-    return p.continuation;  // the awaiting routine goes on at once
+    if (p.state) {
+      p.state->leaf = p.continuation;
+      p.state->handOver = true;  // the awaiting routine goes on at once
+    }
+    return;
   }
   if (p.state) p.state->finished = true;
-  return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<> parent) noexcept {
+bool Routine::Awaiter::await_suspend(std::coroutine_handle<> parent) noexcept {
   detail::RoutineState* s = t_current;
   child.promise().continuation = parent;
   child.promise().state = s;
   if (s) s->leaf = child;
-  return child;
+  child.resume();
+  if (!child.done()) return true;
+  // The child ended without waiting: the parent goes straight on.
+  if (s) {
+    s->leaf = parent;
+    s->handOver = false;
+  }
+  return false;
 }
 
 void Routine::Awaiter::await_resume() {
@@ -139,7 +148,10 @@ void RoutineManager::run(detail::RoutineState& s) {
   t_current = &s;
   s.running = true;
   s.wait = detail::RoutineState::Wait::None;
-  s.leaf.resume();
+  do {
+    s.handOver = false;
+    s.leaf.resume();
+  } while (s.handOver);
   s.running = false;
   t_current = prev;
   if (s.root.done()) {

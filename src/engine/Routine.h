@@ -44,7 +44,7 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -69,10 +69,14 @@ class Routine {
   }
 
   /// `co_await child()` inside a routine: runs the child to its end first.
+  /// The child runs at once; when it waits, the parent waits with it and the
+  /// manager resumes the parent after the child's end. Handing over this way
+  /// (rather than returning the next coroutine from await_suspend) needs no
+  /// tail calls, which some targets lack.
   struct Awaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept;
+    bool await_suspend(std::coroutine_handle<> parent) noexcept;
     void await_resume();
   };
   Awaiter operator co_await() && { return Awaiter{handle_}; }
@@ -143,6 +147,9 @@ struct RoutineState {
   const Object* ownerPtr = nullptr;
   Routine::Handle root{};
   std::coroutine_handle<> leaf{};
+  // Set when an awaited child ended while resumed by the manager: its parent
+  // (now the leaf) goes on in the same resume.
+  bool handOver = false;
   enum class Wait { None, Frame, Seconds, Until } wait = Wait::None;
   std::uint64_t readyFrame = 0;
   double resumeAt = 0;

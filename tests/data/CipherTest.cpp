@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef __EMSCRIPTEN__
 #include <openssl/evp.h>
+#endif
 
 #include <string>
 
@@ -84,7 +86,8 @@ TEST(EncryptUtils, FailsOnDamagedInput) {
   EXPECT_NE(flipped, std::optional<std::string>("the quick brown fox jumps"));
 }
 
-// The library's EVP interface, as saves were written before and as any other
+#ifndef __EMSCRIPTEN__
+// The desktop crypto library's EVP interface, as saves were written before and as any other
 // tool reading them would use.
 std::string EvpCbc(bool encrypt, const std::string& iv, const std::string& in) {
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
@@ -114,6 +117,18 @@ TEST(EncryptUtils, SameBytesAsTheLibrarysCipherInterface) {
     const std::string iv = "0123456789abcdef";
     EXPECT_EQ(EncryptUtils::Decrypt(Base64::Encode(iv + EvpCbc(true, iv, text))), text) << n;
   }
+}
+#endif
+
+// A save enciphered by the openssl command line (key 0123456789abcdef, vector
+// 000102...0f) reads back on every platform.
+TEST(EncryptUtils, ReadsAKnownSave) {
+  const std::string buildKey = EncryptUtils::EncryptionKey();
+  ASSERT_TRUE(EncryptUtils::SetEncryptionKey("0123456789abcdef"));
+  EXPECT_EQ(EncryptUtils::Decrypt("AAECAwQFBgcICQoLDA0OD0fBGZ1F+"
+                                  "kOrcrxjVInuy1MSW3Q1x3uiJTgtJ493iAlQsM1mPKPqo/CD9sAjzHwLGQ=="),
+            "{\"coin\":130,\"name\":\"미로 迷路\"}");
+  ASSERT_TRUE(EncryptUtils::SetEncryptionKey(buildKey));
 }
 
 TEST(EncryptUtils, OnlyTheSameKeyReads) {

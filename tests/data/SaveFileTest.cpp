@@ -218,6 +218,14 @@ TEST_F(SaveFile, AnUnwritableFolderKeepsTheGameGoingInMemory) {
   EXPECT_EQ(GameHelper::gameData().Coin, 1234);
 }
 
+// The browser build runs these tests under node in one process with its own
+// file layer: no other processes, no hard links.
+#ifdef __EMSCRIPTEN__
+#define SKIP_IN_THE_BROWSER_BUILD(why) GTEST_SKIP() << why
+#else
+#define SKIP_IN_THE_BROWSER_BUILD(why) static_cast<void>(0)
+#endif
+
 // A copy of the game that no longer owns its data folder writes nothing
 // there: the progress stays in memory and the player is told once.
 TEST_F(SaveFile, ACopyThatLostItsFolderDoesNotWrite) {
@@ -242,6 +250,7 @@ TEST_F(SaveFile, ACopyThatLostItsFolderDoesNotWrite) {
 }
 
 TEST_F(SaveFile, ReplacingTheFileIsAtomic) {
+  SKIP_IN_THE_BROWSER_BUILD("hard links are not there under node's file layer");
   // A left-over temporary file from a crash mid-write is simply overwritten,
   // and the save itself is never truncated in place.
   spit(dir / ".game.dat.tmp-1", "half a write");
@@ -265,6 +274,7 @@ pid_t deadProcessId() {
 }
 
 TEST_F(SaveFile, LeftoversOfAStoppedSaveAreRemovedAndNeverUsed) {
+  SKIP_IN_THE_BROWSER_BUILD("no other processes to start or to look for in the browser");
   // The real save holds 1234 coins; a run killed mid-write left a complete
   // copy with other progress and a half-written one.
   GameHelper::LoadGameData();
@@ -301,6 +311,7 @@ TEST_F(SaveFile, LeftoversOfAStoppedSaveAreRemovedAndNeverUsed) {
 }
 
 TEST_F(SaveFile, ALeftoverWithoutASaveIsNotTakenForOne) {
+  SKIP_IN_THE_BROWSER_BUILD("no other processes to start or to look for in the browser");
   // Killed during the very first save: there is no save yet, only the copy.
   const std::string dead = std::to_string(deadProcessId());
   spit(dir / (".game.dat.tmp-" + dead), "{\"Coin\": 99999");
@@ -325,6 +336,7 @@ TEST_F(SaveFile, MissingFirstRunResourceFallsBackToBuiltInData) {
 // without end, a huge file would take its size in memory. Each is an
 // unreadable save, kept aside, and the game goes on afresh at once.
 TEST_F(SaveFile, OnlyAPlainFileOfASavesSizeIsRead) {
+  SKIP_IN_THE_BROWSER_BUILD("no pipes, devices or threads under node's file layer");
   GameData big = GameData::FirstRunDefaults();
   big.Coin = 4321;
   // A valid save padded past the limit: the cap is what refuses it.
