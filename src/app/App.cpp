@@ -39,6 +39,10 @@ constexpr double kFixedStep = 1.0 / 60.0;
 // Beside or above and below the game's frame in a window of another shape.
 constexpr engine::Color kBars{10 / 255.0f, 7 / 255.0f, 22 / 255.0f, 1.0f};
 constexpr float kSaveNoticeSeconds = 7.0f;
+// Frames in a row drawing the same before the screen counts as at rest, and
+// how often a screen at rest is drawn anyway (frames).
+constexpr int kSameFramesToRest = 3;
+constexpr int kRestRedrawFrames = 30;
 
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -73,6 +77,8 @@ App::App(Options options, std::vector<ScriptCommand> script,
 
 App::~App() {
   GameHelper::saveGuard = nullptr;
+  engine::log::line("frames: " + std::to_string(framesPresented_) + " presented of " +
+                    std::to_string(frameNumber_));
   engine::Services& services = engine::Services::instance();
   if (lifecycleListener_) services.removeLifecycleListener(lifecycleListener_);
   pass_.reset();
@@ -338,8 +344,15 @@ void App::drawFrame() {
     return v && *v && *v != '0';
   }();
   const bool drawAll = drawAllAsked || startupTimer_.timing();
-  backend_->setPixelsSkipped(options_.headless && !drawAll && !shotPending_ &&
-                             engine_->frameCount() != 1);
+  // In a window (or a page), once a few frames in a row drew the same, the
+  // screen is at rest: a frame is then laid out and batched without pixels,
+  // and drawn only when it would draw something else (or every half second,
+  // in case the window lost what it showed). Nothing that moves, no tween,
+  // routine, particle or touch, is missed: each changes what a frame draws.
+  const bool resting = !options_.headless && !drawAll && !shotPending_ &&
+                       sameFrames_ >= kSameFramesToRest && restingFrames_ < kRestRedrawFrames;
+  backend_->setPixelsSkipped(
+      resting || (options_.headless && !drawAll && !shotPending_ && engine_->frameCount() != 1));
   r.beginFrame();
   // The screens' cameras and canvases, the program's own canvas over them all.
   if (overlay_) overlay_->layout(r, w, h, backend_->dpi());
@@ -357,6 +370,30 @@ void App::drawFrame() {
     lastActiveScene_ = activeName;
   }
   pass_->render(engine_->scenes());
+  std::uint64_t digest = r.frameDigest();
+  sameFrames_ = digest == lastDigest_ ? sameFrames_ + 1 : 0;
+  lastDigest_ = digest;
+  if (resting) {
+    if (digest == shownDigest_) {
+      ++restingFrames_;
+      // The queue of state changes still runs, without pixels or a present.
+      r.present();
+      openSoundWhenReady();
+      startupTimer_.frameEnds(static_cast<long>(engine_->frameCount()),
+                              engine_->scenes().getScene("Launch") != nullptr);
+      return;
+    }
+    // Something changed: this frame is drawn after all.
+    backend_->setPixelsSkipped(false);
+    r.beginFrame();
+    if (overlay_) overlay_->layout(r, w, h, backend_->dpi());
+    pass_->render(engine_->scenes());
+    digest = r.frameDigest();
+    lastDigest_ = digest;
+  }
+  shownDigest_ = digest;
+  restingFrames_ = 0;
+  ++framesPresented_;
   if (shotPending_) {
     shotPending_ = false;
     shotResult_ = r.saveScreenshot(shotPath_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ class App : public ScriptHost {
   // One frame: `wallSeconds` of real time went by since the last one (1/60
   // headless). Returns the exit status once the program has ended.
   std::optional<int> frame(double wallSeconds);
+  // Frames drawn and presented so far (frames at rest are not).
+  long framesPresented() const { return framesPresented_; }
   // start(), then frames at 60 a second until the end; the exit status.
   int run();
 
@@ -90,6 +93,13 @@ class App : public ScriptHost {
   bool modal_ = false;
 
   long frameNumber_ = 0;
+  // Frames at rest: one that would draw what the screen shows already is
+  // laid out and batched as usual but neither drawn nor presented.
+  std::uint64_t lastDigest_ = 0;   // what the last frame drew (or would have)
+  std::uint64_t shownDigest_ = 0;  // what the screen shows
+  int sameFrames_ = 0;             // frames in a row that drew the same
+  int restingFrames_ = 0;          // frames since the screen was last drawn
+  long framesPresented_ = 0;
   bool soundOpen_ = false;
   StartupTimer startupTimer_;
 

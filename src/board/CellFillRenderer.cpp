@@ -91,7 +91,7 @@ Poly SectorPart(float inner, float width, float theta, int code, float p) {
   return out;
 }
 
-Vec2 MarkCentre(const CellScript& c, float cellSize) {
+Vec2 MarkCentre(const CellScript& c) {
   if (c.kind() != CellKind::Circular) return {0, 0};
   float inner = c.radiusUnit * static_cast<float>(c.radius - 1);
   if (c.radius == 1) {
@@ -117,7 +117,7 @@ std::vector<Poly> CellFillRenderer::Shape(const CellScript& c, const CellFill& f
   // The trace of a branch cell and the very start of a fill.
   if (p < 0.02f) {
     float size = c.kind() == CellKind::Circular ? c.radiusUnit * 0.22f : cellSize * 0.16f;
-    out.push_back(Circle(MarkCentre(c, cellSize), size));
+    out.push_back(Circle(MarkCentre(c), size));
     return out;
   }
   switch (c.kind()) {

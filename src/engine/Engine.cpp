@@ -101,7 +101,7 @@ void Engine::step(float dt) {
   routines_.resume();
 
   phase_ = FramePhase::Timers;
-  timers_.fire(frame_);
+  timers_.fire();
 
   phase_ = FramePhase::Tweens;
   tweens_.advance(dt, frame_);

@@ -96,7 +96,7 @@ void TimerManager::advance(float dt, std::uint64_t frame) {
   }
 }
 
-void TimerManager::fire(std::uint64_t frame) {
+void TimerManager::fire() {
   // Timers made by the callbacks wait for the next frame.
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {

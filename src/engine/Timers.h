@@ -70,7 +70,7 @@ class TimerManager {
   /// Start of frame `frame`: running timers made before it measure dt more.
   void advance(float dt, std::uint64_t frame);
   /// The timer phase: fire every due, running timer once.
-  void fire(std::uint64_t frame);
+  void fire();
   void cancelAll(const Object* owner);
   void clear();
   /// Scheduled timers (cancelled ones are dropped in the next timer phase).

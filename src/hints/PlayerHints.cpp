@@ -16,7 +16,7 @@ PlayerHints* PlayerHints::Attach(Player& player, HintLine& hintLine) {
   hints->seeker = go->getComponent<RouteSeeker>();
   if (!hints->seeker) hints->seeker = go->addComponent<RouteSeeker>();
   player.onInit = [hints](Player& p) { hints->OnInit(p); };
-  player.onReset = [hints](Player& p) { hints->OnReset(p); };
+  player.onReset = [hints](Player&) { hints->OnReset(); };
   player.onGameEvent = [hints](const GameEvent& e) { hints->OnGameEvent(e); };
   return hints;
 }
@@ -61,7 +61,7 @@ void PlayerHints::OnInit(Player& p) {
   seeker->SearchNow();
 }
 
-void PlayerHints::OnReset(Player&) {
+void PlayerHints::OnReset() {
   if (seeker) seeker->ClearHandlers();
   attached_ = false;
   route.Clear();

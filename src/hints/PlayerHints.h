@@ -25,7 +25,7 @@ class PlayerHints : public engine::Component {
   // handlers (0.1 s between searches), and search now.
   void OnInit(Player& p);
   // Player::Reset: detach the handlers and forget the route.
-  void OnReset(Player& p);
+  void OnReset();
   void OnGameEvent(const pEventBus::GameEvent& e);
 
   // Test controls: let the seeker move the token (it never does in play).

@@ -1,8 +1,11 @@
 #include "menus/StageObject.h"
 
+#include <cmath>
+
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/gfx/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -70,9 +73,29 @@ void StageObject::setCoin(std::int32_t value) {
   }
 }
 
+void StageObject::ShakeLock() {
+  engine::ui::Image* lock = lockImage.get();
+  auto* rt = lock ? lock->getComponent<engine::RectTransform>() : nullptr;
+  if (!rt) return;
+  if (!shake_.isActive()) shakeHome_ = rt->anchoredPosition.x;
+  shake_.kill();
+  // Three swings to either side, dying away over 0.36 s.
+  const float home = shakeHome_;
+  shake_ = engine::Tween::to(
+      this, [] { return 0.0f; },
+      [rt, home](float t) {
+        constexpr float kSwing = 14.0f;
+        rt->anchoredPosition.x = home + kSwing * (1.0f - t) * std::sin(t * 6.0f * 3.14159265f);
+      },
+      1.0f, 0.36f);
+}
+
 void StageObject::OnTap() {
   using Mode = pEventBus::ScreenEvent::Mode;
-  if (_stageState == StageState::Lock && !GameHelper::isSandbox) return;
+  if (_stageState == StageState::Lock && !GameHelper::isSandbox) {
+    ShakeLock();
+    return;
+  }
   GameHelper::currentGameIdx = idx;
   if (engine::Engine* eng = engine::Engine::current()) eng->scenes().setActiveScene("Game");
   const Mode mode = stageType == "grid"  ? Mode::StartGridGame

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 
 namespace engine::ui {
 class Button;
@@ -50,20 +51,25 @@ class StageObject : public engine::Component {
   // Switches the tile's look; the coin badge is hidden afterwards.
   void setStageState(StageState state);
   std::int32_t starScore() const { return _starScore; }
+  // The padlock's short shake of a tap on a locked tile.
+  void ShakeLock();
+  bool isShaking() const { return shake_.isActive(); }
   // Fills the first `score` stars.
   void setStarScore(std::int32_t score);
   std::int32_t coin() const { return _coin; }
   // Shows the coin badge with `value`, or hides it for 0.
   void setCoin(std::int32_t value);
 
-  // What a tap does: nothing on a locked tile (unless in sandbox mode);
-  // otherwise the level becomes the current one, the game set the active one,
-  // and the start event of the tile's kind is raised.
+  // What a tap does: a locked tile (unless in sandbox mode) shakes its
+  // padlock, "not yet", and opens nothing; otherwise the level becomes the current one, the game
+  // set the active one, and the start event of the tile's kind is raised.
   void OnTap();
 
   void awake() override;
 
  private:
+  engine::Tween shake_;
+  float shakeHome_ = 0.0f;  // the padlock's place when still
   StageState _stageState = StageState::Lock;
   std::int32_t _starScore = 0;
   std::int32_t _coin = 0;

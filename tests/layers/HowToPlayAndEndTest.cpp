@@ -106,17 +106,41 @@ TEST_F(EndLayerTest, TheBackKeyOpensAndClosesIt) {
 TEST_F(EndLayerTest, QuitAndLayoutByTheScreenShape) {
   EXPECT_FLOAT_EQ(GameEndLayer::PanelUpperOffset(1.6f), -400.0f);
   EXPECT_FLOAT_EQ(GameEndLayer::PanelUpperOffset(2.1666667f), 500.0f);
-  EXPECT_FLOAT_EQ(GameEndLayer::CloseButtonY(1.6f), 400.0f);
-  EXPECT_FLOAT_EQ(GameEndLayer::CloseButtonY(2.1666667f), 800.0f);
   screen(1000, 1600);
   GameEndLayer* layer = makeGameEndLayer(nullptr);
   EXPECT_FLOAT_EQ(layer->panel->getComponent<engine::RectTransform>()->offsetMax().y, -400.0f);
-  EXPECT_FLOAT_EQ(layer->closeButton->getComponent<engine::RectTransform>()->anchoredPosition.y,
-                  400.0f);
   layer->Show();
   loop.step();
   layer->quitButton->click();
   EXPECT_TRUE(engine::Services::instance().quitRequested());
+}
+
+// On every phone shape the three buttons stand inside the card, the close
+// button ("Keep playing") below the other two; none lies over the screen
+// beneath.
+TEST_F(EndLayerTest, EveryButtonIsInsideTheCard) {
+  for (auto [w, h] : {std::pair{1000, 1600}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    screen(w, h);
+    GameEndLayer* layer = makeGameEndLayer(nullptr);
+    layer->Show();
+    seconds(0.5);
+    engine::Rect card{}, quit{}, rate{}, close{};
+    ASSERT_TRUE(engine::screenRectOf(*layer->panel->find("card"), card));
+    ASSERT_TRUE(engine::screenRectOf(*layer->quitButton->gameObject(), quit));
+    ASSERT_TRUE(engine::screenRectOf(*layer->reviewButton->gameObject(), rate));
+    ASSERT_TRUE(engine::screenRectOf(*layer->closeButton->gameObject(), close));
+    for (const engine::Rect& b : {quit, rate, close}) {
+      EXPECT_GE(b.x, card.x);
+      EXPECT_LE(b.x + b.width, card.x + card.width);
+      EXPECT_GE(b.y, card.y);
+      EXPECT_LE(b.y + b.height, card.y + card.height);
+    }
+    EXPECT_LT(close.y + close.height, quit.y);  // y up: below the row of two
+    layer->Dismiss();
+    layer->gameObject()->destroy();
+    loop.step();
+  }
 }
 
 // Measures text as the game's font draws it: Latin letters and spaces about

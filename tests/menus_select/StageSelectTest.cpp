@@ -2,6 +2,7 @@
 // content height, the screen-shape layout, and what taps do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -301,16 +302,33 @@ struct StageTapTest : StageListTest {
   }
 };
 
-TEST_F(StageTapTest, ALockedTileDoesNothing) {
+// A locked tile opens nothing; its padlock shakes, "not yet", and comes to
+// rest where it was.
+TEST_F(StageTapTest, ALockedTileOpensNothingAndShakesItsLock) {
   GameHelper::currentCategory = "grid";
   list->Refresh();
   Frames(1);
+  StageObject* locked = root->find("Stage_6")->getComponent<StageObject>();
+  auto* lock = locked->lockImage->getComponent<engine::RectTransform>();
+  const float home = lock->anchoredPosition.x;
   Tap(root->find("Stage_2"));
   Tap(root->find("Stage_6"));
   EXPECT_TRUE(events.seen.empty());
   EXPECT_EQ(GameHelper::currentGameIdx, 77);
   EXPECT_EQ(GameHelper::currentScene, GameHelper::GameScene::StageSelect);
   EXPECT_EQ(Active(), "Launch");
+  EXPECT_TRUE(locked->isShaking());
+  float farthest = 0;
+  for (int i = 0; i < 12; ++i) {
+    Frames(1);
+    farthest = std::max(farthest, std::abs(lock->anchoredPosition.x - home));
+  }
+  EXPECT_GT(farthest, 5.0f);
+  // A second tap while it shakes starts again from the same place.
+  Tap(root->find("Stage_6"));
+  Frames(30);
+  EXPECT_FALSE(locked->isShaking());
+  EXPECT_FLOAT_EQ(lock->anchoredPosition.x, home);
 }
 
 TEST_F(StageTapTest, AReadyOrCompletedTileStartsItsLevelInTheGameSet) {

@@ -4,6 +4,7 @@
 // the top left), textures, text and read-back. The SDL back end draws for
 // real; RecordingRenderer records the calls for tests and benchmarks.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class Renderer {
   virtual void beginFrame() {
     lastStats_ = stats_;
     stats_ = {};
+    digest_ = kDigestStart;
   }
   virtual void present() {}
 
@@ -58,6 +60,9 @@ class Renderer {
   // Fills `area` (the whole surface when nullptr) with `color`, no blending.
   void clear(Color color, const PixelRect* area = nullptr) {
     ++stats_.clears;
+    const float c[4] = {color.r, color.g, color.b, color.a};
+    foldDigest(c, sizeof c);
+    foldArea(area);
     doClear(color, area);
   }
   // One draw call: triangles given by `indices` into `vertices`, blended.
@@ -67,8 +72,17 @@ class Renderer {
     ++stats_.drawCalls;
     stats_.vertices += vertexCount;
     stats_.indices += indexCount;
+    foldDigest(&texture, sizeof texture);
+    foldDigest(vertices, sizeof(Vertex) * static_cast<std::size_t>(vertexCount));
+    foldDigest(indices, sizeof(int) * static_cast<std::size_t>(indexCount));
     doDrawGeometry(texture, vertices, vertexCount, indices, indexCount);
   }
+
+  // What this frame has drawn so far, as one number: its clears and its
+  // triangles with their textures (and the clips where the back end reports
+  // them), in order. A frame with the digest of the one on the screen would
+  // put the very same pixels there. Texture ids are never reused.
+  std::uint64_t frameDigest() const { return digest_; }
 
   // Textures. Pixels are RGBA, 8 bits each, rows from the top.
   virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba) = 0;
@@ -117,8 +131,30 @@ class Renderer {
   virtual void doDrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
                               const int* indices, int indexCount) = 0;
   void setError(std::string e) { error_ = std::move(e); }
+  // Back ends fold in what else decides the pixels (a clip set).
+  void foldArea(const PixelRect* area) {
+    const int a[5] = {area != nullptr, area ? area->x : 0, area ? area->y : 0, area ? area->w : 0,
+                      area ? area->h : 0};
+    foldDigest(a, sizeof a);
+  }
+  void foldDigest(const void* data, std::size_t bytes) {
+    // Eight bytes at a time, multiplied in; the tail byte by byte.
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t h = digest_ ^ bytes;
+    for (; bytes >= 8; bytes -= 8, p += 8) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * kMul;
+      h ^= h >> 29;
+    }
+    for (; bytes > 0; --bytes, ++p) h = (h ^ *p) * kMul;
+    digest_ = h;
+  }
 
  private:
+  static constexpr std::uint64_t kDigestStart = 0xCBF29CE484222325ull;
+  std::uint64_t digest_ = kDigestStart;
   RenderStats stats_, lastStats_;
   std::string error_;
 };

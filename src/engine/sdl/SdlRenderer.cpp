@@ -171,6 +171,8 @@ void SdlRenderer::setFrame(const PixelRect* frame, Color bars) {
 
 void SdlRenderer::beginFrame() {
   Renderer::beginFrame();
+  // Where the frame stands in the window (bars around it) is part of the picture.
+  foldArea(framed_ ? &frame_ : nullptr);
   if (++frameCount_ % 60 == 0) dropUnusedPictures(kUnusedPictureFrames);
   // Text textures the cache drops lose their ids too.
   std::vector<SDL_Texture*> freed;
@@ -216,6 +218,7 @@ void SdlRenderer::present() {
 }
 
 void SdlRenderer::setClip(const PixelRect* rect) {
+  foldArea(rect);
   if (!rect) {
     SDL_RenderSetClipRect(r_, nullptr);
     return;

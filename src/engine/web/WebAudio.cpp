@@ -6,6 +6,8 @@
 
 #include "engine/audio/WavInfo.h"
 #include "engine/services/Log.h"
+#include "engine/services/Resources.h"
+#include "engine/web/SoundLengths.h"
 
 // clang-format off
 // The page's audio context, its decoded sounds (by id, 0 = none), the voices
@@ -15,7 +17,7 @@ EM_JS(int, tm_audio_start, (), {
   if (!AC) return 0;
   let ctx;
   try { ctx = new AC(); } catch (e) { return 0; }
-  const A = Module.tmAudio = {ctx: ctx, buffers: [null], states: [-1], voices: new Map(),
+  const A = Module.tmAudio = {ctx: ctx, buffers: [null], states: [-1], spans: [null], voices: new Map(),
                               nextVoice: 1, music: null, hidden: false};
   // Audio starts with the player's first touch, click or key, as browsers ask.
   const unlock = function () {
@@ -41,15 +43,19 @@ EM_JS(int, tm_audio_start, (), {
     src.buffer = b;
     src.loop = true;
     src.connect(g);
-    const at = b.duration > 0 ? m.offset % b.duration : 0;
-    src.start(0, at);
+    // The loop turns within the recorded sound, past any encoder's silence.
+    const span = A.spans[m.id], length = span[1] - span[0];
+    src.loopStart = span[0];
+    src.loopEnd = span[1];
+    const at = length > 0 ? m.offset % length : 0;
+    src.start(0, span[0] + at);
     m.src = src; m.gain = g; m.startedAt = ctx.currentTime - at;
   };
   A.stopMusicSource = function () {
     const m = A.music;
     if (!m || !m.src) return;
-    const b = A.buffers[m.id];
-    m.offset = b && b.duration > 0 ? (ctx.currentTime - m.startedAt) % b.duration : 0;
+    const span = A.spans[m.id], length = span ? span[1] - span[0] : 0;
+    m.offset = length > 0 ? (ctx.currentTime - m.startedAt) % length : 0;
     try { m.src.stop(); } catch (e) {}
     m.src.disconnect(); m.gain.disconnect();
     m.src = null; m.gain = null;
@@ -57,17 +63,25 @@ EM_JS(int, tm_audio_start, (), {
   return 1;
 });
 
-EM_JS(int, tm_audio_load, (const char* file), {
+// `exact` and `delay`: the recorded length and the encoder's silence before
+// it, in seconds (0 when not known).
+EM_JS(int, tm_audio_load, (const char* file, double exact, double delay), {
   const A = Module.tmAudio;
   if (!A) return 0;
   const path = UTF8ToString(file);
   const id = A.buffers.length;
   A.buffers.push(null);
   A.states.push(0);
+  A.spans.push(null);
   let bytes;
   try { bytes = FS.readFile(path); } catch (e) { A.states[id] = -1; return id; }
   const data = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
   const ok = function (b) {
+    // A browser that leaves the encoder's silence in gives a longer sound:
+    // only the recorded part is played.
+    let span = [0, b.duration];
+    if (exact > 0) span = b.duration >= delay + exact - 0.002 && delay > 0 ? [delay, delay + exact] : [0, Math.min(exact, b.duration)];
+    A.spans[id] = span;
     A.buffers[id] = b; A.states[id] = 1;
     if (A.music && A.music.id === id) A.startMusic();
   };
@@ -91,8 +105,8 @@ EM_JS(int, tm_audio_state, (int id), {
 
 EM_JS(double, tm_audio_duration, (int id), {
   const A = Module.tmAudio;
-  const b = A && A.buffers[id];
-  return b ? b.duration : 0;
+  const span = A && A.spans[id];
+  return span ? span[1] - span[0] : 0;
 });
 
 EM_JS(int, tm_audio_running, (), {
@@ -122,7 +136,8 @@ EM_JS(int, tm_audio_play, (int id, double pitch, double volume), {
   const voice = A.nextVoice++;
   A.voices.set(voice, src);
   src.onended = function () { A.voices.delete(voice); src.disconnect(); g.disconnect(); };
-  src.start(0);
+  const span = A.spans[id];
+  src.start(0, span[0], span[1] - span[0]);
   return voice;
 });
 
@@ -191,6 +206,9 @@ double clampVolume(float v) {
 
 WebAudio::WebAudio(SoundFileResolver resolver) : resolver_(std::move(resolver)) {
   context_ = tm_audio_start() != 0;
+  if (const ReadResult list = Resources::readText("sounds/lengths", "json")) {
+    for (const auto& [name, length] : soundLengths(list.data)) lengths_["sounds/" + name] = length;
+  }
   if (!context_) log::line("audio: this browser has no WebAudio; the game runs silent");
 }
 
@@ -200,16 +218,18 @@ WebAudio::~WebAudio() {
   tm_music_stop();
 }
 
-int WebAudio::buffer(const std::string& path) {
+int WebAudio::buffer(const std::string& name, const std::string& path) {
   if (auto it = buffers_.find(path); it != buffers_.end()) return it->second;
-  const int id = context_ ? tm_audio_load(path.c_str()) : 0;
+  const auto known = lengths_.find(name);
+  const SoundLength l = known != lengths_.end() ? known->second : SoundLength{};
+  const int id = context_ ? tm_audio_load(path.c_str(), l.seconds, l.delay) : 0;
   buffers_[path] = id;
   return id;
 }
 
 void WebAudio::preload(const std::vector<std::string>& names) {
   for (const std::string& name : names)
-    if (const auto path = resolver_ ? resolver_(name) : std::nullopt) buffer(*path);
+    if (const auto path = resolver_ ? resolver_(name) : std::nullopt) buffer(name, *path);
 }
 
 bool WebAudio::decoded() const {
@@ -225,13 +245,17 @@ AudioClipPtr WebAudio::loadClip(const std::string& name) {
     log::line("audio: no sound resource named \"" + name + "\"");
     return nullptr;
   }
-  const int id = buffer(*path);
+  const int id = buffer(name, *path);
   if (context_ && tm_audio_state(id) < 0) {
     log::line("audio: cannot read " + *path);
     return nullptr;
   }
-  // A WAV file says its length in its header; others once decoded.
-  float length = wavLengthSeconds(*path).value_or(0.0f);
+  // The package's list of lengths, a WAV file's header, or else the length
+  // decoded (known once the browser has decoded it).
+  float length = 0;
+  if (auto known = lengths_.find(name); known != lengths_.end())
+    length = static_cast<float>(known->second.seconds);
+  if (length <= 0) length = wavLengthSeconds(*path).value_or(0.0f);
   if (length <= 0) length = static_cast<float>(tm_audio_duration(id));
   auto clip = std::make_shared<WebClip>(name, length, id);
   clips_[name] = clip;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/web/SoundLengths.h"
 
 namespace engine::web {
 
@@ -47,11 +48,13 @@ class WebAudio : public AudioDevice {
   bool isAudible() const override;
 
  private:
-  int buffer(const std::string& path);  // the page's id of a file's decoded sound
+  // The page's id of the decoded sound of resource `name` in file `path`.
+  int buffer(const std::string& name, const std::string& path);
 
   SoundFileResolver resolver_;
   std::map<std::string, AudioClipPtr> clips_;
-  std::map<std::string, int> buffers_;  // path -> id
+  std::map<std::string, int> buffers_;          // path -> id
+  std::map<std::string, SoundLength> lengths_;  // "sounds/star" -> its exact length
   const AudioClip* music_ = nullptr;
   bool musicPaused_ = false;
   bool open_ = false;

@@ -14,6 +14,13 @@ EM_JS(int, tm_coarse_pointer, (), {
   return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
 });
 
+// The page may draw the game at fewer pixels than the screen has (a
+// software renderer, a test that wants speed): Module.trailmazePixelRatio.
+EM_JS(double, tm_pixel_ratio_cap, (), {
+  const r = Number(Module.trailmazePixelRatio);
+  return r > 0 ? r : 0;
+});
+
 // A message for the player: the page shows it its own way when it can.
 EM_JS(void, tm_error_box, (const char* title, const char* message), {
   const t = UTF8ToString(title), m = UTF8ToString(message);
@@ -120,7 +127,8 @@ void WebBackend::preload() {
 void WebBackend::fitCanvas() {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(canvas_.c_str(), &cssW, &cssH);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  double ratio = emscripten_get_device_pixel_ratio();
+  if (const double cap = tm_pixel_ratio_cap(); cap > 0 && cap < ratio) ratio = cap;
   const DrawableSize d = drawableFor(cssW, cssH, ratio);
   int w = 0, h = 0;
   emscripten_get_canvas_element_size(canvas_.c_str(), &w, &h);
@@ -128,12 +136,13 @@ void WebBackend::fitCanvas() {
     emscripten_set_canvas_element_size(canvas_.c_str(), d.width, d.height);
   drawableW_ = d.width;
   drawableH_ = d.height;
+  pixelRatio_ = ratio;
   renderer_->setDrawable(d.width, d.height);
   input_->pixels().setCanvas(cssW, cssH, d);
 }
 
 float WebBackend::dpi() const {
-  return pageDpi(emscripten_get_device_pixel_ratio(), tm_coarse_pointer() != 0);
+  return pageDpi(pixelRatio_, tm_coarse_pointer() != 0);
 }
 
 void WebBackend::wholeOutputSize(int& width, int& height) const {

@@ -77,6 +77,7 @@ class WebBackend : public Backend {
   std::unique_ptr<WebAudio> audio_;
   WebPlatform platform_;
   int drawableW_ = 0, drawableH_ = 0;
+  double pixelRatio_ = 1;  // drawable pixels per CSS pixel
   double openedAt_ = 0;
 };
 

@@ -12,10 +12,6 @@ float GameEndLayer::PanelUpperOffset(float ratio) {
   return -LayerRatio::L(ratio, 400, -500);
 }
 
-float GameEndLayer::CloseButtonY(float ratio) {
-  return LayerRatio::L(ratio, 400, 800);
-}
-
 void GameEndLayer::Show() {
   GameHelper::isShowEndLayer = true;
   gameObject()->setActive(true);
@@ -52,9 +48,6 @@ void GameEndLayer::Layout() {
   if (panel)
     if (auto* rt = panel->getComponent<engine::RectTransform>())
       rt->setOffsetMax({rt->offsetMax().x, PanelUpperOffset(r)});
-  if (closeButton)
-    if (auto* rt = closeButton->getComponent<engine::RectTransform>())
-      rt->anchoredPosition = {rt->anchoredPosition.x, CloseButtonY(r)};
 }
 
 void GameEndLayer::start() {

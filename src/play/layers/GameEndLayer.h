@@ -16,10 +16,9 @@ class GameEndLayer : public engine::Component {
   engine::ui::Button* quitButton = nullptr;
   engine::ui::Button* closeButton = nullptr;
 
-  // Upper offset of the panel and height of the close button on a screen of
-  // height / width `ratio`.
+  // Upper offset of the panel on a screen of height / width `ratio`. The
+  // close button is the card's last row wherever the card stands.
   static float PanelUpperOffset(float ratio);
-  static float CloseButtonY(float ratio);
 
   // Set GameHelper::isShowEndLayer; switch the object on; show it 0.01 s later.
   void Show();

@@ -232,7 +232,7 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
   auto* p = fill("panel", go);
   layer->panel = p->gameObject();
   engine::GameObject* c =
-      card("card", p->gameObject(), kMiddle, {0, 0}, {1200, 1180})->gameObject();
+      card("card", p->gameObject(), kMiddle, {0, 0}, {1200, 1460})->gameObject();
   auto* heart = node("Heart", c, kTop, kMiddle, {0, -190}, {170, 170});
   picture(heart->gameObject(), "heart", {1.0f, 0.61f, 0.72f, 1});
   Text(c, "Title", T("Leaving already?"), -380, kHeading, kLavender);
@@ -245,8 +245,9 @@ GameEndLayer* makeGameEndLayer(engine::GameObject* parent) {
                                T("Rate"), kEndButtonText);
   layer->quitButton = button("quitButton", c, kTop, {280, -930}, {530, 220}, kButton, "door",
                              T("Quit"), kEndButtonText);
+  // Keeping on playing is the card's own last row, under the other two.
   layer->closeButton =
-      button("closeButton", go, {0.5f, 0}, {0, 800}, {960, 250}, kButton, "", T("Keep playing"));
+      button("closeButton", c, kTop, {0, -1200}, {1090, 220}, kButton, "", T("Keep playing"));
   layer->Layout();
   hide(go);
   go->setActive(false);
