@@ -107,6 +107,27 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   return b;
 }
 
+MazeModel Model(const BoardPlan& plan, int rows) {
+  std::vector<ModelCell> cells(plan.cells.size());
+  MazeType kind = MazeType::Grid;
+  for (size_t i = 0; i < plan.cells.size(); ++i) {
+    const CellPlan& c = plan.cells[i];
+    ModelCell& m = cells[i];
+    m.x = c.x;
+    m.y = c.y;
+    m.radius = c.radius;
+    m.angle = c.angle;
+    m.thetaUnit = c.thetaUnit;
+    m.radiusUnit = c.radiusUnit;
+    m.position = c.position;
+    m.preCollapseWallT = c.preCollapseWallT;
+    m.open = c.openMask;
+    if (c.kind == CellKind::Hex) kind = MazeType::Hex;
+    if (c.kind == CellKind::Circular) kind = MazeType::Circular;
+  }
+  return MazeModel(kind, rows, std::move(cells));
+}
+
 BoardPlan Circular(int size, const OpenWalls& open) {
   BoardPlan b;
   b.columns = size;

@@ -69,6 +69,10 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale = 1.0f);
 // Rings from the centre, sectors by rising start angle; ring width 0.3.
 BoardPlan Circular(int size, const OpenWalls& open);
 
+// The board model of a plan (cell i of the model is plan cell i); `rows` as
+// MazeModel takes it.
+MazeModel Model(const BoardPlan& plan, int rows);
+
 // Shortest text of a float as the level tools print it (22.5, 3, 2.8125).
 std::string FloatText(float v);
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "board/MazeGeometry.h"
 #include "board/MazeModel.h"
 
 namespace CarvedLevel {
@@ -135,19 +134,23 @@ MazeDataType::Level FromCells(const std::vector<CellPlan>& cells, const Graph& g
 
 }  // namespace
 
+// The passages a maze of the plan may open: each cell's neighbours, in the
+// order given, as the board model finds them.
+Graph Neighbours(const MazeModel& model, const Swipe* moves, const int* sides, int count) {
+  Graph g;
+  g.adj.resize(static_cast<size_t>(model.size()));
+  for (int i = 0; i < model.size(); ++i)
+    for (int k = 0; k < count; ++k)
+      if (int n = model.Across(i, moves[k]); n >= 0) g.adj[i].push_back({n, sides[k]});
+  return g;
+}
+
 MazeDataType::Level Grid(int columns, int rows, uint32_t seed) {
   OpenWalls none;
   BoardPlan b = BoardLayout::Grid(columns, rows, none);
-  Graph g;
-  g.adj.resize(b.cells.size());
-  auto index = [&](int x, int y) { return (x - 1) * b.rows + (y - 1); };
-  for (size_t i = 0; i < b.cells.size(); ++i) {
-    int x = b.cells[i].x, y = b.cells[i].y;
-    if (x < b.columns) g.adj[i].push_back({index(x + 1, y), kRight});
-    if (x > 1) g.adj[i].push_back({index(x - 1, y), kLeft});
-    if (y < b.rows) g.adj[i].push_back({index(x, y + 1), kTop});
-    if (y > 1) g.adj[i].push_back({index(x, y - 1), kBottom});
-  }
+  const Swipe moves[] = {Swipe::Right, Swipe::Left, Swipe::Up, Swipe::Down};
+  const int sides[] = {kRight, kLeft, kTop, kBottom};
+  const Graph g = Neighbours(BoardLayout::Model(b, b.rows), moves, sides, 4);
   MazeDataType::Level L = FromCells(b.cells, g, seed);
   L.Size = {columns, rows};
   return L;
@@ -156,23 +159,10 @@ MazeDataType::Level Grid(int columns, int rows, uint32_t seed) {
 MazeDataType::Level Hex(int size, uint32_t seed) {
   OpenWalls none;
   BoardPlan b = BoardLayout::Hex(size, none);
-  Graph g;
-  g.adj.resize(b.cells.size());
-  auto find = [&](int x, int y) {
-    for (size_t i = 0; i < b.cells.size(); ++i)
-      if (b.cells[i].x == x && b.cells[i].y == y) return static_cast<int>(i);
-    return -1;
-  };
   const Swipe moves[] = {Swipe::Right,   Swipe::Left,     Swipe::UpLeft,
                          Swipe::UpRight, Swipe::DownLeft, Swipe::DownRight};
   const int sides[] = {kRight, kLeft, kTopLeft, kTopRight, kBottomLeft, kBottomRight};
-  for (size_t i = 0; i < b.cells.size(); ++i)
-    for (int k = 0; k < 6; ++k) {
-      int nx, ny;
-      MazeModel::HexNeighbour(b.cells[i].x, b.cells[i].y, size / 2, moves[k], nx, ny);
-      int n = find(nx, ny);
-      if (n >= 0) g.adj[i].push_back({n, sides[k]});
-    }
+  const Graph g = Neighbours(BoardLayout::Model(b, size), moves, sides, 6);
   MazeDataType::Level L = FromCells(b.cells, g, seed);
   L.Size = {size, size};
   return L;
@@ -181,37 +171,29 @@ MazeDataType::Level Hex(int size, uint32_t seed) {
 CircularMazeDataType::Level Circular(int rings, uint32_t seed) {
   OpenWalls none;
   BoardPlan b = BoardLayout::Circular(rings, none);
+  const MazeModel model = BoardLayout::Model(b, rings);
   // Ring 1 is never entered: the maze is carved on rings 2 and beyond.
-  std::vector<int> idx;  // playable cell -> index in the layout
+  std::vector<int> idx;                           // playable cell -> index in the layout
+  std::vector<int> playable(b.cells.size(), -1);  // and back
   for (size_t i = 0; i < b.cells.size(); ++i)
-    if (b.cells[i].radius >= 2) idx.push_back(static_cast<int>(i));
-  auto find = [&](int r, float a) {
-    a = WrapRingAngle(a);
-    for (size_t k = 0; k < idx.size(); ++k) {
-      const CellPlan& c = b.cells[idx[k]];
-      if (c.radius == r && std::fabs(c.angle - a) < 0.0001f) return static_cast<int>(k);
+    if (b.cells[i].radius >= 2) {
+      playable[i] = static_cast<int>(idx.size());
+      idx.push_back(static_cast<int>(i));
     }
-    return -1;
-  };
+  auto at = [&](int cell) { return cell < 0 ? -1 : playable[static_cast<size_t>(cell)]; };
   enum { kCw, kCcw, kOut, kIn };
   Graph g;
   g.adj.resize(idx.size());
   for (size_t k = 0; k < idx.size(); ++k) {
-    const CellPlan& c = b.cells[idx[k]];
-    g.adj[k].push_back({find(c.radius, c.angle + c.thetaUnit), kCw});
-    g.adj[k].push_back({find(c.radius, c.angle - c.thetaUnit), kCcw});
+    const int i = idx[k];
+    const CellPlan& c = b.cells[static_cast<size_t>(i)];
+    g.adj[k].push_back({at(model.RingNeighbour(i, true)), kCw});
+    g.adj[k].push_back({at(model.RingNeighbour(i, false)), kCcw});
     if (c.radius < rings) {
-      g.adj[k].push_back({find(c.radius + 1, c.angle), kOut});
-      if (MazeGeometry::IsBranchRing(c.radius, rings))
-        g.adj[k].push_back({find(c.radius + 1, c.angle + c.thetaUnit / 2), kOut});
+      g.adj[k].push_back({at(model.LeftOuter(i)), kOut});
+      if (model.IsBranchRing(c.radius)) g.adj[k].push_back({at(model.RightOuter(i)), kOut});
     }
-    if (c.radius > 2) {
-      float a = c.angle;
-      if (MazeGeometry::IsBranchRing(c.radius - 1, rings) &&
-          (static_cast<int>(std::floor(a / c.thetaUnit)) % 2))
-        a -= c.thetaUnit;
-      g.adj[k].push_back({find(c.radius - 1, a), kIn});
-    }
+    if (c.radius > 2) g.adj[k].push_back({at(model.Inner(i)), kIn});
   }
   auto carved = Carve(g, 0, seed);
   CircularMazeDataType::Level L;

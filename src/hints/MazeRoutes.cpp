@@ -43,26 +43,17 @@ HintPoint RoutePointOf(const CellScript& cell, MazeType type) {
 
 void BuildGraph(const Maze& maze, RouteGraph& graph) {
   const auto& cells = CellsOf(maze);
-  std::vector<RouteCell> out;
-  out.reserve(cells.size());
+  std::vector<HintPoint> points;
+  points.reserve(cells.size());
   int hexRows = 0;
   for (const CellScript* c : cells) {
-    RouteCell r;
-    r.x = c->x;
-    r.y = c->y;
-    r.radius = c->radius;
-    r.angle = c->angle;
-    r.thetaUnit = c->thetaUnit;
-    r.preCollapseWallT = c->preCollapseWallT;
-    r.open = OpenBits(*c);
-    r.point = RoutePointOf(*c, maze.mazeType);
+    points.push_back(RoutePointOf(*c, maze.mazeType));
     if (c->y + 1 > hexRows) hexRows = c->y + 1;
-    out.push_back(r);
   }
   // Hexagonal rows are counted from the board itself; circular boards bound
   // the branch-ring test by the registry's row count, as the token does.
   const int rows = maze.mazeType == MazeType::Hex ? hexRows : maze.rows;
-  graph.Build(KindOf(maze.mazeType), std::move(out), rows);
+  graph.Build(Maze::ModelOf(cells, rows), points);
 }
 
 bool GraphMatches(const Maze& maze, const RouteGraph& graph) {

@@ -36,11 +36,10 @@ MazeType TypeOf(RouteBoardKind kind) {
 }  // namespace
 
 void RouteGraph::Build(RouteBoardKind kind, std::vector<RouteCell> cells, int rows) {
-  cells_ = std::move(cells);
-  const size_t n = cells_.size();
-  std::vector<ModelCell> plain(n);
-  for (size_t i = 0; i < n; ++i) {
-    const RouteCell& c = cells_[i];
+  std::vector<ModelCell> plain(cells.size());
+  std::vector<HintPoint> points(cells.size());
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const RouteCell& c = cells[i];
     ModelCell& m = plain[i];
     m.x = c.x;
     m.y = c.y;
@@ -49,8 +48,27 @@ void RouteGraph::Build(RouteBoardKind kind, std::vector<RouteCell> cells, int ro
     m.thetaUnit = c.thetaUnit;
     m.preCollapseWallT = c.preCollapseWallT;
     m.open = c.open;
+    points[i] = c.point;
   }
-  model_ = MazeModel(TypeOf(kind), rows, std::move(plain));
+  Build(MazeModel(TypeOf(kind), rows, std::move(plain)), points);
+}
+
+void RouteGraph::Build(MazeModel model, const std::vector<HintPoint>& points) {
+  model_ = std::move(model);
+  const size_t n = static_cast<size_t>(model_.size());
+  cells_.assign(n, RouteCell{});
+  for (size_t i = 0; i < n; ++i) {
+    const ModelCell& m = model_.cell(static_cast<int>(i));
+    RouteCell& c = cells_[i];
+    c.x = m.x;
+    c.y = m.y;
+    c.radius = m.radius;
+    c.angle = m.angle;
+    c.thetaUnit = m.thetaUnit;
+    c.preCollapseWallT = m.preCollapseWallT;
+    c.open = m.open;
+    if (i < points.size()) c.point = points[i];
+  }
   firstEdge_.assign(n + 1, 0);
   edges_.clear();
   std::vector<MazeExit> exits;

@@ -39,6 +39,8 @@ class RouteGraph {
   // `rows`: the hexagonal board's number of rows, or the circular board's
   // bound of the branch-ring test; not used on rectangular boards.
   void Build(RouteBoardKind kind, std::vector<RouteCell> cells, int rows);
+  // The same from the board model, with the point handed out for each cell.
+  void Build(MazeModel model, const std::vector<HintPoint>& points);
 
   // Shortest route from cell `from` to cell `to` as cell indices, both ends
   // included; empty when there is none (or an index is out of range).
