@@ -19,7 +19,7 @@ ScrollAxis makeAxis(ScrollAxis::Movement m = ScrollAxis::Movement::Elastic) {
 void fling(ScrollAxis& a, float perFrame, int frames) {
   a.beginDrag();
   for (int i = 0; i < frames; ++i) {
-    a.drag(perFrame, kDt);
+    a.drag(perFrame);
     a.update(kDt);
   }
   a.endDrag();
@@ -79,7 +79,7 @@ TEST(ScrollAxis, EndsHoldTheContentInRange) {
     a.beginDrag();
     float furthest = a.position;
     for (int i = 0; i < 30; ++i) {
-      a.drag(c.perFrame, kDt);
+      a.drag(c.perFrame);
       a.update(kDt);
       furthest = c.perFrame > 0 ? std::max(furthest, a.position) : std::min(furthest, a.position);
     }
@@ -101,7 +101,7 @@ TEST(ScrollAxis, HoldingStillBeforeLettingGoDoesNotFling) {
   a.jumpTo(500);
   a.beginDrag();
   for (int i = 0; i < 10; ++i) {
-    a.drag(20, kDt);
+    a.drag(20);
     a.update(kDt);
   }
   for (int i = 0; i < 30; ++i) a.update(kDt);  // the finger rests

@@ -41,7 +41,7 @@ void ScrollAxis::beginDrag() {
   stillTime_ = 0;
 }
 
-void ScrollAxis::drag(float delta, float dt) {
+void ScrollAxis::drag(float delta) {
   if (!dragging_) beginDrag();
   dragAmount_ += delta;
   float p = dragOrigin_ + dragAmount_;
@@ -54,8 +54,6 @@ void ScrollAxis::drag(float delta, float dt) {
     p = std::clamp(p, minimum, maximum);
   }
   position = p;
-
-  (void)dt;
 }
 
 void ScrollAxis::endDrag() {

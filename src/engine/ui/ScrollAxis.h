@@ -31,7 +31,7 @@ class ScrollAxis {
   // The finger moved the content by `delta`. While dragging, update() still
   // runs once per frame: it measures the finger's speed for the fling.
   void beginDrag();
-  void drag(float delta, float dt = 0);
+  void drag(float delta);
   void endDrag();
   // Jumps to a position (clamped into range), stopping any motion.
   void jumpTo(float p);

@@ -161,8 +161,8 @@ void ScrollView::onBeginDrag(PointerEvent&) {
 void ScrollView::onDrag(PointerEvent& e) {
   if (!dragging_) return;
   const Vec2 d = screenDeltaToLocal(*view()->gameObject(), e.delta);
-  if (horizontal) x_.drag(d.x, e.deltaTime);
-  if (vertical) y_.drag(d.y, e.deltaTime);
+  if (horizontal) x_.drag(d.x);
+  if (vertical) y_.drag(d.y);
   writeContent();
 }
 
