@@ -27,7 +27,8 @@ flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
        -Isrc -I"$config")
 declare -A sources=(
   [level]="src/data/MazeData.cpp src/data/CircularMazeData.cpp src/data/MazeKind.cpp"
-  [save]="src/data/GameData.cpp src/data/EncryptUtils.cpp src/data/Base64.cpp"
+  [save]="src/data/GameData.cpp src/data/EncryptUtils.cpp src/data/Base64.cpp
+         src/engine/crypto/desktop/OpensslCipher.cpp"
 )
 for t in "${targets[@]}"; do
   [ -n "${sources[$t]:-}" ] || { echo "fuzz: unknown harness '$t' (level, save)" >&2; exit 2; }
