@@ -4,13 +4,18 @@
 // and richer. Five materials of twelve trophies each (bronze, silver, gold,
 // platinum, crystal); handles, a star emblem, laurels, gems, a lid, a crown,
 // a halo, rays and sparkles join as the numbers rise. The output depends on
-// nothing but the number, so regenerating gives the same bytes.
+// nothing but the number, so regenerating gives the same bytes. Each trophy
+// is placed so that what it draws is centred in its square.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,110 @@ std::string StarPath(double cx, double cy, double r, double inner = 0.45, int po
   return d + " Z";
 }
 
+// The rectangle an SVG fragment covers, read back from the few elements the
+// trophies are made of (circles, ellipses, rectangles and paths of straight
+// lines and curves, all with absolute coordinates). Curves are followed
+// point by point and every point is widened by half its stroke, so the box is
+// what a renderer fills to well within a pixel.
+struct Box {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  void add(double x, double y, double pad) {
+    x0 = std::min(x0, x - pad), x1 = std::max(x1, x + pad);
+    y0 = std::min(y0, y - pad), y1 = std::max(y1, y + pad);
+  }
+  void add(const Box& b) {
+    if (b.x0 <= b.x1) add(b.x0, b.y0, 0), add(b.x1, b.y1, 0);
+  }
+};
+
+double Attr(const std::string& el, const char* name, double fallback = 0) {
+  const std::string key = std::string(" ") + name + "=\"";
+  const size_t at = el.find(key);
+  return at == std::string::npos ? fallback : std::strtod(el.c_str() + at + key.size(), nullptr);
+}
+
+// Numbers of a path after its command letters, read as x y pairs.
+std::vector<double> PathNumbers(const std::string& d, std::vector<char>& commands) {
+  std::vector<double> v;
+  const char* p = d.c_str();
+  while (*p != 0) {
+    if (std::isalpha(static_cast<unsigned char>(*p)) != 0) {
+      commands.push_back(*p++);
+      continue;
+    }
+    if (*p == ' ') {
+      ++p;
+      continue;
+    }
+    char* end = nullptr;
+    v.push_back(std::strtod(p, &end));
+    p = end;
+  }
+  return v;
+}
+
+// The box of `fragment` once scaled by `scale` and moved by (ox, oy).
+Box Extent(const std::string& fragment, double scale, double ox, double oy) {
+  Box box;
+  size_t at = 0;
+  while ((at = fragment.find('<', at)) != std::string::npos) {
+    const size_t end = fragment.find('>', at);
+    const std::string el = fragment.substr(at, end - at);
+    at = end;
+    const double pad = Attr(el, "stroke-width") / 2;
+    const auto put = [&](double x, double y) {
+      box.add(ox + scale * x, oy + scale * y, scale * pad);
+    };
+    if (el.rfind("<circle", 0) == 0 || el.rfind("<ellipse", 0) == 0) {
+      const double cx = Attr(el, "cx"), cy = Attr(el, "cy");
+      const double rx = Attr(el, "r", Attr(el, "rx")), ry = Attr(el, "r", Attr(el, "ry"));
+      // A leaf is turned about its own centre and pushed along its length.
+      double turn = 0, push = 0;
+      const size_t rot = el.find("rotate(");
+      if (rot != std::string::npos) turn = std::strtod(el.c_str() + rot + 7, nullptr) * kPi / 180;
+      const size_t tr = el.find("translate(");
+      if (tr != std::string::npos) push = std::strtod(el.c_str() + tr + 10, nullptr);
+      for (int i = 0; i < 72; ++i) {
+        const double a = 2 * kPi * i / 72;
+        const double lx = push + rx * std::cos(a), ly = ry * std::sin(a);
+        put(cx + lx * std::cos(turn) - ly * std::sin(turn),
+            cy + lx * std::sin(turn) + ly * std::cos(turn));
+      }
+    } else if (el.rfind("<rect", 0) == 0) {
+      const double x = Attr(el, "x"), y = Attr(el, "y");
+      put(x, y);
+      put(x + Attr(el, "width"), y + Attr(el, "height"));
+    } else if (el.rfind("<path", 0) == 0) {
+      const size_t d0 = el.find(" d=\"") + 4;
+      std::vector<char> cmds;
+      const std::vector<double> v = PathNumbers(el.substr(d0, el.find('"', d0) - d0), cmds);
+      size_t i = 0;
+      double px = 0, py = 0;
+      for (const char c : cmds) {
+        const size_t points = c == 'Q' ? 2 : c == 'C' ? 3 : (c == 'M' || c == 'L') ? 1 : 0;
+        if (points == 0 || i + 2 * points > v.size()) continue;
+        const double* q = &v[i];
+        i += 2 * points;
+        for (int k = 1; k <= 32; ++k) {
+          const double u = (points == 1) ? 1.0 : k / 32.0, w = 1 - u;
+          double x = q[0], y = q[1];
+          if (points == 2) {
+            x = w * w * px + 2 * w * u * q[0] + u * u * q[2];
+            y = w * w * py + 2 * w * u * q[1] + u * u * q[3];
+          } else if (points == 3) {
+            x = w * w * w * px + 3 * w * w * u * q[0] + 3 * w * u * u * q[2] + u * u * u * q[4];
+            y = w * w * w * py + 3 * w * w * u * q[1] + 3 * w * u * u * q[3] + u * u * u * q[5];
+          }
+          put(x, y);
+          if (points == 1) break;
+        }
+        px = q[2 * points - 2], py = q[2 * points - 1];
+      }
+    }
+  }
+  return box;
+}
+
 class Trophy {
  public:
   explicit Trophy(int n) : n_(n), tier_((n - 1) / 12), step_((n - 1) % 12), m_(kMaterials[tier_]) {}
@@ -60,13 +169,14 @@ class Trophy {
   std::string svg() {
     const double t = (n_ - 1) / double(kCount - 1);
     const double s = 0.56 + 0.28 * t;  // grows from the first to the last
-    out_ +=
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 "
-        "256\">\n";
-    out_ += "<!-- trophy " + std::to_string(n_) + ": " + m_.name + " -->\n";
+    // The trophy is drawn standing on its plinth at (128, 246), then moved as
+    // a whole so that everything drawn sits in the middle of the square.
     defs();
+    const std::string head = out_;
+    out_.clear();
     halo(t);
-    out_ += "<g transform=\"translate(128 246) scale(" + Fixed(s, 3) + ")\">\n";
+    const std::string glow = out_;
+    out_.clear();
     rays();
     laurels();
     base();
@@ -76,8 +186,22 @@ class Trophy {
     emblem();
     top();
     sparkles();
-    out_ += "</g>\n</svg>\n";
-    return out_;
+    const std::string body = out_;
+    Box box = Extent(glow, 1.0, 0, 0);
+    box.add(Extent(body, s, 128, 246));
+    const double dx = std::round((128 - (box.x0 + box.x1) / 2) * 2) / 2;
+    const double dy = std::round((128 - (box.y0 + box.y1) / 2) * 2) / 2;
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 "
+        "256\">\n";
+    svg += "<!-- trophy " + std::to_string(n_) + ": " + m_.name + " -->\n";
+    svg += head;
+    svg += "<g transform=\"translate(" + Num(dx) + " " + Num(dy) + ")\">\n";
+    svg += glow;
+    svg += "<g transform=\"translate(128 246) scale(" + Fixed(s, 3) + ")\">\n";
+    svg += body;
+    svg += "</g>\n</g>\n</svg>\n";
+    return svg;
   }
 
  private:
