@@ -53,7 +53,6 @@ class TokenShine : public engine::ShapeRenderer {
     if (x1 - x0 < 1e-4f) return;
     constexpr int kSteps = 6;
     std::vector<Vec2> pts;
-    pts.reserve(2 * (kSteps + 1));
     const auto edge = [this](float x) { return std::sqrt(std::max(0.f, radius * radius - x * x)); };
     for (int i = 0; i <= kSteps; ++i) {
       const float x = x0 + (x1 - x0) * static_cast<float>(i) / kSteps;
