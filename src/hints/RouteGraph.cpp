@@ -36,21 +36,10 @@ MazeType TypeOf(RouteBoardKind kind) {
 }  // namespace
 
 void RouteGraph::Build(RouteBoardKind kind, std::vector<RouteCell> cells, int rows) {
-  std::vector<ModelCell> plain(cells.size());
-  std::vector<HintPoint> points(cells.size());
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const RouteCell& c = cells[i];
-    ModelCell& m = plain[i];
-    m.x = c.x;
-    m.y = c.y;
-    m.radius = c.radius;
-    m.angle = c.angle;
-    m.thetaUnit = c.thetaUnit;
-    m.preCollapseWallT = c.preCollapseWallT;
-    m.open = c.open;
-    points[i] = c.point;
-  }
-  Build(MazeModel(TypeOf(kind), rows, std::move(plain)), points);
+  std::vector<HintPoint> points;
+  points.reserve(cells.size());
+  for (const RouteCell& c : cells) points.push_back(c.point);
+  Build(MazeModel(TypeOf(kind), rows, std::vector<ModelCell>(cells.begin(), cells.end())), points);
 }
 
 void RouteGraph::Build(MazeModel model, const std::vector<HintPoint>& points) {
@@ -58,16 +47,8 @@ void RouteGraph::Build(MazeModel model, const std::vector<HintPoint>& points) {
   const size_t n = static_cast<size_t>(model_.size());
   cells_.assign(n, RouteCell{});
   for (size_t i = 0; i < n; ++i) {
-    const ModelCell& m = model_.cell(static_cast<int>(i));
-    RouteCell& c = cells_[i];
-    c.x = m.x;
-    c.y = m.y;
-    c.radius = m.radius;
-    c.angle = m.angle;
-    c.thetaUnit = m.thetaUnit;
-    c.preCollapseWallT = m.preCollapseWallT;
-    c.open = m.open;
-    if (i < points.size()) c.point = points[i];
+    static_cast<ModelCell&>(cells_[i]) = model_.cell(static_cast<int>(i));
+    if (i < points.size()) cells_[i].point = points[i];
   }
   firstEdge_.assign(n + 1, 0);
   edges_.clear();

@@ -22,16 +22,10 @@ enum RouteWall : std::uint8_t {
   kWallBR = 1u << static_cast<int>(Wall::BR),
 };
 
-// What the search needs to know about one cell.
-struct RouteCell {
-  int x = 0;           // column (rectangular, from 1) or place in row (hexagonal, from 0)
-  int y = 0;           // row (rectangular from 1, hexagonal from 0)
-  int radius = 0;      // circular ring, from 1
-  float angle = 0.0f;  // circular sector start, degrees clockwise from up
-  float thetaUnit = 0.0f;
-  bool preCollapseWallT = false;
-  std::uint8_t open = 0;  // RouteWall bits of the open walls
-  HintPoint point;        // the point handed out for this cell
+// What the search needs to know about one cell: the cell of the board model
+// (coordinates; `open` holds RouteWall bits) and the point handed out for it.
+struct RouteCell : ModelCell {
+  HintPoint point;
 };
 
 class RouteGraph {
