@@ -76,6 +76,7 @@ App::App(Options options, std::vector<ScriptCommand> script,
       backend_(std::move(backend)) {}
 
 App::~App() {
+  GameHelper::saveGuard = nullptr;
   engine::log::line("frames: " + std::to_string(framesPresented_) + " presented of " +
                     std::to_string(frameNumber_));
   engine::Services& services = engine::Services::instance();
@@ -116,6 +117,13 @@ bool App::open(std::string& error) {
                              "copies would overwrite each other's progress.");
     return false;
   }
+  // Should the folder be taken away and made anew while this copy runs,
+  // another copy may own the new one: this copy then stops writing.
+  GameHelper::saveGuard = [this]() -> std::string {
+    if (dataLock_.stillHeld()) return {};
+    return "the data folder " + engine::Resources::dataFolder() +
+           " was removed or replaced while the game ran, and another copy may be using it";
+  };
 
   engine::BackendOptions bo;
   bo.width = options_.windowWidth;
@@ -132,6 +140,7 @@ bool App::open(std::string& error) {
 
   engine::setAudio(&backend_->audio());  // silent until opened after the first frame
   reportMissingSounds();
+  reportFirstRunData();
 
   engine::HouseAds::instance().setMode(options_.ads);
 
@@ -491,6 +500,27 @@ std::optional<bool> App::screenshotDone(std::string& error) {
   if (!shotResult_) return std::nullopt;
   error = shotError_;
   return shotResult_;
+}
+
+// The first-run data is an asset like the others: a missing or damaged
+// game.json is said at start, whether or not this start is a first run. A
+// first run then starts from the copy built into the program (the same
+// values).
+void App::reportFirstRunData() {
+  const std::string path = engine::Resources::pathOf(GameHelper::resGameData, "json");
+  const engine::ReadResult text = engine::Resources::readText(GameHelper::resGameData, "json");
+  std::string why;
+  if (!text) {
+    std::fprintf(stderr,
+                 "trailmaze: game.json is missing from %s (the first-run data); a new game "
+                 "starts from the copy built into the program\n",
+                 engine::Resources::assetsRoot().c_str());
+  } else if (!GameDataType::GameData::FromJson(text.data, &why)) {
+    std::fprintf(stderr,
+                 "trailmaze: %s cannot be read (%s); a new game starts from the copy built "
+                 "into the program\n",
+                 path.c_str(), why.c_str());
+  }
 }
 
 // A damaged installation without its sound clips still plays, silently; say

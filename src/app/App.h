@@ -73,6 +73,7 @@ class App : public ScriptHost {
   void fitToWindow();
   void backgroundFrame();
   void reportMissingSounds();
+  void reportFirstRunData();
   void openSoundWhenReady();
   std::optional<engine::PixelRect> screenRect(engine::GameObject& go);
 

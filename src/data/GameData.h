@@ -2,6 +2,7 @@
 // The save data: all progress and settings of the player, written whole to
 // the save file after every change.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,6 +13,9 @@ namespace GameDataType {
 
 // Levels of each maze kind the game ships.
 inline constexpr std::int32_t kLevelsPerKind = 200;
+// The largest save file the game reads. A save holding every level is a few
+// tens of kB; anything this large is not one of ours.
+inline constexpr std::size_t kSaveFileLimit = std::size_t{1} << 20;
 
 struct Settings {
   bool Sound = false;            // "sound": effect sounds on

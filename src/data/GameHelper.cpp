@@ -45,21 +45,16 @@ constexpr const char* kCannotSave =
 // Protects a save file we could not read from being overwritten.
 bool protectFile = false;
 
+// The shipped first-run data, or (when the assets' copy is missing or
+// damaged, which the program reports at start with the other assets) the
+// copy built into the program.
 GameData firstRunData() {
   ensureSourceAssets();
   engine::ReadResult text = Resources::readText(GameHelper::resGameData, "json");
-  if (text) {
-    std::string why;
-    if (auto g = GameData::FromJson(text.data, &why)) {
-      g->KeepInRange();
-      return std::move(*g);
-    }
-    logLine(Resources::pathOf(GameHelper::resGameData) + ": " + why +
-            "; starting from the built-in first-run data");
-  } else {
-    logLine(text.error + "; starting from the built-in first-run data");
-  }
-  return GameData::FirstRunDefaults();
+  std::optional<GameData> g = text ? GameData::FromJson(text.data) : std::nullopt;
+  if (!g) g = GameData::FirstRunDefaults();
+  g->KeepInRange();
+  return std::move(*g);
 }
 
 std::string folderOf(const std::string& path) {
@@ -136,7 +131,9 @@ void GameHelper::LoadGameData() {
 
   std::string why;
   std::optional<GameData> loaded;
-  engine::ReadResult bytes = Files::readAll(path);
+  // Only a plain file of a save's size: a link to a device, a pipe or a
+  // huge file is an unreadable save, kept aside like any other.
+  engine::ReadResult bytes = Files::readRegular(path, GameDataType::kSaveFileLimit);
   if (bytes)
     loaded = GameData::FromEncryptJson(bytes.data, GameData::FirstRunDefaults(), &why);
   else
@@ -172,8 +169,12 @@ void GameHelper::LoadGameData() {
 bool GameHelper::WriteJsonData(const std::string& filePath, const std::string& dataAsJson) {
   if (protectFile && filePath == GameDataFullPath()) return false;
   std::string error;
-  const std::string cipherText = EncryptUtils::Encrypt(dataAsJson);
-  if (cipherText.empty()) {
+  const std::string refused =
+      saveGuard && filePath == GameDataFullPath() ? saveGuard() : std::string();
+  const std::string cipherText = refused.empty() ? EncryptUtils::Encrypt(dataAsJson) : "";
+  if (!refused.empty()) {
+    error = refused;
+  } else if (cipherText.empty()) {
     error = "the system gave no random bytes for the cipher";
   } else {
     engine::WriteResult made = Files::makeFolders(folderOf(filePath));
@@ -406,6 +407,7 @@ void GameHelper::ResetForTests() {
   _playerSaveNotice.clear();
   _inMemoryOnly = false;
   protectFile = false;
+  saveGuard = nullptr;
   currentCategory = "grid";
   currentScene = GameScene::CircularGame;
   currentGameIdx = 0;

@@ -5,6 +5,7 @@
 // members only; main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -92,6 +93,10 @@ class GameHelper {
   // Enciphers the text and replaces the file with it, atomically. False (and
   // SaveNotice set) when the file could not be written.
   static bool WriteJsonData(const std::string& filePath, const std::string& dataAsJson);
+  // Asked before every write of the save file: empty when this copy of the
+  // game may write it, else why not (another copy has taken the data folder
+  // over). Without a guard the save is always written.
+  static inline std::function<std::string()> saveGuard;
   // Writes gameData to the save file.
   static bool Save();
 

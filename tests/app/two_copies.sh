@@ -32,6 +32,17 @@ if ! cmp -s "$dir/before.dat" "$dir/data/game.dat"; then
 fi
 if ! kill -0 "$first" 2>/dev/null; then echo "FAIL: the first copy stopped"; exit 1; fi
 
+# The lock file is only a file: with it deleted, a second copy still stops.
+rm -f "$dir/data/game.lock"
+timeout 60 "$game" "${run[@]}" --frames 30 >"$dir/second.out" 2>&1
+got=$?
+if [ "$got" != 1 ]; then
+  cat "$dir/second.out"; echo "FAIL: with game.lock deleted a second copy ended with $got, wanted 1"; exit 1
+fi
+if ! cmp -s "$dir/before.dat" "$dir/data/game.dat"; then
+  echo "FAIL: with game.lock deleted the second copy changed the save"; exit 1
+fi
+
 kill -KILL "$first"
 wait "$first" 2>/dev/null
 first=""

@@ -14,7 +14,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 run() {  # run NAME ARGS...: the game headless; status in $rc, messages in $err
   local name=$1; shift
-  "$game" --headless --ads instant --seed 3 "$@" >"$name.out" 2>"$name.err"
+  timeout 120 "$game" --headless --ads instant --seed 3 "$@" >"$name.out" 2>"$name.err"
   rc=$?
   err=$(cat "$name.err")
   [ "$rc" -lt 128 ] || fail "$name: the game died of signal $((rc - 128)): $err"
@@ -62,6 +62,24 @@ for kind in truncated tampered other_key empty not_base64 clear_json; do
     cmp -s "$aside" "$kind.damaged" || fail "save $kind: the kept file differs from the damaged one"
     grep -qF "$(basename "$aside")" <<<"$err" || fail "save $kind: the message does not name $aside: $err"
   fi
+  "$save" decode "$kind/game.dat" >/dev/null 2>&1 || fail "save $kind: the new save cannot be read"
+done
+# Saves that are no plain file of a save's size: a pipe, a link to a device,
+# a huge file. The start neither waits on them nor swells; each is kept aside.
+for kind in pipe device huge; do
+  rm -rf "$kind"; cp -r base "$kind"; rm "$kind/game.dat"
+  case $kind in
+    pipe) mkfifo "$kind/game.dat" ;;
+    device) ln -s /dev/zero "$kind/game.dat" ;;
+    huge) head -c 3000000 /dev/zero | tr '\0' 'A' >"$kind/game.dat" ;;
+  esac
+  timeout 60 "$game" --headless --ads instant --seed 3 --data-dir "$kind" --frames 30 \
+    >"save_$kind.out" 2>"save_$kind.err"
+  rc=$?
+  err=$(cat "save_$kind.err")
+  [ "$rc" = 0 ] || fail "save $kind: status $rc: $err"
+  grep -q "could not be read" <<<"$err" || fail "save $kind: no message about the unreadable save: $err"
+  ls "$kind"/game.dat.unreadable-* >/dev/null 2>&1 || fail "save $kind: not kept aside"
   "$save" decode "$kind/game.dat" >/dev/null 2>&1 || fail "save $kind: the new save cannot be read"
 done
 # The player is told on the screen as well (the system notice), and only then.
@@ -118,11 +136,30 @@ rm -rf d4; cp -r base d4
 run nosound --data-dir d4 --assets nosound --frames 30
 [ "$rc" = 0 ] || fail "no sounds: status $rc: $err"
 grep -q "sounds are missing from .*nosound/sounds" <<<"$err" || fail "no sounds: no clear message: $err"
+# First-run data missing or damaged: said at start like a missing asset,
+# with or without a save; a first run then starts from the shipped values.
 cp -r "$assets" nofirst && rm nofirst/game.json
-run nofirst --data-dir fresh --assets nofirst --frames 30
-[ "$rc" = 0 ] || fail "no first-run data: status $rc: $err"
-grep -q "game.json" <<<"$err" || fail "no first-run data: no message naming game.json: $err"
-"$save" decode fresh/game.dat >/dev/null 2>&1 || fail "no first-run data: no readable save made"
+cp -r "$assets" badfirst && head -c 40 "$assets/game.json" >badfirst/game.json
+shipped_coins=$(tr -d ' \n' <"$assets/game.json" | sed -n 's/.*"coin":\([0-9]*\).*/\1/p')
+while IFS='|' read -r kind want; do
+  [ -z "$kind" ] && continue
+  for start in fresh saved; do
+    rm -rf "first_$start"
+    [ "$start" = saved ] && cp -r base "first_$start"
+    run "first_${kind}_$start" --data-dir "first_$start" --assets "$kind" --frames 30
+    [ "$rc" = 0 ] || fail "$kind ($start): status $rc: $err"
+    grep -qF "$want" <<<"$err" || fail "$kind ($start): no \"$want\" in: $err"
+    "$save" decode "first_$start/game.dat" >/dev/null 2>&1 || fail "$kind ($start): no readable save"
+  done
+  [ "$(coins first_fresh/game.dat)" = "$shipped_coins" ] ||
+    fail "$kind: a first run has $(coins first_fresh/game.dat) coins, not the shipped $shipped_coins"
+  "$save" decode first_fresh/game.dat | grep -q '"sound":true,"bgm":true' ||
+    fail "$kind: a first run starts without sound or music"
+  [ "$(coins first_saved/game.dat)" = 777 ] || fail "$kind: progress lost"
+done <<'CASES'
+nofirst|trailmaze: game.json is missing from nofirst (the first-run data)
+badfirst|badfirst/game.json cannot be read (not valid JSON
+CASES
 TM_FONT=/no/such/font.ttf run nofont --data-dir d4 --frames 30
 [ "$rc" != 0 ] || fail "no font: the game did not stop"
 grep -q "TM_FONT cannot be read: /no/such/font.ttf" <<<"$err" || fail "no font: no clear message: $err"
@@ -160,6 +197,8 @@ run unwritable_notice --data-dir plainfile/sub --script notice.txt
 [ "$rc" = 0 ] || fail "unwritable folder: no notice on the screen (status $rc): $err"
 
 # 6. Wrong command lines stop before anything is read or written.
+printf '# only a comment\n\n   \n' >no_commands.txt
+mkdir -p script_folder
 while IFS='|' read -r args want; do
   [ -z "$args" ] && continue
   rm -rf argdata; cp -r base argdata
@@ -175,9 +214,26 @@ done <<'CASES'
 --level hex|--level wants a level number from 1 to 200
 --frames -5|--frames wants a whole number
 --script /no/such/script.txt|cannot read the script
+--script no_commands.txt|no_commands.txt holds no commands
+--script script_folder|cannot read the script script_folder
 --assets /no/such/assets|--assets: there is no folder
 --window 99999x10|--window sizes must lie between
 CASES
+
+# 7. A screenshot that cannot be written fails its script line, with the reason.
+while IFS='|' read -r shot want; do
+  [ -z "$shot" ] && continue
+  printf 'wait 0.2\nscreenshot %s\n' "$shot" >shot.txt
+  run shot --data-dir d4 --script shot.txt
+  [ "$rc" = 3 ] || fail "screenshot $shot: status $rc (wanted 3): $err"
+  grep -qF "screenshot $shot: cannot write the picture ($want)" <<<"$err" ||
+    fail "screenshot $shot: no \"$want\" in: $err"
+done <<'CASES'
+/dev/full|No space left on device
+no/such/folder/shot.png|No such file or directory
+script_folder|Is a directory
+CASES
+[ "$(coins d4/game.dat)" = 777 ] || fail "screenshots: progress lost"
 
 [ "$failures" = 0 ] || { echo "$failures damaged-input checks failed" >&2; exit 1; }
 echo "damaged inputs: all checks passed"

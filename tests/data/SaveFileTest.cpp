@@ -1,11 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <limits>
 #include <string>
 
@@ -222,6 +226,29 @@ TEST_F(SaveFile, AnUnwritableFolderKeepsTheGameGoingInMemory) {
 #define SKIP_IN_THE_BROWSER_BUILD(why) static_cast<void>(0)
 #endif
 
+// A copy of the game that no longer owns its data folder writes nothing
+// there: the progress stays in memory and the player is told once.
+TEST_F(SaveFile, ACopyThatLostItsFolderDoesNotWrite) {
+  GameHelper::LoadGameData();
+  GameHelper::gameData().Coin = 55;
+  ASSERT_TRUE(GameHelper::Save());
+  const std::string saved = slurp(file());
+  GameHelper::saveGuard = [] { return std::string("another copy took the folder over"); };
+  GameHelper::gameData().Coin = 66;
+  EXPECT_FALSE(GameHelper::Save());
+  EXPECT_EQ(slurp(file()), saved);
+  EXPECT_TRUE(GameHelper::IsSaveInMemoryOnly());
+  const std::string notice = GameHelper::TakeSaveNotice();
+  EXPECT_NE(notice.find("another copy took the folder over"), std::string::npos) << notice;
+  EXPECT_FALSE(GameHelper::Save());
+  EXPECT_EQ(GameHelper::TakeSaveNotice(), "");
+  GameHelper::saveGuard = [] { return std::string(); };
+  EXPECT_TRUE(GameHelper::Save());
+  GameHelper::ResetForTests();
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 66);
+}
+
 TEST_F(SaveFile, ReplacingTheFileIsAtomic) {
   SKIP_IN_THE_BROWSER_BUILD("hard links are not there under node's file layer");
   // A left-over temporary file from a crash mid-write is simply overwritten,
@@ -302,6 +329,61 @@ TEST_F(SaveFile, MissingFirstRunResourceFallsBackToBuiltInData) {
   EXPECT_EQ(GameHelper::TotalGames(), 600);
   EXPECT_EQ(g.IsRated, "no");
   EXPECT_TRUE(fs::exists(file()));
+}
+
+// Only a plain file of a save's size is read as the save: a pipe named
+// game.dat would block the start for ever, a link to /dev/zero would grow
+// without end, a huge file would take its size in memory. Each is an
+// unreadable save, kept aside, and the game goes on afresh at once.
+TEST_F(SaveFile, OnlyAPlainFileOfASavesSizeIsRead) {
+  SKIP_IN_THE_BROWSER_BUILD("no pipes, devices or threads under node's file layer");
+  GameData big = GameData::FirstRunDefaults();
+  big.Coin = 4321;
+  // A valid save padded past the limit: the cap is what refuses it.
+  std::string padded = GameDataType::Serialize::ToJson(big);
+  padded.insert(padded.size() - 1, GameDataType::kSaveFileLimit, ' ');
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"more than a save can be",
+       [&](const fs::path& p) { spit(p, EncryptUtils::Encrypt(padded)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHelper::ResetForTests();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(file());
+    auto load = std::async(std::launch::async, [] { GameHelper::LoadGameData(); });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the start waits on the save";
+      // Let the reader go: a writer opens the pipe and leaves.
+      const int fd = ::open(file().c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+    load.get();
+    EXPECT_EQ(GameHelper::gameData().Coin, 300);  // the first-run data
+    const std::string notice = GameHelper::TakeSaveNotice();
+    EXPECT_NE(notice.find("could not be read"), std::string::npos) << notice;
+    const auto names = filesInDir();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1].rfind("game.dat.unreadable-", 0), 0u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+  }
+  // Just under the limit is still a save.
+  GameHelper::ResetForTests();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string roomy = GameDataType::Serialize::ToJson(big);
+  roomy.insert(roomy.size() - 1, GameDataType::kSaveFileLimit / 2, ' ');
+  spit(file(), EncryptUtils::Encrypt(roomy));
+  ASSERT_LE(fs::file_size(file()), GameDataType::kSaveFileLimit);
+  GameHelper::LoadGameData();
+  EXPECT_EQ(GameHelper::gameData().Coin, 4321);
 }
 
 // An edited save is read with every value the screens show brought into

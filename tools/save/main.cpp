@@ -24,7 +24,8 @@ int bad(const std::string& message) {
 }
 
 int decode(const std::string& path) {
-  engine::ReadResult bytes = engine::Files::readAll(path);
+  // What the game reads as a save, and nothing else: no pipe, device or huge file.
+  engine::ReadResult bytes = engine::Files::readRegular(path, GameDataType::kSaveFileLimit);
   if (!bytes) return bad(bytes.error);
   std::string why;
   auto clear = EncryptUtils::Decrypt(bytes.data, &why);

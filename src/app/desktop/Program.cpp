@@ -55,16 +55,22 @@ int runProgram(const std::vector<std::string>& args, const ProgramInfo& program,
 
   std::vector<ScriptCommand> script;
   if (o.scriptPath) {
+    // A folder opens like a file here but reads as nothing: refused the same.
     std::ifstream in(*o.scriptPath, std::ios::binary);
-    if (!in) return badArguments("cannot read the script " + *o.scriptPath);
+    if (!in || std::filesystem::is_directory(*o.scriptPath, ec))
+      return badArguments("cannot read the script " + *o.scriptPath);
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return badArguments("cannot read the script " + *o.scriptPath);
     ParsedScript parsed = parseScript(text.str());
     if (parsed.errorLine) {
       std::fprintf(stderr, "%s: %s:%d: %s\n", name, o.scriptPath->c_str(), parsed.errorLine,
                    parsed.error.c_str());
       return 2;
     }
+    // A script with nothing to do would leave a headless run going for ever.
+    if (parsed.commands.empty())
+      return badArguments("the script " + *o.scriptPath + " holds no commands");
     script = std::move(parsed.commands);
   }
 

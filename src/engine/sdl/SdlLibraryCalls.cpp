@@ -75,6 +75,8 @@ TM_CALL(Pictures, SDL_Surface*, IMG_Load_RW, (SDL_RWops * src, int freesrc), (sr
 TM_CALL(Pictures, SDL_Surface*, IMG_LoadSizedSVG_RW, (SDL_RWops * src, int width, int height),
         (src, width, height), nullptr)
 TM_CALL(Pictures, int, IMG_SavePNG, (SDL_Surface * surface, const char* file), (surface, file), -1)
+TM_CALL(Pictures, int, IMG_SavePNG_RW, (SDL_Surface * surface, SDL_RWops* dst, int freedst),
+        (surface, dst, freedst), -1)
 
 // Sound.
 TM_CALL(Sound, int, Mix_OpenAudioDevice,

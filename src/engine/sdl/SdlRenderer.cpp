@@ -3,11 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -488,6 +494,76 @@ bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& h
   return true;
 }
 
+namespace {
+
+// An SDL stream that writes into memory, growing as it goes.
+struct MemoryStream {
+  std::vector<std::uint8_t> bytes;
+  std::size_t at = 0;
+
+  static MemoryStream& of(SDL_RWops* rw) {
+    return *static_cast<MemoryStream*>(rw->hidden.unknown.data1);
+  }
+  static Sint64 size(SDL_RWops* rw) { return static_cast<Sint64>(of(rw).bytes.size()); }
+  static Sint64 seek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemoryStream& m = of(rw);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.at)
+                                                : static_cast<Sint64>(m.bytes.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start");
+    m.at = static_cast<std::size_t>(base + offset);
+    return static_cast<Sint64>(m.at);
+  }
+  static size_t read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+  static size_t write(SDL_RWops* rw, const void* from, size_t size, size_t count) {
+    MemoryStream& m = of(rw);
+    const std::size_t n = size * count;
+    if (m.bytes.size() < m.at + n) m.bytes.resize(m.at + n);
+    std::memcpy(m.bytes.data() + m.at, from, n);
+    m.at += n;
+    return count;
+  }
+  static int close(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  }
+  SDL_RWops* open() {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->size = size;
+    rw->seek = seek;
+    rw->read = read;
+    rw->write = write;
+    rw->close = close;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = this;
+    return rw;
+  }
+};
+
+// Writes the bytes to the file, checking every step: a full disk or a file
+// that cannot grow is reported, not taken for a written picture.
+bool writeWhole(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    error = std::strerror(errno);
+    return false;
+  }
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  const int writeErrno = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (written && closed) return true;
+  error = std::strerror(written ? errno : writeErrno);
+  // Leave no half picture behind (a device such as /dev/full stays).
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(path.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool SdlRenderer::saveScreenshot(const std::string& path) {
   std::vector<std::uint8_t> px;
   int w, h;
@@ -498,10 +574,18 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     setError(std::string("cannot make the screenshot: ") + SDL_GetError());
     return false;
   }
-  int rc = IMG_SavePNG(s, path.c_str());
+  // Made in memory first, so that writing the file is one checked step.
+  MemoryStream png;
+  SDL_RWops* rw = png.open();
+  const int rc = rw ? IMG_SavePNG_RW(s, rw, 1) : -1;
   SDL_FreeSurface(s);
   if (rc != 0) {
-    setError("cannot write the screenshot " + path + ": " + IMG_GetError());
+    setError(std::string("cannot encode the picture: ") + IMG_GetError());
+    return false;
+  }
+  std::string why;
+  if (!writeWhole(path, png.bytes, why)) {
+    setError(why);
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,6 +99,57 @@ ReadResult Files::readAll(const std::string& path) {
     return r;
   }
   r.data = std::move(buf).str();
+  r.ok = true;
+  return r;
+}
+
+ReadResult Files::readRegular(const std::string& path, std::size_t limit) {
+  ReadResult r;
+  // Not blocking: opening a pipe with no writer would wait for one for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    r.error = path + ": cannot open (" + errnoText(errno) + ")";
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const char* what = S_ISDIR(st.st_mode)                          ? "a folder"
+                       : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
+                                                                    : "not a plain file";
+    r.error = path + ": is " + std::string(what) + ", not a plain file";
+    ::close(fd);
+    return r;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    r.error = path + ": " + std::to_string(st.st_size) + " bytes, more than the " +
+              std::to_string(limit) + " such a file can hold";
+    ::close(fd);
+    return r;
+  }
+  // In pieces, stopping once past the limit, in case the file grows meanwhile.
+  std::string data;
+  data.reserve(static_cast<std::size_t>(st.st_size));
+  char piece[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, piece, sizeof piece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.error = path + ": read failed (" + errnoText(errno) + ")";
+      ::close(fd);
+      return r;
+    }
+    if (n == 0) break;
+    data.append(piece, static_cast<std::size_t>(n));
+    if (data.size() > limit) {
+      r.error = path + ": grew past " + std::to_string(limit) + " bytes while being read";
+      ::close(fd);
+      return r;
+    }
+  }
+  ::close(fd);
+  r.data = std::move(data);
   r.ok = true;
   return r;
 }

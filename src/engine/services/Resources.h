@@ -30,6 +30,10 @@ class Files {
  public:
   static bool exists(const std::string& path);
   static ReadResult readAll(const std::string& path);
+  // The same for a file that must be a plain file of at most `limit` bytes:
+  // a device, pipe or socket (even through a link) is refused without
+  // waiting on it, and so is a larger file, without reading it.
+  static ReadResult readRegular(const std::string& path, std::size_t limit);
   // Replaces the file whole: the bytes go to a temporary file in the same
   // folder, which is flushed to the disk and then renamed over the target, so
   // the target is either the old file or the new one, never a damaged one.
