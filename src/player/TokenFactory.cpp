@@ -1,5 +1,6 @@
 #include "player/TokenFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,7 +21,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-// The highlight that sweeps across the body as the shine plays.
+// The highlight that sweeps across the body as the shine plays: a soft band
+// a good part of the body wide, bright in its middle and fading to its
+// edges, cut to the body's round outline. (A hairline bar here read as a
+// crack in the picture on small tokens rather than as light.)
 class TokenShine : public engine::ShapeRenderer {
  public:
   PlayerEffect* effect = nullptr;
@@ -32,16 +36,33 @@ class TokenShine : public engine::ShapeRenderer {
     m.clear();
     float a = std::sin(t * 3.1415927f);  // strongest mid-sweep
     if (a > 0.02f) {
-      float x = -radius + 2 * radius * t;
-      float half = std::sqrt(std::max(0.0f, radius * radius - x * x));
-      engine::shapes::addPolygon(m,
-                                 {{x - 0.09f * radius, -half * 0.8f},
-                                  {x + 0.09f * radius, -half * 0.8f},
-                                  {x + 0.16f * radius, half * 0.8f},
-                                  {x - 0.02f * radius, half * 0.8f}},
-                                 {1, 1, 1, 0.55f * a});
+      const float x = -radius + 2 * radius * t;
+      // Three nested bands of the same faint white make the soft edges.
+      for (const float half : {0.3f * radius, 0.19f * radius, 0.08f * radius})
+        addBand(m, x - half, x + half, {1, 1, 1, 0.2f * a});
     }
     engine::ShapeRenderer::draw(ctx, toPixels);
+  }
+
+ private:
+  // The part of the body's disc between x0 and x1, its top and bottom
+  // following the outline.
+  void addBand(engine::Mesh& m, float x0, float x1, engine::Color c) const {
+    x0 = std::max(x0, -radius);
+    x1 = std::min(x1, radius);
+    if (x1 - x0 < 1e-4f) return;
+    constexpr int kSteps = 6;
+    std::vector<Vec2> pts;
+    const auto edge = [this](float x) { return std::sqrt(std::max(0.f, radius * radius - x * x)); };
+    for (int i = 0; i <= kSteps; ++i) {
+      const float x = x0 + (x1 - x0) * static_cast<float>(i) / kSteps;
+      pts.push_back({x, -edge(x)});
+    }
+    for (int i = kSteps; i >= 0; --i) {
+      const float x = x0 + (x1 - x0) * static_cast<float>(i) / kSteps;
+      pts.push_back({x, edge(x)});
+    }
+    engine::shapes::addPolygon(m, pts, c);
   }
 };
 
@@ -145,7 +166,7 @@ TokenObjects Make(MazeType type, GameObject* parent, int character) {
   auto* fx = body->addComponent<PlayerEffect>();
   auto* shine = body->addComponent<TokenShine>();
   shine->effect = fx;
-  shine->radius = look.body * 0.36f;
+  shine->radius = look.body * 0.34f;  // inside the outline of the body picture
   shine->sortingOrder = kTokenOrder + 1;
 
   Player* p = token->addComponent<Player>();
