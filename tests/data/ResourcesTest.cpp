@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/services/Resources.h"
 
 namespace fs = std::filesystem;
@@ -17,20 +18,23 @@ namespace {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("tm-res-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    // A folder of its own: the browser build's tests all run as process 42,
+    // so a name made from the process id would be shared by parallel runs.
+    folder = std::make_unique<TempFolder>("tm-res");
+    root = folder->path();
     fs::create_directories(root / "prefix" / "bin");
     Resources::reset();
     Resources::setProgramFolder((root / "prefix" / "bin").string());
   }
   void TearDown() override {
     Resources::reset();
-    fs::remove_all(root);
+    folder.reset();
   }
   void put(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << text;
   }
+  std::unique_ptr<TempFolder> folder;
   fs::path root;
 };
 
