@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -75,7 +76,9 @@ TEST(DrawBatcher, DeferredBatchesWaitForSubmitOrAreDropped) {
 TEST(DrawBatcher, PreparedVerticesKeptFromTheLastFrameMatchAFreshFrame) {
   // Frames of prepared shapes (each names its content), plain meshes and
   // texture changes, drawn by one deferred batcher frame after frame and by a
-  // new batcher each frame: what reaches the renderer must be the same.
+  // new batcher each frame: what reaches the renderer must be the same, and
+  // so must the frame's digest, which names prepared shapes by their ids:
+  // frames of the same writes have one digest, any other frame another.
   struct Shape {
     std::uint64_t id;
     std::vector<Vertex> pixels;
@@ -115,6 +118,7 @@ TEST(DrawBatcher, PreparedVerticesKeptFromTheLastFrameMatchAFreshFrame) {
   };
   RecordingRenderer kept(100, 100), fresh(100, 100);
   DrawBatcher keeping(kept, true);
+  std::vector<std::uint64_t> digests;
   auto draw = [&](DrawBatcher& batcher, const std::vector<Write>& frame) {
     for (const Write& w : frame) {
       if (w.s)
@@ -135,6 +139,8 @@ TEST(DrawBatcher, PreparedVerticesKeptFromTheLastFrameMatchAFreshFrame) {
     DrawBatcher once(fresh, true);
     draw(once, frames[f]);
     once.submit();
+    EXPECT_EQ(kept.frameDigest(), fresh.frameDigest()) << "frame " << f;
+    digests.push_back(kept.frameDigest());
     ASSERT_EQ(kept.calls.size(), fresh.calls.size()) << "frame " << f;
     for (size_t i = 0; i < kept.calls.size(); ++i) {
       const auto &k = kept.calls[i], &n = fresh.calls[i];
@@ -148,4 +154,13 @@ TEST(DrawBatcher, PreparedVerticesKeptFromTheLastFrameMatchAFreshFrame) {
       }
     }
   }
+  auto same = [](const std::vector<Write>& x, const std::vector<Write>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const Write& p, const Write& q) {
+      return p.s == q.s && p.texture == q.texture;
+    });
+  };
+  for (size_t f = 0; f < frames.size(); ++f)
+    for (size_t g = 0; g < f; ++g)
+      EXPECT_EQ(digests[f] == digests[g], same(frames[f], frames[g]))
+          << "frames " << g << ", " << f;
 }

@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/gfx/DrawBatcher.h"
 #include "engine/gfx/RecordingRenderer.h"
+#include "engine/gfx/Shapes.h"
 
 namespace {
 
@@ -56,4 +58,35 @@ TEST(FrameDigest, SameDrawingSameNumberAndAnyChangeAnother) {
   // Nothing drawn is a frame of its own too.
   r.beginFrame();
   EXPECT_NE(r.frameDigest(), d);
+}
+
+TEST(FrameDigest, ABatcherNamingItsMeshesStillSeesEveryChangeAroundThem) {
+  // A prepared mesh counts by its id and place; the plain meshes beside it
+  // in the same batch still count byte by byte.
+  const std::vector<engine::Vertex> pixels{{0, 0, {}, 0, 0}, {10, 0, {}, 1, 0}, {0, 10, {}, 0, 1}};
+  const std::vector<int> indices{0, 1, 2}, band;
+  const std::uint64_t id = engine::DrawBatcher::newContentId(),
+                      other = engine::DrawBatcher::newContentId();
+  engine::Mesh quad;
+  engine::shapes::addRect(quad, 0, 0, 1, 1, {1, 1, 1, 1});
+  struct Case {
+    float quadAt;         // where the plain mesh goes
+    bool quadFirst;       // before the prepared one (which moves its base)
+    std::uint64_t named;  // the prepared mesh's id
+  };
+  auto draw = [&](const Case& c) {
+    RecordingRenderer r(100, 100);
+    engine::DrawBatcher b(r, true);
+    r.beginFrame();
+    if (c.quadFirst) b.add(engine::kNoTexture, quad, engine::Mat3::translation({c.quadAt, 0}));
+    b.addPrepared(engine::kNoTexture, pixels, indices, band, c.named);
+    if (!c.quadFirst) b.add(engine::kNoTexture, quad, engine::Mat3::translation({c.quadAt, 0}));
+    b.submit();
+    return r.frameDigest();
+  };
+  const std::uint64_t d = draw({5, false, id});
+  EXPECT_EQ(draw({5, false, id}), d);
+  EXPECT_NE(draw({6, false, id}), d);     // the plain mesh moved
+  EXPECT_NE(draw({5, false, other}), d);  // other prepared content
+  EXPECT_NE(draw({5, true, id}), d);      // the same meshes in the other order
 }

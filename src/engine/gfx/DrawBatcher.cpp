@@ -131,6 +131,7 @@ void DrawBatcher::addPrepared(TextureId texture, const std::vector<Vertex>& pixe
   const size_t v0 = vertexCount_, i0 = indexCount_;
   Vertex* out = reserve(texture, nv, ni + nb, idx, base);
   if (deferred_ && contentId != 0) {
+    named_.push_back({v0, static_cast<size_t>(nv), i0, static_cast<size_t>(ni + nb), contentId});
     const Prepared now{contentId, v0, i0, base};
     if (preparedCount_ < prepared_.size()) {
       Prepared& last = prepared_[preparedCount_++];
@@ -178,14 +179,39 @@ void DrawBatcher::flush() {
   vertexCount_ = indexCount_ = batchVertex_ = batchIndex_ = 0;
 }
 
+std::uint64_t DrawBatcher::batchDigest(const Batch& b, size_t& next) const {
+  // The vertices and indices between named meshes byte by byte, a named
+  // mesh by its id and size: its content id names those exact vertices and
+  // indices but for the base added to its indices, and that base is the
+  // count of the batch's vertices before it, already folded in.
+  std::uint64_t d = Renderer::kDigestStart;
+  size_t v = b.vertexStart, i = b.indexStart;
+  const size_t vEnd = b.vertexStart + b.vertexCount, iEnd = b.indexStart + b.indexCount;
+  auto bytesUpTo = [&](size_t vTo, size_t iTo) {
+    d = Renderer::foldedDigest(d, vertices_.data() + v, sizeof(Vertex) * (vTo - v));
+    d = Renderer::foldedDigest(d, indices_.data() + i, sizeof(int) * (iTo - i));
+  };
+  for (; next < named_.size() && named_[next].vertexStart < vEnd; ++next) {
+    const Named& n = named_[next];
+    bytesUpTo(n.vertexStart, n.indexStart);
+    const std::uint64_t id[3] = {n.id, n.vertexCount, n.indexCount};
+    d = Renderer::foldedDigest(d, id, sizeof id);
+    v = n.vertexStart + n.vertexCount;
+    i = n.indexStart + n.indexCount;
+  }
+  bytesUpTo(vEnd, iEnd);
+  return d;
+}
+
 void DrawBatcher::submit() {
   flush();
+  size_t named = 0;
   for (const Batch& b : batches_) {
     if (b.setsClip) renderer_.setClip(b.clip ? &*b.clip : nullptr);
     if (b.indexCount > 0)
       renderer_.drawGeometry(b.texture, vertices_.data() + b.vertexStart,
                              static_cast<int>(b.vertexCount), indices_.data() + b.indexStart,
-                             static_cast<int>(b.indexCount));
+                             static_cast<int>(b.indexCount), batchDigest(b, named));
   }
   discard();
 }
@@ -200,6 +226,7 @@ void DrawBatcher::endFrame() {
 void DrawBatcher::discard() {
   endFrame();
   batches_.clear();
+  named_.clear();
   vertexCount_ = indexCount_ = batchVertex_ = batchIndex_ = 0;
   pendingClip_ = false;
   texture_ = kNoTexture;

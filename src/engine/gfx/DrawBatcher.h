@@ -81,6 +81,14 @@ class DrawBatcher {
   };
   std::vector<Prepared> prepared_;
   size_t preparedCount_ = 0;
+  // Deferred batchers: the meshes of this frame placed with a content id, in
+  // the order they were written, for the digest of the batches they are in.
+  struct Named {
+    size_t vertexStart, vertexCount, indexStart, indexCount;
+    std::uint64_t id;
+  };
+  std::vector<Named> named_;
+  std::uint64_t batchDigest(const Batch& b, size_t& next) const;
   bool pendingClip_ = false;
   std::optional<PixelRect> clip_;
 };

@@ -77,6 +77,24 @@ class Renderer {
     foldDigest(indices, sizeof(int) * static_cast<std::size_t>(indexCount));
     doDrawGeometry(texture, vertices, vertexCount, indices, indexCount);
   }
+  // The same draw call from a caller that already knows the digest of its
+  // vertices and indices (one that no other content gives: a batcher that
+  // names the meshes it placed before by their ids), so they are not folded
+  // in again byte by byte.
+  void drawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount, std::uint64_t contentDigest) {
+    if (indexCount <= 0 || vertexCount <= 0) return;
+    ++stats_.drawCalls;
+    stats_.vertices += vertexCount;
+    stats_.indices += indexCount;
+    const std::uint64_t named[4] = {texture, contentDigest, static_cast<std::uint64_t>(vertexCount),
+                                    static_cast<std::uint64_t>(indexCount)};
+    foldDigest(named, sizeof named);
+    doDrawGeometry(texture, vertices, vertexCount, indices, indexCount);
+  }
+  // The digest folding: `bytes` at `data` folded into `digest`.
+  static std::uint64_t foldedDigest(std::uint64_t digest, const void* data, std::size_t bytes);
+  static constexpr std::uint64_t kDigestStart = 0xCBF29CE484222325ull;
 
   // What this frame has drawn so far, as one number: its clears and its
   // triangles with their textures (and the clips where the back end reports
@@ -138,25 +156,47 @@ class Renderer {
     foldDigest(a, sizeof a);
   }
   void foldDigest(const void* data, std::size_t bytes) {
-    // Eight bytes at a time, multiplied in; the tail byte by byte.
-    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    const auto* p = static_cast<const unsigned char*>(data);
-    std::uint64_t h = digest_ ^ bytes;
-    for (; bytes >= 8; bytes -= 8, p += 8) {
-      std::uint64_t w = 0;
-      std::memcpy(&w, p, 8);
-      h = (h ^ w) * kMul;
-      h ^= h >> 29;
-    }
-    for (; bytes > 0; --bytes, ++p) h = (h ^ *p) * kMul;
-    digest_ = h;
+    digest_ = foldedDigest(digest_, data, bytes);
   }
 
  private:
-  static constexpr std::uint64_t kDigestStart = 0xCBF29CE484222325ull;
   std::uint64_t digest_ = kDigestStart;
   RenderStats stats_, lastStats_;
   std::string error_;
 };
+
+inline std::uint64_t Renderer::foldedDigest(std::uint64_t digest, const void* data,
+                                            std::size_t bytes) {
+  // Eight bytes at a time, multiplied in; the tail byte by byte. A big mesh
+  // goes through four lanes of eight bytes side by side, so that their
+  // multiplies overlap instead of waiting on each other, and the lanes are
+  // folded into one after it. Every step changes its number for any change
+  // of the bytes it takes in, so one changed word always shows.
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  auto mix = [](std::uint64_t h, std::uint64_t w) {
+    h = (h ^ w) * kMul;
+    return h ^ (h >> 29);
+  };
+  auto word = [](const unsigned char* at) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::uint64_t h = digest ^ bytes;
+  if (bytes >= 64) {
+    std::uint64_t a = h, b = h + 1, c = h + 2, d = h + 3;
+    for (; bytes >= 32; bytes -= 32, p += 32) {
+      a = mix(a, word(p));
+      b = mix(b, word(p + 8));
+      c = mix(c, word(p + 16));
+      d = mix(d, word(p + 24));
+    }
+    h = mix(mix(mix(a, b), c), d);
+  }
+  for (; bytes >= 8; bytes -= 8, p += 8) h = mix(h, word(p));
+  for (; bytes > 0; --bytes, ++p) h = (h ^ *p) * kMul;
+  return h;
+}
 
 }  // namespace engine
