@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -268,11 +269,34 @@ void GameObject::destroyBatch(const std::vector<GameObject*>& batch) {
     }
   for (auto& r : refs)
     if (GameObject* g = r.get()) g->teardownDestroy();
+  // Taken out of their parents' lists one list at a time (a board's cells die
+  // together, and taking them out one by one would walk the list for each),
+  // then freed in the batch's order: each object, its children and its
+  // components. One whose parent (or a parent's parent) dies too stays in
+  // its list and goes with it, as its own child.
+  std::unordered_map<const GameObject*, std::size_t> place;
   for (auto& r : refs)
-    if (GameObject* g = r.get()) {
-      std::unique_ptr<GameObject> self = g->detachFromParent();
-      // Freed here: the object, its children and its components.
-    }
+    if (GameObject* g = r.get()) place.emplace(g, place.size());
+  auto goesWithAParent = [&](const GameObject* g) {
+    for (const GameObject* p = g->parent_; p; p = p->parent_)
+      if (place.count(p)) return true;
+    return false;
+  };
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  for (auto& [g, at] : place) {
+    auto* list = g->parent_ ? &g->parent_->children_ : (g->scene_ ? &g->scene_->roots_ : nullptr);
+    if (list && !goesWithAParent(g) && std::find(lists.begin(), lists.end(), list) == lists.end())
+      lists.push_back(list);
+  }
+  std::vector<std::unique_ptr<GameObject>> freed(place.size());
+  for (auto* list : lists)
+    std::erase_if(*list, [&](std::unique_ptr<GameObject>& p) {
+      auto it = place.find(p.get());
+      if (it == place.end() || goesWithAParent(p.get())) return false;
+      freed[it->second] = std::move(p);
+      return true;
+    });
+  for (auto& f : freed) f.reset();
 }
 
 BuildScope::BuildScope() {

@@ -259,4 +259,37 @@ TEST(TeardownTest, ObjectsDyingTogetherCanStillReachEachOther) {
   }
 }
 
+// Reads its object's parent when freed: a parent freed before its child
+// would be a use after free (the address sanitizer reports it).
+struct ReadsParentWhenFreed : engine::Component {
+  std::string* seen = nullptr;
+  ~ReadsParentWhenFreed() override {
+    if (seen && gameObject()->parent()) *seen += gameObject()->parent()->name();
+  }
+};
+
+TEST(TeardownTest, ObjectsDestroyedTogetherLeaveTheRestInOrder) {
+  engine::Engine eng;
+  eng.scenes().registerScene("Game", [](engine::Scene&) {});
+  eng.scenes().load("Game");
+  GameObject* board = GameObject::create("Board");
+  std::vector<GameObject*> cells;
+  for (int i = 0; i < 10; ++i) cells.push_back(GameObject::create("c" + std::to_string(i), board));
+  GameObject* fill = GameObject::create("fill", cells[7]);
+  std::string seen;
+  fill->addComponent<ReadsParentWhenFreed>()->seen = &seen;
+  engine::ObjectRef<GameObject> gone(fill), kept(cells[8]);
+  // A parent destroyed before its child, the others in no order.
+  for (int i : {5, 1, 7}) cells[static_cast<size_t>(i)]->destroy();
+  fill->destroy();
+  cells[3]->destroy();
+  engine::FrameLoop(eng).frames(1);
+  std::vector<std::string> left;
+  for (auto& c : board->children()) left.push_back(c->name());
+  EXPECT_THAT(left, ElementsAre("c0", "c2", "c4", "c6", "c8", "c9"));
+  EXPECT_EQ(gone.get(), nullptr);
+  EXPECT_EQ(kept.get(), cells[8]);
+  EXPECT_EQ(seen, "c7");  // freed while its parent still was there
+}
+
 }  // namespace
