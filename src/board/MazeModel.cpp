@@ -345,6 +345,10 @@ MazeRun MazeModel::Run(int from, Swipe move, bm::Vec2f target) const {
 }
 
 namespace {
+// Room made for a run's steps at its start: most runs end within a few
+// cells, and growing the list one doubling at a time cost more than the run.
+constexpr size_t kStepsAtOnce = 16;
+
 bool AtPoint(bm::Vec2f p, bm::Vec2f target) {
   return bm::NearlyEqual(p.x, target.x) && bm::NearlyEqual(p.y, target.y);
 }
@@ -355,6 +359,7 @@ MazeRun MazeModel::StraightRun(int from, Swipe move, bm::Vec2f target) const {
   Wall w;
   if (!WallOf(kind_, move, w) || !cell(from).Open(w)) return run;
   run.moved = true;
+  run.steps.reserve(kStepsAtOnce);
   run.heading = move;
   run.end = RunEnd::Limit;
   Swipe h = move;
@@ -460,6 +465,7 @@ MazeRun MazeModel::CircularRun(int from, Swipe m, bm::Vec2f target) const {
   }
   if (next < 0) return run;
   run.moved = true;
+  run.steps.reserve(kStepsAtOnce);
   run.heading = h;
   run.end = RunEnd::Limit;
 
