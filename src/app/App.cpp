@@ -28,6 +28,8 @@
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Services.h"
+#include "foundation/DeviceLanguage.h"
+#include "foundation/Localized.h"
 #include "menus/SplashScreen.h"
 #include "menus/SplashScreenSet.h"
 #include "play/GameScreen.h"
@@ -40,6 +42,11 @@ constexpr double kFixedStep = 1.0 / 60.0;
 // Beside or above and below the game's frame in a window of another shape.
 constexpr engine::Color kBars{10 / 255.0f, 7 / 255.0f, 22 / 255.0f, 1.0f};
 constexpr float kSaveNoticeSeconds = 7.0f;
+// The box a second copy of the game shows before it closes (a key of the
+// game's texts).
+constexpr const char* kAlreadyRunning =
+    "Trail Maze is already running.\n\nClose the other window first: two copies would overwrite "
+    "each other's progress.";
 // Frames in a row drawing the same before the screen counts as at rest, and
 // how often a screen at rest is drawn anyway (frames).
 constexpr int kSameFramesToRest = 3;
@@ -112,10 +119,15 @@ bool App::open(std::string& error) {
     error = "another copy of the game is already running with the data folder " +
             engine::Resources::dataFolder() +
             "; close it first (two copies would overwrite each other's progress)";
-    if (!options_.headless)
-      backend_->showErrorBox("Trail Maze",
-                             "Trail Maze is already running.\n\nClose the other window first: two "
-                             "copies would overwrite each other's progress.");
+    if (!options_.headless) {
+      // In the player's language, as the game would speak (it has not set up
+      // its services yet).
+      const engine::Language language =
+          options_.language ? *options_.language
+                            : engine::languageFromLocales(backend_->platform().preferredLocales());
+      backend_->showErrorBox(
+          "Trail Maze", Localized::GetString(kAlreadyRunning, DeviceLanguage::CodeOf(language)));
+    }
     return false;
   }
   // Should the folder be taken away and made anew while this copy runs,

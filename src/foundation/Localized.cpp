@@ -12,6 +12,18 @@ const Localized::Table& Localized::text() {
        {{"ko_KR", "잠시 후 다시 시도해주세요."},
         {"en_US", "Please try again in a moment."},
         {"ja_JP", "しばらくしてまた試してください。"}}},
+      // The box of a second copy of the game on the desktop.
+      {"Trail Maze is already running.\n\nClose the other window first: two copies would "
+       "overwrite each other's progress.",
+       {{"ko_KR",
+         "Trail Maze가 이미 실행 중이에요.\n\n다른 창을 먼저 닫아 주세요. 두 개가 함께 "
+         "실행되면 서로의 진행 상황을 덮어쓸 수 있어요."},
+        {"en_US",
+         "Trail Maze is already running.\n\nClose the other window first: two copies would "
+         "overwrite each other's progress."},
+        {"ja_JP",
+         "Trail Mazeはすでに起動しています。\n\n先にもう一方のウィンドウを閉じてください。"
+         "二つ同時に動かすと、おたがいの進み具合を上書きしてしまいます。"}}},
       {"GRID MAZE", {{"ko_KR", "사각형 미로"}, {"en_US", "GRID MAZE"}, {"ja_JP", "長方形迷路"}}},
       {"HEXAGON MAZE",
        {{"ko_KR", "육각형 미로"}, {"en_US", "HEXAGON MAZE"}, {"ja_JP", "六角形迷路"}}},
