@@ -18,6 +18,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderPass.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "hints/HintLine.h"
 #include "hints/PlayerHints.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     eng.screen().height = window->pixelHeight();
     engine::RenderPass pass(window->renderer());
     SwipeDetector::ResetForTests();
+    engine::seedRandom(7);  // the same maze, so the same picture, every run
     RandomMazeScreen s = RandomMazeScreen::Build();
     s.player->isSoundOn = [] { return false; };
     for (int f = 0; f < 3; ++f) eng.step(1.0f / 60.0f);
