@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/MazeGeometry.h"
+#include "data/BoardShape.h"
 
 namespace BoardLayout {
 
@@ -17,6 +18,14 @@ namespace {
 uint8_t Bit(Wall w) {
   return static_cast<uint8_t>(1u << static_cast<int>(w));
 }
+
+// Opens wall `w` of the plan's cell that `cellOf` finds for each listed
+// position (-1: none).
+template <class List, class CellOf>
+void OpenListed(BoardPlan& b, const List& list, Wall w, CellOf cellOf) {
+  for (const auto& p : list)
+    if (const int c = cellOf(p); c >= 0) b.cells[static_cast<size_t>(c)].openMask |= Bit(w);
+}
 }  // namespace
 
 BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
@@ -25,28 +34,22 @@ BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
   BoardPlan b;
   b.columns = columns;
   b.rows = rows;
-  b.cells.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  const BoardCells shape = BoardCells::Grid(columns, rows);
+  b.cells.reserve(shape.cells().size());
   float x0 = cellSize * 0.5f - cellSize * (static_cast<float>(columns) * 0.5f);
   float y0 = cellSize * 0.5f - cellSize * (static_cast<float>(rows) * 0.5f);
-  for (int i = 1; i <= columns; ++i) {
-    for (int j = 1; j <= rows; ++j) {
-      CellPlan c;
-      c.kind = CellKind::Grid;
-      c.x = i;
-      c.y = j;
-      c.position = {x0 + static_cast<float>(i - 1) * cellSize,
-                    y0 + static_cast<float>(j - 1) * cellSize};
-      c.name = "Cell - X:" + std::to_string(i) + " Y:" + std::to_string(j);
-      b.cells.push_back(std::move(c));
-    }
+  for (const ShapeCell& at : shape.cells()) {
+    CellPlan c;
+    c.kind = CellKind::Grid;
+    c.x = at.x;
+    c.y = at.y;
+    c.position = {x0 + static_cast<float>(at.x - 1) * cellSize,
+                  y0 + static_cast<float>(at.y - 1) * cellSize};
+    c.name = "Cell - X:" + std::to_string(at.x) + " Y:" + std::to_string(at.y);
+    b.cells.push_back(std::move(c));
   }
-  // Cells are made column by column: (x, y) is at (x - 1) * rows + (y - 1).
   auto open1 = [&](const PosSet& set, Wall w) {
-    for (GridPos p : set.grid())
-      if (p.x >= 1 && p.x <= columns && p.y >= 1 && p.y <= rows)
-        b.cells[static_cast<size_t>(p.x - 1) * static_cast<size_t>(rows) +
-                static_cast<size_t>(p.y - 1)]
-            .openMask |= Bit(w);
+    OpenListed(b, set.grid(), w, [&](GridPos p) { return shape.Find(p.x, p.y); });
   };
   open1(open.left, Wall::L);
   open1(open.right, Wall::R);
@@ -57,44 +60,29 @@ BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
 
 BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   BoardPlan b;
-  int mazeColumns = size / 2 + 1;
-  int mazeRows = size;
+  const int mazeRows = size;
+  const int half = mazeRows / 2;
   float cellWidth = scale * 1.3333334f;
   float cellHeight = scale * 1.15f;
-  float x0 = cellWidth * 0.5f - cellWidth * (static_cast<float>(mazeColumns + 1) * 0.5f);
+  float x0 = cellWidth * 0.5f - cellWidth * (static_cast<float>(size / 2 + 2) * 0.5f);
   float y0 = cellHeight * 0.5f - cellHeight * (static_cast<float>(mazeRows) * 0.5f);
-  int half = mazeRows / 2;
-  int rowLength = mazeColumns - 1;
-  std::vector<int> rowStart, rowLen;
-  for (int i = 0; i < mazeRows; ++i) {
-    int shift;
-    if (i > half) {
-      rowLength -= 1;
-      shift = mazeRows - i - 2;
-    } else {
-      rowLength += 1;
-      shift = i - 1;
-    }
+  const BoardCells shape = BoardCells::Hex(size);
+  b.cells.reserve(shape.cells().size());
+  for (const ShapeCell& at : shape.cells()) {
+    // Rows shift half a cell left up to the middle row and back after it.
+    const int shift = at.y > half ? mazeRows - at.y - 2 : at.y - 1;
     float startX = x0 + static_cast<float>(shift) * (-0.6666667f);
-    float rowY = y0 + static_cast<float>(i) * cellHeight;
-    rowStart.push_back(static_cast<int>(b.cells.size()));
-    rowLen.push_back(rowLength);
-    for (int j = 0; j < rowLength; ++j) {
-      CellPlan c;
-      c.kind = CellKind::Hex;
-      c.x = j;
-      c.y = i;
-      c.position = {startX + static_cast<float>(j) * cellWidth, rowY};
-      c.name = "(" + std::to_string(j) + ", " + std::to_string(i) + ")";
-      b.cells.push_back(std::move(c));
-    }
-    mazeColumns = rowLength;
+    float rowY = y0 + static_cast<float>(at.y) * cellHeight;
+    CellPlan c;
+    c.kind = CellKind::Hex;
+    c.x = at.x;
+    c.y = at.y;
+    c.position = {startX + static_cast<float>(at.x) * cellWidth, rowY};
+    c.name = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+    b.cells.push_back(std::move(c));
   }
   auto open1 = [&](const PosSet& set, Wall w) {
-    for (GridPos p : set.grid())
-      if (p.y >= 0 && p.y < mazeRows && p.x >= 0 && p.x < rowLen[static_cast<size_t>(p.y)])
-        b.cells[static_cast<size_t>(rowStart[static_cast<size_t>(p.y)]) + static_cast<size_t>(p.x)]
-            .openMask |= Bit(w);
+    OpenListed(b, set.grid(), w, [&](GridPos p) { return shape.Find(p.x, p.y); });
   };
   open1(open.left, Wall::L);
   open1(open.right, Wall::R);
@@ -102,7 +90,7 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   open1(open.topRight, Wall::TR);
   open1(open.bottomLeft, Wall::BL);
   open1(open.bottomRight, Wall::BR);
-  b.columns = mazeColumns;
+  b.columns = mazeRows > 0 ? BoardCells::HexRowLength(size, mazeRows - 1) : size / 2 + 1;
   b.rows = mazeRows;
   return b;
 }
@@ -133,45 +121,39 @@ BoardPlan Circular(int size, const OpenWalls& open) {
   b.columns = size;
   b.rows = size;
   const float radiusUnit = MazeGeometry::kRadiusUnit;
-  std::vector<int> ringStart;
-  for (int i = 0; i < size; ++i) {
-    float theta = MazeGeometry::IntersectionRadiusAngle(i + 1);
-    ringStart.push_back(static_cast<int>(b.cells.size()));
-    for (int k = 0; static_cast<float>(k) < 360.0f / theta; ++k) {
-      float s = theta * static_cast<float>(k);
-      float r = radiusUnit * static_cast<float>(i);
-      float alpha = (90.0f - s) / 180.0f * bm::kPi;
-      CellPlan c;
-      c.kind = CellKind::Circular;
-      c.position = {r * std::cos(alpha), r * std::sin(alpha)};
-      c.rotationDeg = -s;
-      c.radius = static_cast<int>(std::lround((r + 0.3f) / radiusUnit));
-      c.radiusUnit = radiusUnit;
-      c.angle = s;
-      c.thetaUnit = theta;
-      c.name = "(" + std::to_string(c.radius) + "," + FloatText(s) + ")/" + FloatText(theta);
-      if (c.radius < size && c.radius >= 2 &&
-          std::fabs(theta - MazeGeometry::IntersectionRadiusAngle(c.radius + 1)) > 1.0f) {
-        c.openMask |= Bit(Wall::T);
-        c.preCollapseWallT = true;
-      }
-      b.cells.push_back(std::move(c));
+  const BoardCells shape = BoardCells::Circular(size);
+  b.cells.reserve(shape.cells().size());
+  for (const ShapeCell& at : shape.cells()) {
+    float theta = MazeGeometry::IntersectionRadiusAngle(at.x);
+    float s = theta * static_cast<float>(at.y);
+    float r = radiusUnit * static_cast<float>(at.x - 1);
+    float alpha = (90.0f - s) / 180.0f * bm::kPi;
+    CellPlan c;
+    c.kind = CellKind::Circular;
+    c.position = {r * std::cos(alpha), r * std::sin(alpha)};
+    c.rotationDeg = -s;
+    c.radius = static_cast<int>(std::lround((r + 0.3f) / radiusUnit));
+    c.radiusUnit = radiusUnit;
+    c.angle = s;
+    c.thetaUnit = theta;
+    c.name = "(" + std::to_string(c.radius) + "," + FloatText(s) + ")/" + FloatText(theta);
+    if (c.radius < size && c.radius >= 2 &&
+        std::fabs(theta - MazeGeometry::IntersectionRadiusAngle(c.radius + 1)) > 1.0f) {
+      c.openMask |= Bit(Wall::T);
+      c.preCollapseWallT = true;
     }
+    b.cells.push_back(std::move(c));
   }
-  ringStart.push_back(static_cast<int>(b.cells.size()));
   // A listed position names the cell of its ring whose start it is (within
   // 0.00001); ring 1 keeps its walls.
   auto open1 = [&](const PosSet& set, Wall w) {
-    for (RingPos p : set.ring()) {
-      if (p.radius < 2 || p.radius > size) continue;
-      float theta = MazeGeometry::IntersectionRadiusAngle(p.radius);
-      long k = std::lround(p.angle / theta);
-      int first = ringStart[static_cast<size_t>(p.radius - 1)],
-          count = ringStart[static_cast<size_t>(p.radius)] - first;
-      if (k < 0 || k >= count) continue;
-      CellPlan& c = b.cells[static_cast<size_t>(first + k)];
-      if (std::fabs(c.angle - p.angle) < 0.00001f) c.openMask |= Bit(w);
-    }
+    OpenListed(b, set.ring(), w, [&](RingPos p) {
+      if (p.radius < 2 || p.radius > size) return -1;
+      const long k = std::lround(p.angle / MazeGeometry::IntersectionRadiusAngle(p.radius));
+      if (k < 0 || k >= BoardCells::RingSectors(p.radius)) return -1;
+      const int c = shape.Find(p.radius, static_cast<int>(k));
+      return std::fabs(b.cells[static_cast<size_t>(c)].angle - p.angle) < 0.00001f ? c : -1;
+    });
   };
   open1(open.left, Wall::L);
   open1(open.right, Wall::R);

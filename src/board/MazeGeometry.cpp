@@ -4,21 +4,6 @@
 
 namespace MazeGeometry {
 
-float IntersectionRadiusAngle(int radius) {
-  if (radius > 21) return 2.8125f;
-  if (radius > 11) return 5.625f;
-  if (radius > 6) return 11.25f;
-  if (radius > 4) return 22.5f;
-  if (radius > 2) return 45.0f;
-  if (radius == 2) return 90.0f;
-  return 180.0f;
-}
-
-bool IsBranchRing(int radius, int rows) {
-  if (radius >= rows) return false;
-  return std::fabs(IntersectionRadiusAngle(radius) - IntersectionRadiusAngle(radius + 1)) > 1.0f;
-}
-
 namespace {
 bm::Vec2f RingPoint(int radius, float angle, float radiusUnit) {
   return bm::PolarPoint((static_cast<float>(radius) - 0.5f) * radiusUnit, angle);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardMath.h"
+#include "data/BoardShape.h"
 
 namespace MazeGeometry {
 
@@ -12,7 +13,9 @@ inline constexpr float kRadiusUnit = 0.3f;
 
 // Sector width of a circular ring in degrees (180 for ring 1, halving at the
 // rings where the ring outside has twice as many cells).
-float IntersectionRadiusAngle(int radius);
+inline float IntersectionRadiusAngle(int radius) {
+  return BoardCells::SectorWidth(radius);
+}
 
 // Hit distance of the circular point lookup.
 inline float GetReferenceDist(int /*radius*/) {
@@ -20,7 +23,9 @@ inline float GetReferenceDist(int /*radius*/) {
 }
 
 // A ring below `rows` whose outer neighbour ring has twice as many cells.
-bool IsBranchRing(int radius, int rows);
+inline bool IsBranchRing(int radius, int rows) {
+  return BoardCells::IsBranchRing(radius, rows);
+}
 
 // The token and marker points of a circular cell (ring, start, width, ring
 // width). `Center` puts ring 1 at the board centre; the `Move` forms do not.

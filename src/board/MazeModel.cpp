@@ -138,34 +138,8 @@ bool MazeModel::WallOf(MazeType kind, Swipe move, Wall& wall) {
 }
 
 bool MazeModel::HexNeighbour(int x, int y, int half, Swipe move, int& nx, int& ny) {
-  switch (move) {
-    case Swipe::Left:
-      nx = x - 1;
-      ny = y;
-      return true;
-    case Swipe::Right:
-      nx = x + 1;
-      ny = y;
-      return true;
-    case Swipe::UpLeft:
-      nx = y >= half ? x - 1 : x;
-      ny = y + 1;
-      return true;
-    case Swipe::UpRight:
-      nx = y >= half ? x : x + 1;
-      ny = y + 1;
-      return true;
-    case Swipe::DownLeft:
-      nx = y > half ? x : x - 1;
-      ny = y - 1;
-      return true;
-    case Swipe::DownRight:
-      nx = y > half ? x + 1 : x;
-      ny = y - 1;
-      return true;
-    default:
-      return false;
-  }
+  Wall w;
+  return WallOf(MazeType::Hex, move, w) && BoardCells::HexAcross(x, y, half, w, nx, ny);
 }
 
 const std::vector<Swipe>& MazeModel::Moves(MazeType kind) {
@@ -238,7 +212,7 @@ void MazeModel::Exits(int c, std::vector<MazeExit>& out) const {
     case MazeType::Hex:
       for (Swipe m : {Swipe::Left, Swipe::Right, Swipe::UpLeft, Swipe::UpRight, Swipe::DownLeft,
                       Swipe::DownRight}) {
-        Wall w;
+        Wall w = Wall::L;
         WallOf(kind_, m, w);
         add(x.Open(w), Across(c, m), m);
       }

@@ -9,14 +9,9 @@
 
 #include "board/BoardMath.h"
 #include "board/Swipe.h"
+#include "data/BoardShape.h"  // Wall
 
 enum class MazeType { Grid = 0, Hex = 1, Circular = 2 };
-
-// Walls of a cell. Rectangular cells use L, R, T, B; hexagonal cells L, R and
-// the four slanted ones; circular cells L (radial wall at the sector start),
-// R (radial wall at start + width), T (outer arc) and B (inner arc).
-enum class Wall { L = 0, R, T, B, TL, TR, BL, BR };
-inline constexpr int kWallCount = 8;
 
 // One cell: where it is and which of its walls are open.
 struct ModelCell {

@@ -31,16 +31,6 @@ std::string Pos::ToString() const {
   return "(" + std::to_string(Radius) + ", " + std::string(angle, r.ptr) + ")";
 }
 
-float SectorWidth(std::int32_t radius) {
-  if (radius <= 1) return 180.0f;
-  if (radius == 2) return 90.0f;
-  if (radius <= 4) return 45.0f;
-  if (radius <= 6) return 22.5f;
-  if (radius <= 11) return 11.25f;
-  if (radius <= 21) return 5.625f;
-  return 2.8125f;
-}
-
 namespace {
 
 Pos readPos(const json& v, const Where& where) {
@@ -65,101 +55,34 @@ Level readLevel(const json& v, const Where& where) {
 
 bool isSectorStart(const Pos& p) {
   if (!(p.Angle >= 0.0f) || p.Angle >= 360.0f) return false;
-  const double steps = static_cast<double>(p.Angle) / SectorWidth(p.Radius);
-  return std::fabs(steps - std::round(steps)) * SectorWidth(p.Radius) < 1e-3;
+  const double width = BoardShape::SectorWidth(p.Radius);
+  const double steps = static_cast<double>(p.Angle) / width;
+  return std::fabs(steps - std::round(steps)) * width < 1e-3;
 }
 
-// The rings of a circular board as the builder makes them: ring 1 is two
-// closed half discs the token never enters; a ring whose outer ring has
-// twice as many sectors leads out through the bottom walls of the two cells
-// above each of its cells. Cells are numbered ring by ring from the centre.
-struct RingShape {
-  std::int32_t rings;
-  std::vector<std::int32_t> ringStart;  // first cell of each ring, from ring 1
-  explicit RingShape(std::int32_t r) : rings(r) {
-    std::int32_t n = 0;
-    for (std::int32_t ring = 1; ring <= rings + 1; ++ring) {
-      ringStart.push_back(n);
-      n += sectors(ring);
-    }
-  }
-  static std::int32_t sectors(std::int32_t ring) {
-    return static_cast<std::int32_t>(std::lround(360.0 / SectorWidth(ring)));
-  }
-  std::int32_t cells() const { return ringStart.back(); }
-  std::int32_t index(std::int32_t ring, std::int32_t sector) const {
-    return ringStart[static_cast<std::size_t>(ring - 1)] + sector;
-  }
-  std::int32_t index(const Pos& p) const {
-    if (p.Radius < 1 || p.Radius > rings || !isSectorStart(p)) return -1;
-    const auto k = static_cast<std::int32_t>(std::lround(p.Angle / SectorWidth(p.Radius)));
-    return index(p.Radius, k % sectors(p.Radius));
-  }
-};
+// The cell a position names on a circular board of `shape`: a sector start of
+// one of its rings (an angle within 0.001 degrees of it), or -1.
+int cellOf(const BoardShape& shape, const Pos& p) {
+  if (p.Radius < 1 || p.Radius > shape.sizeX() || !isSectorStart(p)) return -1;
+  const auto k =
+      static_cast<std::int32_t>(std::lround(p.Angle / BoardShape::SectorWidth(p.Radius)));
+  return shape.Find(p.Radius, k % BoardShape::RingSectors(p.Radius));
+}
 
 // Empty when the board's outer ring is closed outwards and the target can be
-// reached from the start, else what is wrong. The search is generous: a
-// passage counts as open when either of its two cells lists it, so only a
-// level no player could finish is refused.
+// reached from the start, else what is wrong. Ring 1 is never entered, and
+// walls listed open into it or past a branch ring's own outer wall open
+// nothing. The search is generous: a passage counts as open when either of
+// its two cells lists it, so only a level no player could finish is refused.
 std::string checkWays(const Level& l) {
-  const RingShape shape(l.Size.X);
-  enum : std::uint8_t { kR = 1, kL = 2, kT = 4, kB = 8 };
-  std::vector<std::uint8_t> open(static_cast<std::size_t>(shape.cells()), 0);
-  const struct {
-    const std::vector<Pos>* list;
-    const char* key;
-    std::uint8_t bit;
-  } lists[] = {{&l.Collapse.Right, "right", kR},
-               {&l.Collapse.Left, "left", kL},
-               {&l.Collapse.Top, "top", kT},
-               {&l.Collapse.Bottom, "bottom", kB}};
-  for (const auto& named : lists)
-    for (const Pos& p : *named.list) {
-      const std::int32_t c = shape.index(p);
-      if (c < 0) continue;  // names no cell: opens nothing
-      if (named.bit == kT && p.Radius == shape.rings)
-        return std::string("levels[0].collapse.top ") + p.ToString() +
-               ": the board's outer wall is open there";
-      open[static_cast<std::size_t>(c)] |= named.bit;
-    }
-  auto isOpen = [&](std::int32_t c, std::uint8_t bit) {
-    return (open[static_cast<std::size_t>(c)] & bit) != 0;
-  };
-  const std::int32_t from = shape.index(l.PlayerPos), to = shape.index(l.TargetPos);
-  std::vector<std::uint8_t> seen(static_cast<std::size_t>(shape.cells()), 0);
-  std::vector<std::pair<std::int32_t, std::int32_t>> queue;  // ring, sector
-  if (l.PlayerPos.Radius >= 2) {
-    queue.emplace_back(l.PlayerPos.Radius, from - shape.index(l.PlayerPos.Radius, 0));
-    seen[static_cast<std::size_t>(from)] = 1;
-  }
-  for (std::size_t q = 0; q < queue.size(); ++q) {
-    const auto [ring, k] = queue[q];
-    const std::int32_t c = shape.index(ring, k), n = RingShape::sectors(ring);
-    auto visit = [&](std::int32_t r2, std::int32_t k2, bool passage) {
-      if (!passage || r2 < 2 || r2 > shape.rings) return;
-      const std::int32_t d = shape.index(r2, k2);
-      if (seen[static_cast<std::size_t>(d)]) return;
-      seen[static_cast<std::size_t>(d)] = 1;
-      queue.emplace_back(r2, k2);
-    };
-    const std::int32_t cw = (k + 1) % n, acw = (k + n - 1) % n;
-    visit(ring, cw, isOpen(c, kR) || isOpen(shape.index(ring, cw), kL));
-    visit(ring, acw, isOpen(c, kL) || isOpen(shape.index(ring, acw), kR));
-    if (ring < shape.rings) {
-      const bool branch = RingShape::sectors(ring + 1) == 2 * n;
-      for (std::int32_t k2 :
-           branch ? std::vector<std::int32_t>{2 * k, 2 * k + 1} : std::vector<std::int32_t>{k})
-        visit(ring + 1, k2, isOpen(c, kT) || isOpen(shape.index(ring + 1, k2), kB));
-    }
-    if (ring > 2) {
-      const bool branch = n == 2 * RingShape::sectors(ring - 1);
-      const std::int32_t k2 = branch ? k / 2 : k;
-      visit(ring - 1, k2, isOpen(c, kB) || isOpen(shape.index(ring - 1, k2), kT));
-    }
-  }
-  if (seen[static_cast<std::size_t>(to)]) return {};
-  return "levels[0].targetPos " + l.TargetPos.ToString() + " cannot be reached from playerPos " +
-         l.PlayerPos.ToString();
+  const BoardShape shape = BoardShape::Circular(l.Size.X);
+  static constexpr WallList<Collapse, Pos> lists[] = {{&Collapse::Right, Wall::R},
+                                                      {&Collapse::Left, Wall::L},
+                                                      {&Collapse::Top, Wall::T},
+                                                      {&Collapse::Bottom, Wall::B}};
+  return firstLevelWayGaps(
+      shape, l, lists, [&](const Pos& p) { return cellOf(shape, p); },
+      [&](int, Wall w, const Pos& p) { return w == Wall::T && p.Radius == shape.sizeX(); });
 }
 
 // Reads a level file of the usual shape straight from the parser's events:

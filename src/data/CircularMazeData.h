@@ -78,8 +78,4 @@ struct CircularMazeData {
 // it; a file asking for more would make a board too large to build or draw.
 inline constexpr std::int32_t kMaxRings = 64;
 
-// Sector width in degrees of a ring: 180, 90, 45, 45, 22.5, 22.5, 11.25 (rings
-// 7-11), 5.625 (12-21), 2.8125 (22 and beyond).
-float SectorWidth(std::int32_t radius);
-
 }  // namespace CircularMazeDataType

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/BoardShape.h"
+
 namespace jsonread {
 
 struct JsonReadError : std::runtime_error {
@@ -230,6 +232,39 @@ std::string firstLevelEndGaps(const Level& l, OnBoard onBoard) {
   if (l.PlayerPos == l.TargetPos)
     return "levels[0].targetPos " + l.TargetPos.ToString() + " is the start cell";
   return {};
+}
+
+// A list of open walls of a level's "collapse" and the wall it opens.
+template <class Collapse, class Pos>
+struct WallList {
+  std::vector<Pos> Collapse::*list;
+  Wall wall;
+};
+
+// What keeps the first level from being finished on a board of `shape`: a
+// listed wall that opens the board's outer wall (`outerWall(cell, wall, pos)`,
+// which would let the token run off the board and stay stuck there), or no
+// way from the start to the target; empty when neither. `lists` (WallList
+// items) are read in their order, `cellOf(pos)` is the cell a position names
+// or -1; a position naming no cell opens nothing.
+template <class Level, class Lists, class CellOf, class OuterWall>
+std::string firstLevelWayGaps(const BoardShape& shape, const Level& l, const Lists& lists,
+                              CellOf cellOf, OuterWall outerWall) {
+  std::vector<std::uint8_t> open(static_cast<std::size_t>(shape.cellCount()), 0);
+  for (const auto& named : lists) {
+    for (const auto& p : l.Collapse.*named.list) {
+      const int c = cellOf(p);
+      if (c < 0) continue;
+      if (outerWall(c, named.wall, p))
+        return std::string("levels[0].collapse.") + WallKey(named.wall) + " " + p.ToString() +
+               ": the board's outer wall is open there";
+      open[static_cast<std::size_t>(c)] |=
+          static_cast<std::uint8_t>(1u << static_cast<int>(named.wall));
+    }
+  }
+  if (shape.Reaches(open, cellOf(l.PlayerPos), cellOf(l.TargetPos))) return {};
+  return "levels[0].targetPos " + l.TargetPos.ToString() + " cannot be reached from playerPos " +
+         l.PlayerPos.ToString();
 }
 
 }  // namespace jsonread

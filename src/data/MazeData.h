@@ -94,7 +94,4 @@ struct MazeData {
 // make a board too large to build or draw.
 inline constexpr std::int32_t kMaxSide = 100;
 
-// Cells in row y of a hexagonal board of the given size (rows from 0 at the bottom).
-std::int32_t HexRowLength(std::int32_t size, std::int32_t y);
-
 }  // namespace MazeDataType

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/BoardShape.h"
 #include "data/CircularMazeData.h"
 #include "data/GameHelper.h"
 #include "data/MazeData.h"
@@ -263,7 +264,7 @@ TEST(LevelPositions, CircularEqualityToleranceAndHash) {
   // Every sector start of every ring lands in its own hash step.
   CircularMazeDataType::PosSet all;
   for (int ring = 1; ring <= 24; ++ring) {
-    const float w = CircularMazeDataType::SectorWidth(ring);
+    const float w = BoardCells::SectorWidth(ring);
     for (float angle = 0; angle < 360.0f; angle += w) all.insert({ring, angle});
   }
   EXPECT_EQ(all.size(), 2u + 4 + 8 * 2 + 16 * 2 + 32 * 5 + 64 * 10 + 128 * 3);
@@ -279,9 +280,9 @@ TEST(LevelPositions, TextForms) {
 
 TEST(LevelPositions, HexRowLengths) {
   std::vector<int> rows;
-  for (int y = 0; y < 7; ++y) rows.push_back(MazeDataType::HexRowLength(7, y));
+  for (int y = 0; y < 7; ++y) rows.push_back(BoardCells::HexRowLength(7, y));
   EXPECT_EQ(rows, (std::vector<int>{4, 5, 6, 7, 6, 5, 4}));
-  EXPECT_EQ(MazeDataType::HexRowLength(5, 5), 0);
+  EXPECT_EQ(BoardCells::HexRowLength(5, 5), 0);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+#pragma once
+// The shape of a board of one kind and size, before any wall is open: its
+// cells, in the order the board builders make them, and every passage that
+// can be opened between two neighbouring cells, with the wall of each of the
+// two cells it goes through. The builders lay their cells out in this order,
+// the level reader checks a level's walls against these passages and the
+// level tool carves its mazes on them.
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "data/MazeKind.h"
+
+// Walls of a cell. Rectangular cells use L, R, T, B; hexagonal cells L, R and
+// the four slanted ones; circular cells L (radial wall at the sector start),
+// R (radial wall at start + width), T (outer arc) and B (inner arc).
+enum class Wall { L = 0, R, T, B, TL, TR, BL, BR };
+inline constexpr int kWallCount = 8;
+
+// The walls as level files name them ("right", "top_left", ...).
+const char* WallKey(Wall w);
+// The order level files list their walls in.
+inline constexpr Wall kFileWalls[] = {Wall::R,  Wall::T,  Wall::L,  Wall::B,
+                                      Wall::TL, Wall::TR, Wall::BL, Wall::BR};
+// Whether cells of this kind have that wall (and its files list it).
+bool KindHasWall(MazeKind kind, Wall w);
+
+// A cell's coordinates. Rectangular: column and row from 1 (row 1 at the
+// bottom). Hexagonal: place in its row and row, from 0. Circular: ring from 1
+// and the sector's number within its ring from 0 (its start angle is that
+// number times the ring's sector width).
+struct ShapeCell {
+  int x = 0;
+  int y = 0;
+  bool operator==(const ShapeCell&) const = default;
+};
+
+// A passage between two neighbouring cells: `a` is the left, lower or inner
+// one, and the passage goes through its wall `wallA` and through `wallB` of
+// `b`. A level opens it by listing either wall, with one exception: the way
+// out of a circular branch-ring cell (whose ring has half as many cells as
+// the ring outside) is the inner wall of each of its two outer cells; the
+// builders keep the branch cell's own outer wall open, so listing that wall
+// says nothing (`listedByA` false).
+struct ShapePassage {
+  int a = -1, b = -1;
+  Wall wallA = Wall::R, wallB = Wall::L;
+  bool listedByA = true;
+};
+
+// The cells alone, in the builders' order: rectangular boards column by
+// column, bottom to top within a column; hexagonal boards row by row from the
+// bottom, left to right within a row (rows grow by one cell up to the middle
+// row and shrink after it); circular boards ring by ring from the centre,
+// sectors by rising start angle.
+class BoardCells {
+ public:
+  static BoardCells Grid(int columns, int rows);
+  static BoardCells Hex(int size);
+  static BoardCells Circular(int rings);
+
+  MazeKind kind() const { return kind_; }
+  // The level's size: columns and rows; or the hexagonal size (rows), or the
+  // rings, twice.
+  int sizeX() const { return sizeX_; }
+  int sizeY() const { return sizeY_; }
+  int cellCount() const { return static_cast<int>(cells_.size()); }
+  const ShapeCell& cell(int i) const { return cells_[static_cast<std::size_t>(i)]; }
+  const std::vector<ShapeCell>& cells() const { return cells_; }
+  // Ring 1 of a circular board is two closed half discs the token never
+  // enters; every other cell is part of the maze.
+  bool playable(int i) const { return kind_ != MazeKind::Circular || cell(i).x >= 2; }
+  int playableCount() const { return playableCount_; }
+
+  // Index of the cell at these coordinates, or -1 when the board has none.
+  int Find(int x, int y) const;
+
+  // ---- the rules of the kinds
+
+  // Cells in row `row` of a hexagonal board of `size` rows (0 outside it).
+  static int HexRowLength(int size, int row) {
+    const int half = size / 2;
+    if (row < 0 || row >= size) return 0;
+    return half + 1 + (row <= half ? row : 2 * half - row);
+  }
+  // Sector width of a circular ring in degrees: 180 for ring 1, halving at
+  // the rings where the ring outside has twice as many cells (90 for ring 2,
+  // 45 for 3-4, 22.5 for 5-6, 11.25 for 7-11, 5.625 for 12-21, 2.8125 beyond).
+  static float SectorWidth(int ring) {
+    if (ring > 21) return 2.8125f;
+    if (ring > 11) return 5.625f;
+    if (ring > 6) return 11.25f;
+    if (ring > 4) return 22.5f;
+    if (ring > 2) return 45.0f;
+    if (ring == 2) return 90.0f;
+    return 180.0f;
+  }
+  static int RingSectors(int ring) { return static_cast<int>(360.0f / SectorWidth(ring)); }
+  // A ring inside the board's `rings` whose outer ring has twice as many
+  // cells: its cells lead out into two cells each.
+  static bool IsBranchRing(int ring, int rings) {
+    if (ring >= rings) return false;
+    return std::fabs(SectorWidth(ring) - SectorWidth(ring + 1)) > 1.0f;
+  }
+  // Coordinates of the hexagonal cell across wall `w` of (x, y), `half` the
+  // middle row; false for a wall hexagonal cells do not have.
+  static bool HexAcross(int x, int y, int half, Wall w, int& nx, int& ny) {
+    switch (w) {
+      case Wall::L:
+        nx = x - 1;
+        ny = y;
+        return true;
+      case Wall::R:
+        nx = x + 1;
+        ny = y;
+        return true;
+      case Wall::TL:
+        nx = y >= half ? x - 1 : x;
+        ny = y + 1;
+        return true;
+      case Wall::TR:
+        nx = y >= half ? x : x + 1;
+        ny = y + 1;
+        return true;
+      case Wall::BL:
+        nx = y > half ? x : x - 1;
+        ny = y - 1;
+        return true;
+      case Wall::BR:
+        nx = y > half ? x + 1 : x;
+        ny = y - 1;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ protected:
+  BoardCells() = default;
+
+  MazeKind kind_ = MazeKind::Grid;
+  int sizeX_ = 0, sizeY_ = 0;
+  std::vector<ShapeCell> cells_;
+  std::vector<int> rowStart_;  // hexagonal rows, circular rings: index of the first cell
+  int playableCount_ = 0;
+};
+
+// The cells and the passages between them.
+class BoardShape : public BoardCells {
+ public:
+  static BoardShape Grid(int columns, int rows);
+  static BoardShape Hex(int size);
+  static BoardShape Circular(int rings);
+
+  // Every passage, and those of one cell (in the order of passages()).
+  const std::vector<ShapePassage>& passages() const { return passages_; }
+  std::span<const int> passagesOf(int cell) const {
+    const auto from = static_cast<std::size_t>(incidentStart_[static_cast<std::size_t>(cell)]);
+    const auto to = static_cast<std::size_t>(incidentStart_[static_cast<std::size_t>(cell) + 1]);
+    return std::span<const int>(incident_).subspan(from, to - from);
+  }
+  // The passage a level opens by listing wall `w` of `cell`, or -1 (a wall on
+  // the board's edge, or one that opens nothing: the outer wall of a branch
+  // ring, the inner wall of ring 2, any wall of ring 1).
+  int PassageThrough(int cell, Wall w) const;
+  // Whether cell `to` can be reached from `from` through passages either of
+  // whose cells lists its wall open (`open`: a bit per Wall for each cell; a
+  // branch-ring cell's own outer wall counts too). The search is generous on
+  // purpose: it refuses only levels no player could finish. Nothing is
+  // reached from a cell that is not part of the maze.
+  bool Reaches(std::span<const std::uint8_t> open, int from, int to) const;
+
+ private:
+  explicit BoardShape(BoardCells cells) : BoardCells(std::move(cells)) {}
+  void Add(int a, Wall wallA, int b, Wall wallB, bool listedByA = true);
+  void Index();
+
+  std::vector<ShapePassage> passages_;
+  // Passages of cell c: incident_[incidentStart_[c] .. incidentStart_[c + 1]).
+  std::vector<int> incidentStart_, incident_;
+};
