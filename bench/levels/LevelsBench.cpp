@@ -13,13 +13,13 @@ using namespace levels;
 
 namespace {
 
-constexpr Kind kKinds[] = {Kind::Grid, Kind::Hex, Kind::Circular};
+constexpr MazeKind kKinds[] = {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular};
 
 void BM_GenerateAllLevels(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t bytes = 0;
     const Generator gen(kDefaultSeed);
-    for (Kind kind : kKinds)
+    for (MazeKind kind : kKinds)
       for (const auto& level : gen.makeKind(kind)) {
         bytes += levelJson(level).size();
         bytes += boardSvg(*level.board, level.maze).size();
@@ -36,7 +36,7 @@ void BM_CheckShippedLevels(benchmark::State& state) {
   const std::string assets = TM_SOURCE_ASSETS;
   for (auto _ : state) {
     std::vector<Problem> problems;
-    for (Kind kind : kKinds) {
+    for (MazeKind kind : kKinds) {
       std::vector<LevelReport> reports;
       std::vector<std::string> files;
       for (int i = 0; i < kLevelsPerKind; ++i) {

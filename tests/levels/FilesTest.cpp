@@ -19,10 +19,10 @@ using nlohmann::json;
 
 namespace {
 
-const Level& sample(Kind kind) {
+const Level& sample(MazeKind kind) {
   static const Generator gen(kDefaultSeed);
-  static const std::vector<Level> all[3] = {gen.makeKind(Kind::Grid), gen.makeKind(Kind::Hex),
-                                            gen.makeKind(Kind::Circular)};
+  static const std::vector<Level> all[3] = {
+      gen.makeKind(MazeKind::Grid), gen.makeKind(MazeKind::Hex), gen.makeKind(MazeKind::Circular)};
   return all[static_cast<int>(kind)][120];
 }
 
@@ -70,50 +70,50 @@ double pathLength(const std::string& d, double& maxAbs) {
   return len;
 }
 
-bool standing(const Level& l, int cell, Side side) {
-  const int p = l.board->passageThrough(cell, side);
+bool standing(const Level& l, int cell, Wall side) {
+  const int p = l.board->PassageThrough(cell, side);
   return p < 0 || !l.maze.open[p];
 }
 
 // Length of every standing wall, counted cell by cell from the maze itself.
 double expectedWallLength(const Level& l) {
-  const Board& b = *l.board;
+  const BoardShape& b = *l.board;
   double total = 0;
   switch (b.kind()) {
-    case Kind::Grid:
+    case MazeKind::Grid:
       for (int c = 0; c < b.cellCount(); ++c) {
-        total += standing(l, c, Side::Top) + standing(l, c, Side::Right);
+        total += standing(l, c, Wall::T) + standing(l, c, Wall::R);
         if (b.cell(c).x == 1) total += 1;  // left edge
         if (b.cell(c).y == 1) total += 1;  // bottom edge
       }
       break;
-    case Kind::Hex: {
+    case MazeKind::Hex: {
       const double upright = 0.766666, slant = std::hypot(2.0 / 3, 0.383333);
       for (int c = 0; c < b.cellCount(); ++c) {
         const struct {
-          Side s;
+          Wall s;
           double len;
           bool owned;
-        } edges[] = {{Side::Left, upright, true},
-                     {Side::TopLeft, slant, true},
-                     {Side::TopRight, slant, true},
-                     {Side::Right, upright, b.passageThrough(c, Side::Right) < 0},
-                     {Side::BottomRight, slant, b.passageThrough(c, Side::BottomRight) < 0},
-                     {Side::BottomLeft, slant, b.passageThrough(c, Side::BottomLeft) < 0}};
+        } edges[] = {{Wall::L, upright, true},
+                     {Wall::TL, slant, true},
+                     {Wall::TR, slant, true},
+                     {Wall::R, upright, b.PassageThrough(c, Wall::R) < 0},
+                     {Wall::BR, slant, b.PassageThrough(c, Wall::BR) < 0},
+                     {Wall::BL, slant, b.PassageThrough(c, Wall::BL) < 0}};
         for (const auto& e : edges)
           if (e.owned && standing(l, c, e.s)) total += e.len;
       }
       break;
     }
-    case Kind::Circular:
+    case MazeKind::Circular:
       total += 0.6;                         // the closed centre's divide
       total += 2 * M_PI * 0.3 * b.sizeX();  // outer rim
       for (int c = 0; c < b.cellCount(); ++c) {
         const auto p = b.cell(c);
         if (p.x < 2) continue;
-        if (standing(l, c, Side::Bottom))
-          total += 0.3 * (p.x - 1) * Board::sectorWidth(p.x) * M_PI / 180;
-        if (standing(l, c, Side::Left)) total += 0.3;
+        if (standing(l, c, Wall::B))
+          total += 0.3 * (p.x - 1) * BoardShape::SectorWidth(p.x) * M_PI / 180;
+        if (standing(l, c, Wall::L)) total += 0.3;
       }
       break;
   }
@@ -123,7 +123,7 @@ double expectedWallLength(const Level& l) {
 }  // namespace
 
 TEST(LevelJson, ShapeOfEachKind) {
-  for (Kind kind : {Kind::Grid, Kind::Hex, Kind::Circular}) {
+  for (MazeKind kind : {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular}) {
     const Level& l = sample(kind);
     const std::string text = levelJson(l);
     EXPECT_EQ(text.find(' '), std::string::npos) << "compact";
@@ -134,7 +134,7 @@ TEST(LevelJson, ShapeOfEachKind) {
     EXPECT_EQ(lv.at("size").at("x"), l.board->sizeX());
     EXPECT_EQ(lv.at("size").at("y"), l.board->sizeY());
     const json& c = lv.at("collapse");
-    if (kind == Kind::Circular) {
+    if (kind == MazeKind::Circular) {
       EXPECT_FALSE(lv.contains("targetSec"));
       EXPECT_EQ(c.size(), 4u);
       EXPECT_TRUE(lv.at("playerPos").contains("radius"));
@@ -149,12 +149,12 @@ TEST(LevelJson, ShapeOfEachKind) {
     for (auto& [key, arr] : c.items()) entries += arr.size();
     std::size_t expected = 0;
     for (std::size_t p = 0; p < l.board->passages().size(); ++p)
-      if (l.maze.open[p]) expected += l.board->passages()[p].sideA == Side::None ? 1 : 2;
-    EXPECT_EQ(entries, expected) << kindName(kind);
-    if (kind == Kind::Grid) {
+      if (l.maze.open[p]) expected += l.board->passages()[p].listedByA ? 2 : 1;
+    EXPECT_EQ(entries, expected) << CategoryOf(kind);
+    if (kind == MazeKind::Grid) {
       EXPECT_TRUE(c.at("top_left").empty());
     }
-    if (kind == Kind::Hex) {
+    if (kind == MazeKind::Hex) {
       EXPECT_TRUE(c.at("top").empty());
       EXPECT_TRUE(c.at("bottom").empty());
     }
@@ -162,10 +162,10 @@ TEST(LevelJson, ShapeOfEachKind) {
 }
 
 TEST(BoardPicture, DrawsExactlyTheStandingWallsCentredOnTheOrigin) {
-  for (Kind kind : {Kind::Grid, Kind::Hex, Kind::Circular}) {
+  for (MazeKind kind : {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular}) {
     const Level& l = sample(kind);
     const std::string svg = boardSvg(*l.board, l.maze);
-    SCOPED_TRACE(kindName(kind));
+    SCOPED_TRACE(CategoryOf(kind));
     EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
     EXPECT_EQ(std::count(svg.begin(), svg.end(), '<'), 3) << "one path for all walls";
@@ -179,10 +179,10 @@ TEST(BoardPicture, DrawsExactlyTheStandingWallsCentredOnTheOrigin) {
     EXPECT_NEAR(len, expectedWallLength(l), 0.002 * len);
     EXPECT_LE(maxAbs, std::max(w, h) / 2);
     // Board extent in world units.
-    if (kind == Kind::Grid) {
+    if (kind == MazeKind::Grid) {
       EXPECT_NEAR(w, l.board->sizeX() + 0.24, 1e-3);
     }
-    if (kind == Kind::Circular) {
+    if (kind == MazeKind::Circular) {
       EXPECT_NEAR(w, 0.6 * l.board->sizeX() + 0.1, 1e-3);
     }
   }

@@ -38,9 +38,9 @@ struct GameBoard {
 };
 
 // Builds the board the way the game controller does for this level file.
-bool buildFromFile(Kind kind, int index, GameBoard& g, std::string& error) {
+bool buildFromFile(MazeKind kind, int index, GameBoard& g, std::string& error) {
   const std::string text = readAsset(levelResource(kind, index) + ".json");
-  if (kind == Kind::Circular) {
+  if (kind == MazeKind::Circular) {
     const auto data = CircularMazeDataType::CircularMazeData::FromJson(text, &error);
     if (!data) return false;
     const auto& lv = data->Levels.at(0);
@@ -56,7 +56,7 @@ bool buildFromFile(Kind kind, int index, GameBoard& g, std::string& error) {
     const auto data = MazeDataType::MazeData::FromJson(text, &error);
     if (!data) return false;
     const auto& lv = data->Levels.at(0);
-    const bool grid = kind == Kind::Grid;
+    const bool grid = kind == MazeKind::Grid;
     g.model = std::make_unique<BoardModel>(
         grid ? MazeType::Grid : MazeType::Hex,
         grid ? BoardLayout::Grid(lv.Size.X, lv.Size.Y, LevelWalls::Grid(lv.Collapse))
@@ -79,14 +79,14 @@ bool buildFromFile(Kind kind, int index, GameBoard& g, std::string& error) {
 }
 
 // The swipe a player makes to move from `from` towards its neighbour `to`.
-Swipe swipeTowards(const Board& b, int from, int to) {
-  const CellPos f = b.cell(from), t = b.cell(to);
+Swipe swipeTowards(const BoardShape& b, int from, int to) {
+  const ShapeCell f = b.cell(from), t = b.cell(to);
   switch (b.kind()) {
-    case Kind::Grid:
+    case MazeKind::Grid:
       if (t.x > f.x) return Swipe::Right;
       if (t.x < f.x) return Swipe::Left;
       return t.y > f.y ? Swipe::Up : Swipe::Down;
-    case Kind::Hex:
+    case MazeKind::Hex:
       for (Swipe m : {Swipe::Left, Swipe::Right, Swipe::UpLeft, Swipe::UpRight, Swipe::DownLeft,
                       Swipe::DownRight}) {
         int nx = 0, ny = 0;
@@ -94,22 +94,22 @@ Swipe swipeTowards(const Board& b, int from, int to) {
           return m;
       }
       return Swipe::None;
-    case Kind::Circular: {
+    case MazeKind::Circular: {
       // The ring move wanted, then a swipe angle that the game reduces to it.
       std::vector<Swipe> wanted;
       if (t.x == f.x) {
-        const int n = Board::ringSectors(f.x);
+        const int n = BoardShape::RingSectors(f.x);
         wanted = {(f.y + 1) % n == t.y ? Swipe::Right : Swipe::Left};
       } else if (t.x < f.x) {
         wanted = {Swipe::Down};
-      } else if (!b.isBranchRing(f.x)) {
+      } else if (!BoardShape::IsBranchRing(f.x, b.sizeY())) {
         wanted = {Swipe::Up, Swipe::UpLeft, Swipe::UpRight};
       } else if (t.y == 2 * f.y) {
         wanted = {Swipe::UpLeft};
       } else {
         wanted = {Swipe::UpRight};
       }
-      const float angle = static_cast<float>(b.angleOf(from));
+      const float angle = static_cast<float>(angleOf(b, from));
       for (int d = static_cast<int>(Swipe::Degree_0); d <= static_cast<int>(Swipe::Degree_355);
            ++d) {
         const Swipe r = ReduceSwipe(static_cast<Swipe>(d), f.x, angle);
@@ -126,14 +126,14 @@ Swipe swipeTowards(const Board& b, int from, int to) {
 
 TEST(GamePlaysLevels, EveryRouteIsSwipedToTheTargetByTheGamesRules) {
   const Generator gen(kDefaultSeed);
-  for (Kind kind : {Kind::Grid, Kind::Hex, Kind::Circular}) {
+  for (MazeKind kind : {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular}) {
     const auto levels = gen.makeKind(kind);
     for (const auto& level : levels) {
-      SCOPED_TRACE(std::string(kindName(kind)) + " level " + std::to_string(level.index));
+      SCOPED_TRACE(std::string(CategoryOf(kind)) + " level " + std::to_string(level.index));
       GameBoard g;
       std::string error;
       ASSERT_TRUE(buildFromFile(kind, level.index, g, error)) << error;
-      const Board& b = *level.board;
+      const BoardShape& b = *level.board;
       std::vector<int> towards;  // one cell closer to the target
       distancesFrom(level.maze, level.target, &towards);
       int here = level.start;
@@ -142,25 +142,27 @@ TEST(GamePlaysLevels, EveryRouteIsSwipedToTheTargetByTheGamesRules) {
       bool reached = false;
       while (!reached && swipes <= level.swipes) {
         const Swipe s = swipeTowards(b, here, towards[here]);
-        ASSERT_NE(s, Swipe::None) << "no swipe leads from " << b.posText(here);
-        RunPlan run = kind == Kind::Grid  ? g.rules.GridRun(current, s)
-                      : kind == Kind::Hex ? g.rules.HexRun(current, s)
-                                          : g.rules.CircularRun(current, s);
-        ASSERT_TRUE(run.moved && run.endCell) << "the way from " << b.posText(here) << " is shut";
+        ASSERT_NE(s, Swipe::None) << "no swipe leads from " << posText(b, here);
+        RunPlan run = kind == MazeKind::Grid  ? g.rules.GridRun(current, s)
+                      : kind == MazeKind::Hex ? g.rules.HexRun(current, s)
+                                              : g.rules.CircularRun(current, s);
+        ASSERT_TRUE(run.moved && run.endCell) << "the way from " << posText(b, here) << " is shut";
         ++swipes;
         current = run.endCell;
         current->isTarget = run.atTarget;
         reached = run.atTarget;
         // Where the run ended, in the tool's cell numbering, must be on the route.
         const int end =
-            kind == Kind::Circular
-                ? b.find(current->radius,
-                         int(std::lround(current->angle / Board::sectorWidth(current->radius))))
-                : b.find(current->x, current->y);
+            kind == MazeKind::Circular
+                ? b.Find(
+                      current->radius,
+                      int(std::lround(current->angle / static_cast<double>(BoardShape::SectorWidth(
+                                                           current->radius)))))
+                : b.Find(current->x, current->y);
         int walk = here;
         while (walk != level.target && walk != end) walk = towards[walk];
-        ASSERT_EQ(walk, end) << "a run from " << b.posText(here) << " left the route at "
-                             << b.posText(end);
+        ASSERT_EQ(walk, end) << "a run from " << posText(b, here) << " left the route at "
+                             << posText(b, end);
         here = end;
       }
       EXPECT_TRUE(reached);

@@ -18,15 +18,15 @@ int openCount(const MazeLayout& m) {
 
 // Opens the passage of `cell` through `side` (for circular outward ways,
 // the passage into the given outer cell).
-void openWall(MazeLayout& m, int x, int y, Side side) {
-  const int c = m.board->find(x, y);
-  const int p = m.board->passageThrough(c, side);
-  ASSERT_GE(p, 0) << x << "," << y << " " << sideKey(side);
+void openWall(MazeLayout& m, int x, int y, Wall side) {
+  const int c = m.board->Find(x, y);
+  const int p = m.board->PassageThrough(c, side);
+  ASSERT_GE(p, 0) << x << "," << y << " " << WallKey(side);
   m.open[p] = 1;
 }
 
-void openBetween(MazeLayout& m, CellPos a, CellPos b) {
-  const int ca = m.board->find(a.x, a.y), cb = m.board->find(b.x, b.y);
+void openBetween(MazeLayout& m, ShapeCell a, ShapeCell b) {
+  const int ca = m.board->Find(a.x, a.y), cb = m.board->Find(b.x, b.y);
   for (int p : m.board->passagesOf(ca)) {
     const auto& ps = m.board->passages()[p];
     if ((ps.a == ca && ps.b == cb) || (ps.a == cb && ps.b == ca)) {
@@ -40,7 +40,8 @@ void openBetween(MazeLayout& m, CellPos a, CellPos b) {
 }  // namespace
 
 TEST(Carver, EveryMethodMakesAPerfectMazeOnEveryKind) {
-  const Board boards[] = {Board::grid(7, 10), Board::hex(9), Board::circular(12)};
+  const BoardShape boards[] = {BoardShape::Grid(7, 10), BoardShape::Hex(9),
+                               BoardShape::Circular(12)};
   const CarveRecipe recipes[] = {{Method::Backtracker, 1},
                                  {Method::GrowingTree, 0.6},
                                  {Method::Prim, 0},
@@ -50,20 +51,20 @@ TEST(Carver, EveryMethodMakesAPerfectMazeOnEveryKind) {
       Rng rng(99);
       MazeLayout m(b);
       carve(m, r, rng);
-      SCOPED_TRACE(std::string(kindName(b.kind())) + " " + methodName(r.method));
+      SCOPED_TRACE(std::string(CategoryOf(b.kind())) + " " + methodName(r.method));
       // A spanning tree: one passage fewer than cells, all reached.
       EXPECT_EQ(openCount(m), b.playableCount() - 1);
       int start = 0;
       while (!b.playable(start)) ++start;
       const auto dist = distancesFrom(m, start);
       for (int c = 0; c < b.cellCount(); ++c)
-        EXPECT_EQ(dist[c] >= 0, b.playable(c)) << b.posText(c);
+        EXPECT_EQ(dist[c] >= 0, b.playable(c)) << posText(b, c);
     }
 }
 
 TEST(Carver, MethodsDifferInCorridors) {
   // Corridor mazes have far fewer branch cells than Kruskal's.
-  const Board b = Board::grid(12, 17);
+  const BoardShape b = BoardShape::Grid(12, 17);
   auto branches = [&](Method method) {
     int total = 0;
     for (int s = 0; s < 5; ++s) {
@@ -78,14 +79,14 @@ TEST(Carver, MethodsDifferInCorridors) {
 }
 
 TEST(Runs, GridRunFollowsCornersAndStopsAtBranchesDeadEndsAndTarget) {
-  const Board b = Board::grid(4, 4);
+  const BoardShape b = BoardShape::Grid(4, 4);
   MazeLayout m(b);
-  openWall(m, 1, 1, Side::Right);
-  openWall(m, 2, 1, Side::Right);
-  openWall(m, 3, 1, Side::Right);
-  openWall(m, 4, 1, Side::Top);
-  openWall(m, 2, 1, Side::Top);
-  const int c11 = b.find(1, 1), c21 = b.find(2, 1), c31 = b.find(3, 1), c42 = b.find(4, 2);
+  openWall(m, 1, 1, Wall::R);
+  openWall(m, 2, 1, Wall::R);
+  openWall(m, 3, 1, Wall::R);
+  openWall(m, 4, 1, Wall::T);
+  openWall(m, 2, 1, Wall::T);
+  const int c11 = b.Find(1, 1), c21 = b.Find(2, 1), c31 = b.Find(3, 1), c42 = b.Find(4, 2);
   // (2,1) has three open walls: a run into it stops there.
   EXPECT_EQ(playRun(m, c11, c21, -1).end, c21);
   // From the branch on: along the row, round the corner, into the dead end.
@@ -102,49 +103,50 @@ TEST(Runs, GridRunFollowsCornersAndStopsAtBranchesDeadEndsAndTarget) {
 }
 
 TEST(Runs, CircularBranchRingCells) {
-  const Board b = Board::circular(5);  // ring 4 (45 degrees) is a branch ring under ring 5 (22.5)
+  const BoardShape b =
+      BoardShape::Circular(5);  // ring 4 (45 degrees) is a branch ring under ring 5 (22.5)
   {
     // Entered from one outer cell with the other outer way open and no
     // other way: passed through into the other outer cell.
     MazeLayout m(b);
     openBetween(m, {4, 0}, {5, 0});
     openBetween(m, {4, 0}, {5, 1});
-    openWall(m, 5, 1, Side::Right);
-    const RunResult r = playRun(m, b.find(5, 0), b.find(4, 0), -1);
-    EXPECT_EQ(b.cell(r.end), (CellPos{5, 2}));
+    openWall(m, 5, 1, Wall::R);
+    const RunResult r = playRun(m, b.Find(5, 0), b.Find(4, 0), -1);
+    EXPECT_EQ(b.cell(r.end), (ShapeCell{5, 2}));
   }
   {
     // Entered from the side with both outer ways open: two ways on, stops.
     MazeLayout m(b);
     openBetween(m, {4, 0}, {5, 0});
     openBetween(m, {4, 0}, {5, 1});
-    openWall(m, 4, 0, Side::Right);
-    const RunResult r = playRun(m, b.find(4, 1), b.find(4, 0), -1);
-    EXPECT_EQ(r.end, b.find(4, 0));
-    EXPECT_TRUE(targetCanBeReached(m, b.find(4, 0)));  // token goes to its centre
+    openWall(m, 4, 0, Wall::R);
+    const RunResult r = playRun(m, b.Find(4, 1), b.Find(4, 0), -1);
+    EXPECT_EQ(r.end, b.Find(4, 0));
+    EXPECT_TRUE(targetCanBeReached(m, b.Find(4, 0)));  // token goes to its centre
   }
   {
     // A target in a branch-ring cell with only one outer way open is not
     // where the token travels: the run passes it by, so such a cell
     // cannot hold a target.
     MazeLayout m(b);
-    openWall(m, 4, 0, Side::Right);
+    openWall(m, 4, 0, Wall::R);
     openBetween(m, {4, 0}, {5, 1});
-    const int target = b.find(4, 0);
+    const int target = b.Find(4, 0);
     EXPECT_FALSE(targetCanBeReached(m, target));
-    const RunResult r = playRun(m, b.find(4, 1), target, target);
-    EXPECT_EQ(b.cell(r.end), (CellPos{5, 1}));
-    EXPECT_FALSE(walkRoute(m, b.find(4, 1), target).ok);
+    const RunResult r = playRun(m, b.Find(4, 1), target, target);
+    EXPECT_EQ(b.cell(r.end), (ShapeCell{5, 1}));
+    EXPECT_FALSE(walkRoute(m, b.Find(4, 1), target).ok);
   }
   {
     // The circular token never takes a target at a branch point.
     MazeLayout m(b);
-    openWall(m, 3, 0, Side::Right);
-    openWall(m, 3, 0, Side::Top);
-    openWall(m, 3, 7, Side::Right);
-    const int target = b.find(3, 0);
+    openWall(m, 3, 0, Wall::R);
+    openWall(m, 3, 0, Wall::T);
+    openWall(m, 3, 7, Wall::R);
+    const int target = b.Find(3, 0);
     EXPECT_FALSE(targetCanBeReached(m, target));
-    EXPECT_FALSE(playRun(m, b.find(3, 7), target, target).atTarget);
+    EXPECT_FALSE(playRun(m, b.Find(3, 7), target, target).atTarget);
   }
 }
 
@@ -152,14 +154,14 @@ TEST(Runs, CircularBranchRingCells) {
 // route run by run. Both must agree on every shipped kind.
 TEST(Runs, TreeCountAgreesWithPlayedRoute) {
   const Generator gen(kDefaultSeed);
-  for (Kind kind : {Kind::Grid, Kind::Hex, Kind::Circular}) {
+  for (MazeKind kind : {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular}) {
     const auto levels = gen.makeKind(kind);
     for (std::size_t i = 0; i < levels.size(); i += 9) {
       const auto& l = levels[i];
       const RouteWalk w = walkRoute(l.maze, l.start, l.target);
-      ASSERT_TRUE(w.ok) << kindName(kind) << " " << i << ": " << w.problem;
-      EXPECT_EQ(w.swipes, l.swipes) << kindName(kind) << " " << i;
-      EXPECT_EQ(w.cells, l.routeCells) << kindName(kind) << " " << i;
+      ASSERT_TRUE(w.ok) << CategoryOf(kind) << " " << i << ": " << w.problem;
+      EXPECT_EQ(w.swipes, l.swipes) << CategoryOf(kind) << " " << i;
+      EXPECT_EQ(w.cells, l.routeCells) << CategoryOf(kind) << " " << i;
     }
   }
 }

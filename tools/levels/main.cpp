@@ -26,7 +26,7 @@ using namespace levels;
 
 namespace {
 
-constexpr Kind kKinds[] = {Kind::Grid, Kind::Hex, Kind::Circular};
+constexpr MazeKind kKinds[] = {MazeKind::Grid, MazeKind::Hex, MazeKind::Circular};
 
 int usage(const std::string& complaint) {
   if (!complaint.empty()) std::cerr << "trailmaze-levels: " << complaint << "\n";
@@ -52,7 +52,7 @@ bool writeFile(const fs::path& path, const std::string& text) {
 
 int generate(std::uint64_t seed, const fs::path& out) {
   Generator gen(seed);
-  for (Kind kind : kKinds) {
+  for (MazeKind kind : kKinds) {
     std::vector<Level> lv;
     try {
       lv = gen.makeKind(kind);
@@ -64,7 +64,7 @@ int generate(std::uint64_t seed, const fs::path& out) {
     for (const auto& level : lv) ++byMethod[static_cast<int>(level.recipe.method)];
     std::printf(
         "%-9s %3d backtracker, %3d prim, %3d kruskal, %3d growing tree; last level %d swipes\n",
-        kindName(kind), byMethod[0], byMethod[1], byMethod[2], byMethod[3], lv.back().swipes);
+        CategoryOf(kind), byMethod[0], byMethod[1], byMethod[2], byMethod[3], lv.back().swipes);
     for (const auto& level : lv) {
       if (!writeFile(out / (levelResource(kind, level.index) + ".json"), levelJson(level)))
         return 1;
@@ -81,7 +81,7 @@ int generate(std::uint64_t seed, const fs::path& out) {
 // Reads and checks every level under dir; returns the reports per kind.
 std::vector<std::vector<LevelReport>> readAll(const fs::path& dir, std::vector<Problem>& problems) {
   std::vector<std::vector<LevelReport>> all;
-  for (Kind kind : kKinds) {
+  for (MazeKind kind : kKinds) {
     std::vector<LevelReport> reports;
     std::vector<std::string> files;
     for (int i = 0; i < kLevelsPerKind; ++i) {
@@ -153,11 +153,11 @@ int stats(const fs::path& dir, const std::string& csvPath) {
       const double three = r.targetSec / 3.0, swiping = r.swipes * kSecondsPerSwipe;
       char line[200];
       std::snprintf(line, sizeof line, "%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.1f,%.1f\n",
-                    kindName(kKinds[k]), r.index, r.sizeX, r.sizeY, r.cells, r.deadEnds,
+                    CategoryOf(kKinds[k]), r.index, r.sizeX, r.sizeY, r.cells, r.deadEnds,
                     r.branchCells, r.routeCells, r.swipes, r.targetSec, three, swiping);
       csv << line;
       const std::string size = std::to_string(r.sizeX) + "x" + std::to_string(r.sizeY);
-      std::printf("%-9s %5d %7s %6d %5d %6d %6d %6d %6ds %6.1fs %6.1fs\n", kindName(kKinds[k]),
+      std::printf("%-9s %5d %7s %6d %5d %6d %6d %6d %6ds %6.1fs %6.1fs\n", CategoryOf(kKinds[k]),
                   r.index, size.c_str(), r.cells, r.deadEnds, r.branchCells, r.routeCells, r.swipes,
                   r.targetSec, three, swiping);
     }

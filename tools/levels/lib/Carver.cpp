@@ -20,15 +20,15 @@ const char* methodName(Method m) {
 
 namespace {
 
-int otherEnd(const Passage& p, int cell) {
+int otherEnd(const ShapePassage& p, int cell) {
   return p.a == cell ? p.b : p.a;
 }
 
-bool usable(const Board& b, const Passage& p) {
+bool usable(const BoardShape& b, const ShapePassage& p) {
   return b.playable(p.a) && b.playable(p.b);
 }
 
-int randomPlayable(const Board& b, Rng& rng) {
+int randomPlayable(const BoardShape& b, Rng& rng) {
   for (;;) {
     const int c = static_cast<int>(rng.below(static_cast<std::uint32_t>(b.cellCount())));
     if (b.playable(c)) return c;
@@ -39,7 +39,7 @@ int randomPlayable(const Board& b, Rng& rng) {
 // neighbours; carve on from the newest one with chance `newest`, otherwise
 // from a random one. newest = 1 is the recursive backtracker.
 void growingTree(MazeLayout& m, double newest, Rng& rng) {
-  const Board& b = *m.board;
+  const BoardShape& b = *m.board;
   std::vector<std::uint8_t> seen(b.cellCount(), 0);
   std::vector<int> active;
   std::vector<int> options;
@@ -70,7 +70,7 @@ void growingTree(MazeLayout& m, double newest, Rng& rng) {
 
 // Randomised Prim: grow the tree by a random passage on its rim.
 void prim(MazeLayout& m, Rng& rng) {
-  const Board& b = *m.board;
+  const BoardShape& b = *m.board;
   std::vector<std::uint8_t> seen(b.cellCount(), 0);
   std::vector<int> rim;
   auto add = [&](int cell) {
@@ -96,7 +96,7 @@ void prim(MazeLayout& m, Rng& rng) {
 
 // Randomised Kruskal: join regions by passages taken in random order.
 void kruskal(MazeLayout& m, Rng& rng) {
-  const Board& b = *m.board;
+  const BoardShape& b = *m.board;
   std::vector<int> parent(b.cellCount());
   std::iota(parent.begin(), parent.end(), 0);
   auto root = [&](int x) {

@@ -20,7 +20,7 @@ std::string fmtNum(double v) {
 }
 
 // "(3, 4)" or, on circular boards, "(5, 22.5)".
-std::string posText(Kind, const ListedPos& p) {
+std::string posText(MazeKind, const ListedPos& p) {
   std::string s = "(";
   s += fmtNum(p.a);
   s += ", ";
@@ -30,30 +30,30 @@ std::string posText(Kind, const ListedPos& p) {
 }
 
 // The cell a listed position names, or -1 (with the reason).
-int cellAt(const Board& b, const ListedPos& p, std::string& why) {
+int cellAt(const BoardShape& b, const ListedPos& p, std::string& why) {
   if (p.a != std::floor(p.a)) {
     why = "position is not a whole cell";
     return -1;
   }
   const int x = static_cast<int>(p.a);
-  if (b.kind() == Kind::Circular) {
+  if (b.kind() == MazeKind::Circular) {
     if (x < 1 || x > b.sizeX()) {
       why = "ring is not on the board";
       return -1;
     }
-    const double w = Board::sectorWidth(x);
+    const double w = BoardShape::SectorWidth(x);
     const double k = p.b / w;
     if (p.b < 0 || p.b >= 360 || std::fabs(k - std::round(k)) > 1e-4) {
       why = "angle is not a sector start of ring " + std::to_string(x);
       return -1;
     }
-    return b.find(x, static_cast<int>(std::lround(k)) % Board::ringSectors(x));
+    return b.Find(x, static_cast<int>(std::lround(k)) % BoardShape::RingSectors(x));
   }
   if (p.b != std::floor(p.b)) {
     why = "position is not a whole cell";
     return -1;
   }
-  const int c = b.find(x, static_cast<int>(p.b));
+  const int c = b.Find(x, static_cast<int>(p.b));
   if (c < 0) why = "names no cell of the board";
   return c;
 }
@@ -64,14 +64,14 @@ double lerpRange(double v, double a, double b, double lo, double hi) {
 
 }  // namespace
 
-bool fitsScreen(Kind kind, int sizeX, int sizeY, std::string& why) {
+bool fitsScreen(MazeKind kind, int sizeX, int sizeY, std::string& why) {
   double a = 0.96, bb = 1.1, width = sizeX, height = sizeY;
-  if (kind == Kind::Hex) {
+  if (kind == MazeKind::Hex) {
     a = 1.075;
     bb = 1.45;
     width = sizeX * 4.0 / 3.0;
     height = (sizeX - 1) * 1.15 + 2 * 0.766667;
-  } else if (kind == Kind::Circular) {
+  } else if (kind == MazeKind::Circular) {
     a = 0.485;
     bb = 0.655;
     width = height = 0.6 * sizeX;
@@ -115,14 +115,14 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
   if (!l.target) fail("", "no \"targetPos\"");
   if (!l.hasCollapse) fail("", "no \"collapse\"");
   bool listsOk = true;
-  for (int s = 0; s < kSideCount; ++s) {
-    const Side side = static_cast<Side>(s);
-    if (kindReads(l.kind, side) && l.hasCollapse && !l.lists[s]) {
-      fail("", std::string("\"collapse\" has no \"") + sideKey(side) + "\" list");
+  for (const Wall side : kFileWalls) {
+    const int s = static_cast<int>(side);
+    if (KindHasWall(l.kind, side) && l.hasCollapse && !l.lists[s]) {
+      fail("", std::string("\"collapse\" has no \"") + WallKey(side) + "\" list");
       listsOk = false;
     }
   }
-  if (l.kind != Kind::Circular) {
+  if (l.kind != MazeKind::Circular) {
     if (!l.targetSec)
       fail("", "no \"targetSec\"");
     else if (*l.targetSec != rep.targetSec)
@@ -139,7 +139,7 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
   std::string why;
   bool sizeOk = true;
   switch (l.kind) {
-    case Kind::Grid:
+    case MazeKind::Grid:
       if (sx < 4 || sy < 4) {
         fail("", "size below 4 x 4 (the builder would widen it)");
         sizeOk = false;
@@ -147,14 +147,14 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
         fail("", "board is wider than tall");
       }
       break;
-    case Kind::Hex:
+    case MazeKind::Hex:
       if (sx < 1 || sx % 2 == 0) {
         fail("", "hexagonal size " + std::to_string(sx) + " is not a positive odd number");
         sizeOk = false;
       }
       if (sy != sx) fail("", "size \"y\" must equal \"x\" on hexagonal boards");
       break;
-    case Kind::Circular:
+    case MazeKind::Circular:
       if (sx < 3 || sx > kMaxRings) {
         fail("", "circular boards have 3 to " + std::to_string(kMaxRings) + " rings");
         sizeOk = false;
@@ -165,19 +165,17 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
   if (!sizeOk) return rep;
   if (!fitsScreen(l.kind, sx, sy, why)) fail("", why);
 
-  const Board board = l.kind == Kind::Grid  ? Board::grid(sx, sy)
-                      : l.kind == Kind::Hex ? Board::hex(sx)
-                                            : Board::circular(sx);
+  const BoardShape board = shapeOf(l.kind, sx, sy);
   rep.cells = board.playableCount();
 
   // Listed walls: each names a cell and a wall that leads to a neighbour.
-  std::vector<std::array<bool, kSideCount>> listed(board.cellCount());
+  std::vector<std::array<bool, kWallCount>> listed(board.cellCount());
   for (auto& a : listed) a.fill(false);
-  for (int s = 0; s < kSideCount; ++s) {
-    const Side side = static_cast<Side>(s);
-    if (!kindReads(l.kind, side) || !l.lists[s]) continue;
+  for (const Wall side : kFileWalls) {
+    const int s = static_cast<int>(side);
+    if (!KindHasWall(l.kind, side) || !l.lists[s]) continue;
     for (const auto& p : *l.lists[s]) {
-      const std::string where = std::string(sideKey(side)) + " " + posText(l.kind, p);
+      const std::string where = std::string(WallKey(side)) + " " + posText(l.kind, p);
       const int c = cellAt(board, p, why);
       if (c < 0) {
         fail(where, why);
@@ -192,14 +190,14 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
         fail(where, "ring 1 is closed and never part of the maze");
         continue;
       }
-      if (board.passageThrough(c, side) >= 0) continue;
-      if (l.kind == Kind::Circular) {
+      if (board.PassageThrough(c, side) >= 0) continue;
+      if (l.kind == MazeKind::Circular) {
         const int ring = board.cell(c).x;
-        if (side == Side::Bottom && ring == 2)
+        if (side == Wall::B && ring == 2)
           fail(where, "opens into the closed ring 1");
-        else if (side == Side::Top && ring == board.sizeX())
+        else if (side == Wall::T && ring == board.sizeX())
           fail(where, "the outermost ring opens outwards");
-        else if (side == Side::Top)
+        else if (side == Wall::T)
           fail(where,
                "a branch-ring cell's way out is the bottom wall of its outer cells, not its own "
                "top");
@@ -215,20 +213,20 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
   MazeLayout maze(board);
   for (std::size_t p = 0; p < board.passages().size(); ++p) {
     const auto& ps = board.passages()[p];
-    const bool la = ps.sideA == Side::None ? true : listed[ps.a][static_cast<int>(ps.sideA)];
-    const bool lb = listed[ps.b][static_cast<int>(ps.sideB)];
-    if (ps.sideA == Side::None) {
+    const bool lb = listed[ps.b][static_cast<int>(ps.wallB)];
+    if (!ps.listedByA) {
       maze.open[p] = lb;
       continue;
     }
+    const bool la = listed[ps.a][static_cast<int>(ps.wallA)];
     if (la && lb)
       maze.open[p] = 1;
     else if (la != lb) {
       const int on = la ? ps.a : ps.b, off = la ? ps.b : ps.a;
-      const Side sOn = la ? ps.sideA : ps.sideB, sOff = la ? ps.sideB : ps.sideA;
-      fail(std::string(sideKey(sOn)) + " " + board.posText(on),
-           std::string("open here but ") + board.posText(off) + " does not list \"" +
-               sideKey(sOff) + "\"");
+      const Wall sOn = la ? ps.wallA : ps.wallB, sOff = la ? ps.wallB : ps.wallA;
+      fail(std::string(WallKey(sOn)) + " " + posText(board, on),
+           std::string("open here but ") + posText(board, off) + " does not list \"" +
+               WallKey(sOff) + "\"");
     }
   }
 
@@ -245,8 +243,8 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
     const auto& ps = board.passages()[p];
     const int ra = root(ps.a), rb = root(ps.b);
     if (ra == rb) {
-      fail(board.posText(ps.a), "a loop closes between " + board.posText(ps.a) + " and " +
-                                    board.posText(ps.b) + ": two routes join them");
+      fail(posText(board, ps.a), "a loop closes between " + posText(board, ps.a) + " and " +
+                                     posText(board, ps.b) + ": two routes join them");
       perfect = false;
     } else {
       parent[ra] = rb;
@@ -287,7 +285,7 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
   std::string firstLost;
   for (int c = 0; c < board.cellCount(); ++c)
     if (board.playable(c) && dist[c] < 0) {
-      if (unreachable++ == 0) firstLost = board.posText(c);
+      if (unreachable++ == 0) firstLost = posText(board, c);
     }
   if (unreachable > 0) {
     fail(firstLost, std::to_string(unreachable) + " playable cell" + (unreachable > 1 ? "s" : "") +
@@ -301,14 +299,14 @@ LevelReport checkLevel(const Listing& l, int index, const std::string& file,
   const auto dfar = distancesFrom(maze, far);
   const int longest = *std::max_element(dfar.begin(), dfar.end());
   if (dist[target] < kMinSpreadShare * longest)
-    fail("targetPos " + board.posText(target),
+    fail("targetPos " + posText(board, target),
          "start and target are " + std::to_string(dist[target]) +
              " cells apart; the longest route is " + std::to_string(longest) + " cells");
 
   // The route as the token swipes it.
   const RouteWalk walk = walkRoute(maze, start, target);
   if (!walk.ok) {
-    fail("targetPos " + board.posText(target), walk.problem);
+    fail("targetPos " + posText(board, target), walk.problem);
     return rep;
   }
   rep.usable = true;
@@ -364,27 +362,27 @@ void checkCurve(const std::vector<LevelReport>& reps, const std::vector<std::str
 
 namespace levels {
 Listing listingOf(const Level& level) {
-  const Board& b = *level.board;
+  const BoardShape& b = *level.board;
   Listing l;
   l.kind = b.kind();
   l.levelCount = 1;
   l.size = std::make_pair(b.sizeX(), b.sizeY());
   auto pos = [&](int c) {
     const auto cp = b.cell(c);
-    return b.kind() == Kind::Circular ? ListedPos{double(cp.x), b.angleOf(c)}
-                                      : ListedPos{double(cp.x), double(cp.y)};
+    return b.kind() == MazeKind::Circular ? ListedPos{double(cp.x), angleOf(b, c)}
+                                          : ListedPos{double(cp.x), double(cp.y)};
   };
   l.player = pos(level.start);
   l.target = pos(level.target);
   l.hasCollapse = true;
-  if (b.kind() != Kind::Circular) l.targetSec = level.targetSec;
-  for (int s = 0; s < kSideCount; ++s)
-    if (kindReads(b.kind(), static_cast<Side>(s))) l.lists[s].emplace();
+  if (b.kind() != MazeKind::Circular) l.targetSec = level.targetSec;
+  for (const Wall side : kFileWalls)
+    if (KindHasWall(b.kind(), side)) l.lists[static_cast<int>(side)].emplace();
   for (std::size_t p = 0; p < b.passages().size(); ++p) {
     if (!level.maze.open[p]) continue;
     const auto& ps = b.passages()[p];
-    if (ps.sideA != Side::None) l.lists[static_cast<int>(ps.sideA)]->push_back(pos(ps.a));
-    l.lists[static_cast<int>(ps.sideB)]->push_back(pos(ps.b));
+    if (ps.listedByA) l.lists[static_cast<int>(ps.wallA)]->push_back(pos(ps.a));
+    l.lists[static_cast<int>(ps.wallB)]->push_back(pos(ps.b));
   }
   return l;
 }

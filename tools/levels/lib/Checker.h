@@ -17,13 +17,13 @@ struct ListedPos {
 };
 
 struct Listing {
-  Kind kind = Kind::Grid;
+  MazeKind kind = MazeKind::Grid;
   int levelCount = 0;  // entries of "levels"
   std::optional<std::pair<int, int>> size;
   std::optional<ListedPos> player, target;
   bool hasCollapse = false;
   std::optional<int> targetSec;  // rectangular and hexagonal files
-  std::array<std::optional<std::vector<ListedPos>>, kSideCount> lists;
+  std::array<std::optional<std::vector<ListedPos>>, kWallCount> lists;
   std::string gameSays;  // the game's own playability verdict, empty when fine
 };
 
@@ -50,7 +50,7 @@ struct LevelReport {
 // on screens of every shape from height/width 1.6 to 2.1666667, between the
 // top bar (coins, title, time bar) and the bottom bar (banner).
 constexpr double kBarsShare = 0.2;  // of the screen height
-bool fitsScreen(Kind kind, int sizeX, int sizeY, std::string& why);
+bool fitsScreen(MazeKind kind, int sizeX, int sizeY, std::string& why);
 
 LevelReport checkLevel(const Listing& listing, int index, const std::string& file,
                        std::vector<Problem>& problems);

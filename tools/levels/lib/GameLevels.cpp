@@ -37,7 +37,7 @@ void copyList(const std::vector<CircularMazeDataType::Pos>& from, bool present,
   for (const auto& p : from) to->push_back({double(p.Radius), double(p.Angle)});
 }
 
-std::optional<Listing> fromRecords(Kind kind, const MazeDataType::MazeData& data) {
+std::optional<Listing> fromRecords(MazeKind kind, const MazeDataType::MazeData& data) {
   Listing l;
   l.kind = kind;
   l.levelCount = static_cast<int>(data.Levels.size());
@@ -50,24 +50,24 @@ std::optional<Listing> fromRecords(Kind kind, const MazeDataType::MazeData& data
   l.hasCollapse = lv.hasCollapse;
   l.targetSec = lv.TargetSec;
   const auto& c = lv.Collapse;
-  auto slot = [&](Side s) -> std::optional<std::vector<ListedPos>>& {
+  auto slot = [&](Wall s) -> std::optional<std::vector<ListedPos>>& {
     return l.lists[static_cast<int>(s)];
   };
-  copyList(c.Right, c.Has(C::kRight), slot(Side::Right));
-  copyList(c.Top, c.Has(C::kTop), slot(Side::Top));
-  copyList(c.Left, c.Has(C::kLeft), slot(Side::Left));
-  copyList(c.Bottom, c.Has(C::kBottom), slot(Side::Bottom));
-  copyList(c.TopLeft, c.Has(C::kTopLeft), slot(Side::TopLeft));
-  copyList(c.TopRight, c.Has(C::kTopRight), slot(Side::TopRight));
-  copyList(c.BottomLeft, c.Has(C::kBottomLeft), slot(Side::BottomLeft));
-  copyList(c.BottomRight, c.Has(C::kBottomRight), slot(Side::BottomRight));
-  l.gameSays = data.CheckPlayable(kind == Kind::Grid ? MazeKind::Grid : MazeKind::Hex);
+  copyList(c.Right, c.Has(C::kRight), slot(Wall::R));
+  copyList(c.Top, c.Has(C::kTop), slot(Wall::T));
+  copyList(c.Left, c.Has(C::kLeft), slot(Wall::L));
+  copyList(c.Bottom, c.Has(C::kBottom), slot(Wall::B));
+  copyList(c.TopLeft, c.Has(C::kTopLeft), slot(Wall::TL));
+  copyList(c.TopRight, c.Has(C::kTopRight), slot(Wall::TR));
+  copyList(c.BottomLeft, c.Has(C::kBottomLeft), slot(Wall::BL));
+  copyList(c.BottomRight, c.Has(C::kBottomRight), slot(Wall::BR));
+  l.gameSays = data.CheckPlayable(kind == MazeKind::Grid ? MazeKind::Grid : MazeKind::Hex);
   return l;
 }
 
 std::optional<Listing> fromRecords(const CircularMazeDataType::CircularMazeData& data) {
   Listing l;
-  l.kind = Kind::Circular;
+  l.kind = MazeKind::Circular;
   l.levelCount = static_cast<int>(data.Levels.size());
   if (data.Levels.empty()) return l;
   const auto& lv = data.Levels[0];
@@ -79,24 +79,24 @@ std::optional<Listing> fromRecords(const CircularMazeDataType::CircularMazeData&
     l.target = ListedPos{double(lv.TargetPos.Radius), double(lv.TargetPos.Angle)};
   l.hasCollapse = lv.hasCollapse;
   const auto& c = lv.Collapse;
-  auto slot = [&](Side s) -> std::optional<std::vector<ListedPos>>& {
+  auto slot = [&](Wall s) -> std::optional<std::vector<ListedPos>>& {
     return l.lists[static_cast<int>(s)];
   };
-  copyList(c.Right, c.Has(C::kRight), slot(Side::Right));
-  copyList(c.Left, c.Has(C::kLeft), slot(Side::Left));
-  copyList(c.Top, c.Has(C::kTop), slot(Side::Top));
-  copyList(c.Bottom, c.Has(C::kBottom), slot(Side::Bottom));
+  copyList(c.Right, c.Has(C::kRight), slot(Wall::R));
+  copyList(c.Left, c.Has(C::kLeft), slot(Wall::L));
+  copyList(c.Top, c.Has(C::kTop), slot(Wall::T));
+  copyList(c.Bottom, c.Has(C::kBottom), slot(Wall::B));
   l.gameSays = data.CheckPlayable();
   return l;
 }
 
 }  // namespace
 
-std::optional<Listing> readLevelFile(Kind kind, const std::string& path, std::string& error) {
+std::optional<Listing> readLevelFile(MazeKind kind, const std::string& path, std::string& error) {
   std::string text;
   if (!readText(path, text, error)) return std::nullopt;
   std::string why;
-  if (kind == Kind::Circular) {
+  if (kind == MazeKind::Circular) {
     const auto data = CircularMazeDataType::CircularMazeData::FromJson(text, &why);
     if (!data) {
       error = std::string("not a level file: ") + why;

@@ -11,7 +11,7 @@ namespace levels {
 
 // Reads the level file at `path` (a full file path). On failure returns
 // nothing and says why in `error`.
-std::optional<Listing> readLevelFile(Kind kind, const std::string& path, std::string& error);
+std::optional<Listing> readLevelFile(MazeKind kind, const std::string& path, std::string& error);
 
 // Reads the first-run save with the game's reader and lists what is wrong
 // with it as a fresh start (empty when nothing is).

@@ -7,26 +7,18 @@
 
 namespace levels {
 
-const Board& Level::emptyBoard() {
-  static const Board b = Board::grid(1, 1);
+const BoardShape& Level::emptyBoard() {
+  static const BoardShape b = BoardShape::Grid(1, 1);
   return b;
 }
 
 namespace {
 
-std::shared_ptr<const Board> makeBoard(const LevelPlan& plan) {
-  switch (plan.kind) {
-    case Kind::Grid:
-      return std::make_shared<const Board>(Board::grid(plan.sizeX, plan.sizeY));
-    case Kind::Hex:
-      return std::make_shared<const Board>(Board::hex(plan.sizeX));
-    case Kind::Circular:
-      return std::make_shared<const Board>(Board::circular(plan.sizeX));
-  }
-  return nullptr;
+std::shared_ptr<const BoardShape> makeBoard(const LevelPlan& plan) {
+  return std::make_shared<const BoardShape>(shapeOf(plan.kind, plan.sizeX, plan.sizeY));
 }
 
-int firstPlayable(const Board& b) {
+int firstPlayable(const BoardShape& b) {
   for (int c = 0; c < b.cellCount(); ++c)
     if (b.playable(c)) return c;
   return 0;
@@ -132,7 +124,7 @@ bool Generator::tryLevel(const LevelPlan& plan, const CarveRecipe& recipe, int a
   return true;
 }
 
-std::vector<Level> Generator::makeKind(Kind kind) const {
+std::vector<Level> Generator::makeKind(MazeKind kind) const {
   std::vector<Level> levels;
   levels.reserve(kLevelsPerKind);
   int prevSwipes = 0;
@@ -157,7 +149,7 @@ std::vector<Level> Generator::makeKind(Kind kind) const {
       if (made) break;
     }
     if (!made)
-      throw std::runtime_error(std::string(kindName(kind)) + " level " + std::to_string(i) +
+      throw std::runtime_error(std::string(CategoryOf(kind)) + " level " + std::to_string(i) +
                                ": no maze gave " +
                                std::to_string(std::max(plan.goalSwipes, prevSwipes)) +
                                " swipes (closest miss " + std::to_string(bestMiss) + ")");

@@ -16,9 +16,9 @@ namespace levels {
 constexpr std::uint64_t kDefaultSeed = 20261222;
 
 struct Level {
-  Kind kind = Kind::Grid;
+  MazeKind kind = MazeKind::Grid;
   int index = 0;
-  std::shared_ptr<const Board> board;
+  std::shared_ptr<const BoardShape> board;
   MazeLayout maze;
   int start = -1, target = -1;
   int targetSec = 0;
@@ -27,7 +27,7 @@ struct Level {
   int routeCells = 0;
 
   Level() : maze(emptyBoard()) {}
-  static const Board& emptyBoard();
+  static const BoardShape& emptyBoard();
 };
 
 class Generator {
@@ -36,7 +36,7 @@ class Generator {
 
   // All 200 levels of one kind, in order. Throws std::runtime_error if a
   // level cannot be made to plan.
-  std::vector<Level> makeKind(Kind kind) const;
+  std::vector<Level> makeKind(MazeKind kind) const;
 
  private:
   bool tryLevel(const LevelPlan& plan, const CarveRecipe& recipe, int attempt, int minSwipes,

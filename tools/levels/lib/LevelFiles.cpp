@@ -11,24 +11,24 @@ namespace levels {
 
 using ojson = nlohmann::ordered_json;
 
-std::string levelResource(Kind kind, int index) {
-  const std::string k = kindName(kind);
+std::string levelResource(MazeKind kind, int index) {
+  const std::string k = CategoryOf(kind);
   return "mazes/" + k + "/maze_" + k + "_" + std::to_string(index);
 }
 
-std::string pictureResource(Kind kind, int index) {
-  const std::string k = kindName(kind);
+std::string pictureResource(MazeKind kind, int index) {
+  const std::string k = CategoryOf(kind);
   return "mazes/" + k + "/svg/maze_" + k + "_" + std::to_string(index);
 }
 
 namespace {
 
-ojson posJson(const Board& b, int cell) {
+ojson posJson(const BoardShape& b, int cell) {
   ojson p;
   const auto c = b.cell(cell);
-  if (b.kind() == Kind::Circular) {
+  if (b.kind() == MazeKind::Circular) {
     p["radius"] = c.x;
-    p["angle"] = b.angleOf(cell);  // whole multiples of 2.8125: exact in binary
+    p["angle"] = angleOf(b, cell);  // whole multiples of 2.8125: exact in binary
   } else {
     p["x"] = c.x;
     p["y"] = c.y;
@@ -39,30 +39,29 @@ ojson posJson(const Board& b, int cell) {
 }  // namespace
 
 std::string levelJson(const Level& level) {
-  const Board& b = *level.board;
-  std::array<std::vector<int>, kSideCount> lists;
+  const BoardShape& b = *level.board;
+  std::array<std::vector<int>, kWallCount> lists;
   for (std::size_t p = 0; p < b.passages().size(); ++p) {
     if (!level.maze.open[p]) continue;
     const auto& ps = b.passages()[p];
-    if (ps.sideA != Side::None) lists[static_cast<int>(ps.sideA)].push_back(ps.a);
-    if (ps.sideB != Side::None) lists[static_cast<int>(ps.sideB)].push_back(ps.b);
+    if (ps.listedByA) lists[static_cast<int>(ps.wallA)].push_back(ps.a);
+    lists[static_cast<int>(ps.wallB)].push_back(ps.b);
   }
   ojson lv;
-  if (b.kind() != Kind::Circular) lv["targetSec"] = level.targetSec;
+  if (b.kind() != MazeKind::Circular) lv["targetSec"] = level.targetSec;
   lv["size"] = {{"x", b.sizeX()}, {"y", b.sizeY()}};
   lv["playerPos"] = posJson(b, level.start);
   lv["targetPos"] = posJson(b, level.target);
   ojson collapse = ojson::object();
   // Rectangular and hexagonal files share one shape with all eight lists;
   // circular files carry the four they read.
-  for (int s = 0; s < kSideCount; ++s) {
-    const Side side = static_cast<Side>(s);
-    if (b.kind() == Kind::Circular && !kindReads(Kind::Circular, side)) continue;
-    auto& cells = lists[s];
+  for (const Wall side : kFileWalls) {
+    if (b.kind() == MazeKind::Circular && !KindHasWall(MazeKind::Circular, side)) continue;
+    auto& cells = lists[static_cast<int>(side)];
     std::sort(cells.begin(), cells.end());
     ojson arr = ojson::array();
     for (int c : cells) arr.push_back(posJson(b, c));
-    collapse[sideKey(side)] = std::move(arr);
+    collapse[WallKey(side)] = std::move(arr);
   }
   lv["collapse"] = std::move(collapse);
   ojson root;
@@ -131,12 +130,12 @@ class PathBuilder {
   bool has_ = false;
 };
 
-bool standing(const Board& b, const MazeLayout& m, int cell, Side side) {
-  const int p = b.passageThrough(cell, side);
+bool standing(const BoardShape& b, const MazeLayout& m, int cell, Wall side) {
+  const int p = b.PassageThrough(cell, side);
   return p < 0 || !m.open[p];
 }
 
-void gridWalls(const Board& b, const MazeLayout& m, PathBuilder& path) {
+void gridWalls(const BoardShape& b, const MazeLayout& m, PathBuilder& path) {
   const int cols = b.sizeX(), rows = b.sizeY();
   const double left = -cols * 0.5, bottom = -rows * 0.5;
   // Horizontal lines between row j and j+1 (j = 0: the bottom edge).
@@ -144,7 +143,7 @@ void gridWalls(const Board& b, const MazeLayout& m, PathBuilder& path) {
     int runStart = -1;
     for (int i = 1; i <= cols + 1; ++i) {
       bool s = false;
-      if (i <= cols) s = j == 0 || j == rows || standing(b, m, b.find(i, j), Side::Top);
+      if (i <= cols) s = j == 0 || j == rows || standing(b, m, b.Find(i, j), Wall::T);
       if (s && runStart < 0) runStart = i;
       if (!s && runStart >= 0) {
         path.line(left + runStart - 1, bottom + j, left + i - 1, bottom + j);
@@ -157,7 +156,7 @@ void gridWalls(const Board& b, const MazeLayout& m, PathBuilder& path) {
     int runStart = -1;
     for (int j = 1; j <= rows + 1; ++j) {
       bool s = false;
-      if (j <= rows) s = i == 0 || i == cols || standing(b, m, b.find(i, j), Side::Right);
+      if (j <= rows) s = i == 0 || i == cols || standing(b, m, b.Find(i, j), Wall::R);
       if (s && runStart < 0) runStart = j;
       if (!s && runStart >= 0) {
         path.line(left + i, bottom + runStart - 1, left + i, bottom + j - 1);
@@ -167,19 +166,18 @@ void gridWalls(const Board& b, const MazeLayout& m, PathBuilder& path) {
   }
 }
 
-void hexWalls(const Board& b, const MazeLayout& m, PathBuilder& path) {
+void hexWalls(const BoardShape& b, const MazeLayout& m, PathBuilder& path) {
   // Pointy-topped cells 4/3 wide whose rows, 1.15 apart, share edges.
   const double hw = 2.0 / 3.0, top = 0.766667, side = 0.383333;
-  const Side order[6] = {Side::Left,  Side::TopLeft,     Side::TopRight,
-                         Side::Right, Side::BottomRight, Side::BottomLeft};
+  const Wall order[6] = {Wall::L, Wall::TL, Wall::TR, Wall::R, Wall::BR, Wall::BL};
   for (int c = 0; c < b.cellCount(); ++c) {
-    const Point p = b.centre(c);
+    const Point p = centreOf(b, c);
     const Point v[7] = {{p.x - hw, p.y - side}, {p.x - hw, p.y + side}, {p.x, p.y + top},
                         {p.x + hw, p.y + side}, {p.x + hw, p.y - side}, {p.x, p.y - top},
                         {p.x - hw, p.y - side}};
     for (int e = 0; e < 6; ++e) {
-      const Side s = order[e];
-      const bool owned = e < 3 || b.passageThrough(c, s) < 0;  // shared edges drawn once
+      const Wall s = order[e];
+      const bool owned = e < 3 || b.PassageThrough(c, s) < 0;  // shared edges drawn once
       if (owned && standing(b, m, c, s)) path.line(v[e].x, v[e].y, v[e + 1].x, v[e + 1].y);
     }
   }
@@ -216,45 +214,45 @@ void ringArcs(double d, const std::vector<bool>& stand, PathBuilder& path) {
   }
 }
 
-void circularWalls(const Board& b, const MazeLayout& m, PathBuilder& path) {
+void circularWalls(const BoardShape& b, const MazeLayout& m, PathBuilder& path) {
   const double unit = 0.3;
   const int rings = b.sizeX();
   // The closed centre: two half discs.
   path.line(0, unit, 0, -unit);
   for (int r = 2; r <= rings; ++r) {
-    const int n = Board::ringSectors(r);
-    const double w = Board::sectorWidth(r);
+    const int n = BoardShape::RingSectors(r);
+    const double w = BoardShape::SectorWidth(r);
     std::vector<bool> inner(n);
-    for (int k = 0; k < n; ++k) inner[k] = standing(b, m, b.find(r, k), Side::Bottom);
+    for (int k = 0; k < n; ++k) inner[k] = standing(b, m, b.Find(r, k), Wall::B);
     ringArcs(unit * (r - 1), inner, path);
     for (int k = 0; k < n; ++k) {
-      if (!standing(b, m, b.find(r, k), Side::Left)) continue;
+      if (!standing(b, m, b.Find(r, k), Wall::L)) continue;
       const Point p0 = polar(unit * (r - 1), k * w), p1 = polar(unit * r, k * w);
       path.line(p0.x, p0.y, p1.x, p1.y);
     }
   }
-  ringArcs(unit * rings, std::vector<bool>(Board::ringSectors(rings), true), path);
+  ringArcs(unit * rings, std::vector<bool>(BoardShape::RingSectors(rings), true), path);
 }
 
 }  // namespace
 
-std::string boardSvg(const Board& b, const MazeLayout& m) {
+std::string boardSvg(const BoardShape& b, const MazeLayout& m) {
   PathBuilder path;
   double halfW = 0, halfH = 0, stroke = 0.1;
   switch (b.kind()) {
-    case Kind::Grid:
+    case MazeKind::Grid:
       gridWalls(b, m, path);
       halfW = b.sizeX() * 0.5;
       halfH = b.sizeY() * 0.5;
       stroke = 0.12;
       break;
-    case Kind::Hex:
+    case MazeKind::Hex:
       hexWalls(b, m, path);
       halfW = b.sizeX() * (2.0 / 3.0);
       halfH = (b.sizeX() - 1) * 0.575 + 0.766667;
       stroke = 0.1;
       break;
-    case Kind::Circular:
+    case MazeKind::Circular:
       circularWalls(b, m, path);
       halfW = halfH = 0.3 * b.sizeX();
       stroke = 0.05;

@@ -8,11 +8,11 @@
 namespace levels {
 
 // "mazes/grid/maze_grid_12" and so on, relative to the assets folder.
-std::string levelResource(Kind kind, int index);
-std::string pictureResource(Kind kind, int index);
+std::string levelResource(MazeKind kind, int index);
+std::string pictureResource(MazeKind kind, int index);
 
 std::string levelJson(const Level& level);
-std::string boardSvg(const Board& board, const MazeLayout& maze);
+std::string boardSvg(const BoardShape& board, const MazeLayout& maze);
 
 // The first-run save content.
 std::string firstRunSave();

@@ -101,7 +101,7 @@ RunResult playRun(const MazeLayout& maze, int from, int first, int target) {
 }
 
 RouteWalk walkRoute(const MazeLayout& maze, int start, int target) {
-  const Board& b = *maze.board;
+  const BoardShape& b = *maze.board;
   const MazeModel model = modelOf(maze);
   RouteWalk walk;
   std::vector<int> parent;
@@ -122,7 +122,7 @@ RouteWalk walkRoute(const MazeLayout& maze, int start, int target) {
     const RunResult r = playRunOn(model, cur, next, target);
     ++walk.swipes;
     if (r.end < 0 || dist[r.end] < 0 || dist[r.end] >= dist[cur]) {
-      walk.problem = "a run from " + b.posText(cur) + " leaves the route";
+      walk.problem = "a run from " + posText(b, cur) + " leaves the route";
       return walk;
     }
     if (r.end == target && !r.atTarget) {
@@ -136,7 +136,7 @@ RouteWalk walkRoute(const MazeLayout& maze, int start, int target) {
       for (int c = cur; c != target; c = parent[c])
         if (c == back) onRoute = true;
       if (!onRoute) {
-        walk.problem = "a run from " + b.posText(cur) + " leaves the route";
+        walk.problem = "a run from " + posText(b, cur) + " leaves the route";
         return walk;
       }
     }

@@ -5,14 +5,14 @@
 
 namespace levels {
 
-int targetSeconds(Kind kind, int index) {
+int targetSeconds(MazeKind kind, int index) {
   int base = 18;
   float low = 7, high = 14;
-  if (kind == Kind::Hex) {
+  if (kind == MazeKind::Hex) {
     base = 19;
     low = 8;
     high = 16;
-  } else if (kind == Kind::Circular) {
+  } else if (kind == MazeKind::Circular) {
     base = 20;
     low = 9;
     high = 18;
@@ -24,11 +24,11 @@ int targetSeconds(Kind kind, int index) {
   return base + static_cast<int>(lerp * static_cast<float>(tens));
 }
 
-double threeStarSeconds(Kind kind, int index) {
+double threeStarSeconds(MazeKind kind, int index) {
   return targetSeconds(kind, index) / 3.0;
 }
 
-int swipeBudget(Kind kind, int index) {
+int swipeBudget(MazeKind kind, int index) {
   return static_cast<int>(std::floor(threeStarSeconds(kind, index) / kSecondsPerSwipe + 1e-9));
 }
 
@@ -36,10 +36,10 @@ namespace {
 
 // Board sizes grow in blocks of ten levels, matching the steps of the time
 // target.
-void sizeFor(Kind kind, int index, int& x, int& y) {
+void sizeFor(MazeKind kind, int index, int& x, int& y) {
   const int block = index / 10;  // 0..19
   switch (kind) {
-    case Kind::Grid: {
+    case MazeKind::Grid: {
       // Columns by block; rows about 1.45 times that, never more than
       // 1.5 times, so the board fills a phone screen between its bars.
       static const int cols[20] = {4,  4,  5,  5,  6,  6,  7,  7,  8,  9,
@@ -50,10 +50,10 @@ void sizeFor(Kind kind, int index, int& x, int& y) {
       y = rows[block];
       break;
     }
-    case Kind::Hex:
+    case MazeKind::Hex:
       x = y = 5 + 2 * (block * 11 / 20);  // 5 .. 25, odd
       break;
-    case Kind::Circular:
+    case MazeKind::Circular:
       x = y = 5 + block * 16 / 20;  // 5 .. 20 rings
       break;
   }
@@ -63,29 +63,29 @@ void sizeFor(Kind kind, int index, int& x, int& y) {
 // whether carved with long corridors or with many branches: a power law
 // fitted to the mazes the recipes below make (a growing tree that carves on
 // from the newest cell three times in four sits in the middle of them).
-double comfortableSwipes(Kind kind, int cells) {
+double comfortableSwipes(MazeKind kind, int cells) {
   double a = 0.569, b = 0.65;
-  if (kind == Kind::Hex) {
+  if (kind == MazeKind::Hex) {
     a = 0.61;
     b = 0.639;
-  } else if (kind == Kind::Circular) {
+  } else if (kind == MazeKind::Circular) {
     a = 0.596;
     b = 0.645;
   }
   return 0.95 * a * std::pow(static_cast<double>(cells), b);
 }
 
-int playableCells(Kind kind, int x, int y) {
+int playableCells(MazeKind kind, int x, int y) {
   switch (kind) {
-    case Kind::Grid:
+    case MazeKind::Grid:
       return x * y;
-    case Kind::Hex: {
+    case MazeKind::Hex: {
       const int k = x / 2;
       return 3 * k * (k + 1) + 1;
     }
-    case Kind::Circular: {
+    case MazeKind::Circular: {
       int n = 0;
-      for (int r = 2; r <= x; ++r) n += Board::ringSectors(r);
+      for (int r = 2; r <= x; ++r) n += BoardShape::RingSectors(r);
       return n;
     }
   }
@@ -113,7 +113,7 @@ CarveRecipe recipeFor(int index) {
 
 }  // namespace
 
-LevelPlan planLevel(Kind kind, int index) {
+LevelPlan planLevel(MazeKind kind, int index) {
   LevelPlan plan;
   plan.kind = kind;
   plan.index = index;

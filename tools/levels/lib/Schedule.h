@@ -24,18 +24,18 @@ constexpr double kMinSpreadShare = 0.6;
 // The first level of each kind takes a handful of swipes.
 constexpr std::pair<int, int> kFirstLevelSwipes{3, 6};
 
-int targetSeconds(Kind kind, int index);
-double threeStarSeconds(Kind kind, int index);  // a third of the target
-int swipeBudget(Kind kind, int index);          // most swipes that fit in it
+int targetSeconds(MazeKind kind, int index);
+double threeStarSeconds(MazeKind kind, int index);  // a third of the target
+int swipeBudget(MazeKind kind, int index);          // most swipes that fit in it
 
 struct LevelPlan {
-  Kind kind = Kind::Grid;
+  MazeKind kind = MazeKind::Grid;
   int index = 0;
   int sizeX = 0, sizeY = 0;
   int goalSwipes = 0;
   CarveRecipe recipe;
 };
 
-LevelPlan planLevel(Kind kind, int index);
+LevelPlan planLevel(MazeKind kind, int index);
 
 }  // namespace levels
