@@ -30,11 +30,17 @@ bool KindHasWall(MazeKind kind, Wall w) {
 
 // ---------------------------------------------------------------- cells
 
+BoardCells::BoardCells(MazeKind kind, int sizeX, int sizeY)
+    : kind_(kind), sizeX_(sizeX), sizeY_(sizeY) {}
+
+template <class CellAt>
+void BoardCells::AddRow(int count, CellAt cellAt) {
+  rowStart_.push_back(cellCount());
+  for (int i = 0; i < count; ++i) cells_.push_back(cellAt(i));
+}
+
 BoardCells BoardCells::Grid(int columns, int rows) {
-  BoardCells b;
-  b.kind_ = MazeKind::Grid;
-  b.sizeX_ = columns;
-  b.sizeY_ = rows;
+  BoardCells b(MazeKind::Grid, columns, rows);
   if (columns > 0 && rows > 0)
     b.cells_.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
   for (int x = 1; x <= columns; ++x)
@@ -44,28 +50,17 @@ BoardCells BoardCells::Grid(int columns, int rows) {
 }
 
 BoardCells BoardCells::Hex(int size) {
-  BoardCells b;
-  b.kind_ = MazeKind::Hex;
-  b.sizeX_ = size;
-  b.sizeY_ = size;
-  for (int y = 0; y < size; ++y) {
-    b.rowStart_.push_back(b.cellCount());
-    for (int x = 0; x < HexRowLength(size, y); ++x) b.cells_.push_back({x, y});
-  }
+  BoardCells b(MazeKind::Hex, size, size);
+  for (int y = 0; y < size; ++y)
+    b.AddRow(HexRowLength(size, y), [y](int x) { return ShapeCell{x, y}; });
   b.playableCount_ = b.cellCount();
   return b;
 }
 
 BoardCells BoardCells::Circular(int rings) {
-  BoardCells b;
-  b.kind_ = MazeKind::Circular;
-  b.sizeX_ = rings;
-  b.sizeY_ = rings;
-  for (int r = 1; r <= rings; ++r) {
-    b.rowStart_.push_back(b.cellCount());
-    for (int k = 0; k < RingSectors(r); ++k) b.cells_.push_back({r, k});
-    if (r >= 2) b.playableCount_ += RingSectors(r);
-  }
+  BoardCells b(MazeKind::Circular, rings, rings);
+  for (int r = 1; r <= rings; ++r) b.AddRow(RingSectors(r), [r](int k) { return ShapeCell{r, k}; });
+  b.playableCount_ = rings >= 2 ? b.cellCount() - RingSectors(1) : 0;
   return b;
 }
 

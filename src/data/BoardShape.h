@@ -138,7 +138,10 @@ class BoardCells {
   }
 
  protected:
-  BoardCells() = default;
+  BoardCells(MazeKind kind, int sizeX, int sizeY);
+  // Appends a hexagonal row or a ring of `count` cells, cellAt(0) first.
+  template <class CellAt>
+  void AddRow(int count, CellAt cellAt);
 
   MazeKind kind_ = MazeKind::Grid;
   int sizeX_ = 0, sizeY_ = 0;
