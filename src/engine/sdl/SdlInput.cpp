@@ -200,31 +200,4 @@ void SdlInput::pump(Input& in) {
   feedSynthetic(in);
 }
 
-void SdlInput::feedSynthetic(Input& in) {
-  for (Key k : releaseKeys_) in.feedKey(k, false);
-  releaseKeys_.clear();
-  for (Key k : pendingKeys_) {
-    in.feedKey(k, true);
-    releaseKeys_.push_back(k);
-  }
-  pendingKeys_.clear();
-  synthetic_.feedNextFrame(in);
-}
-
-void SdlInput::injectTap(Vec2 p) {
-  synthetic_.tap(p.x, p.y);
-}
-void SdlInput::injectDrag(Vec2 a, Vec2 b, float seconds) {
-  synthetic_.drag(a.x, a.y, b.x, b.y, seconds);
-}
-void SdlInput::injectPinch(Vec2 c, float factor, float seconds) {
-  synthetic_.pinch(c.x, c.y, factor, seconds);
-}
-void SdlInput::injectPan(Vec2 c, Vec2 d, float seconds) {
-  synthetic_.pan(c.x, c.y, d.x, d.y, seconds);
-}
-void SdlInput::injectKey(Key key) {
-  pendingKeys_.push_back(key);
-}
-
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
-#include "engine/input/SyntheticTouches.h"
+#include "engine/input/SyntheticInput.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -23,13 +23,13 @@ namespace engine {
 // Positions are drawable pixels with y up, the renderer's pixels, so HiDPI
 // windows hit-test correctly.
 //
-// It also plays made-up input for scripts and tests: taps, one-finger drags,
-// two-finger pinches and pans, key presses. Those go through the same feeding
-// as real events, one frame at a time.
+// It also plays made-up input for scripts and tests (SyntheticInput: taps,
+// one-finger drags, two-finger pinches and pans, key presses, positions in
+// drawable pixels with y up).
 //
 //   SdlInput sdlInput(window);
 //   engine.setInputHook([&](Input& in) { sdlInput.pump(in); });
-class SdlInput {
+class SdlInput : public SyntheticInput {
  public:
   explicit SdlInput(SDL_Window* window = nullptr);
 
@@ -37,26 +37,12 @@ class SdlInput {
   // made-up input. Call once per frame, after Input::beginFrame (the engine's
   // input hook is the place).
   void pump(Input& input);
-  // For a main loop that polls events itself: one event.
+  // For a main loop that polls events itself: one event. feedSynthetic()
+  // feeds just the made-up input of the frame (pump does this too).
   void handleEvent(const SDL_Event& e, Input& input);
-  // Just the made-up input of this frame (pump does this too).
-  void feedSynthetic(Input& input);
 
   // Every event, before it is handled (window resizes, for example).
   std::function<void(const SDL_Event&)> onEvent;
-
-  // ---- made-up input, positions in drawable pixels, y up ----
-  void injectTap(Vec2 pixel);
-  void injectDrag(Vec2 from, Vec2 to, float seconds);
-  void injectPinch(Vec2 centre, float factor, float seconds = 0.3f);
-  void injectPan(Vec2 centre, Vec2 delta, float seconds = 0.3f);
-  // Pressed this frame, released the next.
-  void injectKey(Key key);
-  // Whether made-up input is still playing (a script waits for it to finish).
-  bool injecting() const {
-    return synthetic_.busy() || !pendingKeys_.empty() || !releaseKeys_.empty();
-  }
-  SyntheticTouches& synthetic() { return synthetic_; }
 
   // The window's drawable size in pixels (falls back to the engine's screen).
   Vec2 pixelSize() const;
@@ -77,8 +63,6 @@ class SdlInput {
   SDL_Window* window_;
   bool framed_ = false;
   PixelRect frame_;
-  SyntheticTouches synthetic_;
-  std::vector<Key> pendingKeys_, releaseKeys_;
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
 };
 

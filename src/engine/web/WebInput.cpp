@@ -194,7 +194,7 @@ void WebInput::run(const std::vector<BackHistory::Step>& steps) {
         tm_history_back();
         break;
       case BackHistory::Step::SendBack:
-        pendingKeys_.push_back(Key::Back);
+        injectKey(Key::Back);
         break;
     }
   }
@@ -330,30 +330,7 @@ void WebInput::pump(Input& in) {
     }
   }
   queue_.clear();
-  for (Key k : releaseKeys_) in.feedKey(k, false);
-  releaseKeys_.clear();
-  for (Key k : pendingKeys_) {
-    in.feedKey(k, true);
-    releaseKeys_.push_back(k);
-  }
-  pendingKeys_.clear();
-  synthetic_.feedNextFrame(in);
-}
-
-void WebInput::injectTap(Vec2 p) {
-  synthetic_.tap(p.x, p.y);
-}
-void WebInput::injectDrag(Vec2 a, Vec2 b, float seconds) {
-  synthetic_.drag(a.x, a.y, b.x, b.y, seconds);
-}
-void WebInput::injectPinch(Vec2 c, float factor, float seconds) {
-  synthetic_.pinch(c.x, c.y, factor, seconds);
-}
-void WebInput::injectPan(Vec2 c, Vec2 d, float seconds) {
-  synthetic_.pan(c.x, c.y, d.x, d.y, seconds);
-}
-void WebInput::injectKey(Key key) {
-  pendingKeys_.push_back(key);
+  feedSynthetic(in);
 }
 
 }  // namespace engine::web

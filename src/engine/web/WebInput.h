@@ -8,19 +8,20 @@
 //
 // Events arrive between frames and wait in a queue until pump(), so a tap
 // that lands and lifts between two frames is still seen. Made-up input for
-// scripts plays through the same feeding, one frame at a time.
+// scripts (SyntheticInput) plays through the same feeding, one frame at a
+// time.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/input/SyntheticTouches.h"
+#include "engine/input/SyntheticInput.h"
 #include "engine/web/BackHistory.h"
 #include "engine/web/PagePixels.h"
 
 namespace engine::web {
 
-class WebInput {
+class WebInput : public SyntheticInput {
  public:
   // Listens to the canvas found by `canvasSelector` ("#canvas") and the page.
   explicit WebInput(std::string canvasSelector);
@@ -32,15 +33,6 @@ class WebInput {
   void pump(Input& input);
 
   PagePixels& pixels() { return pixels_; }
-
-  void injectTap(Vec2 pixel);
-  void injectDrag(Vec2 from, Vec2 to, float seconds);
-  void injectPinch(Vec2 centre, float factor, float seconds);
-  void injectPan(Vec2 centre, Vec2 delta, float seconds);
-  void injectKey(Key key);
-  bool injecting() const {
-    return synthetic_.busy() || !pendingKeys_.empty() || !releaseKeys_.empty();
-  }
 
   // The game has ended: the browser's back leaves the page again.
   void ended();
@@ -75,8 +67,6 @@ class WebInput {
   BackHistory history_;
   std::vector<Queued> queue_;
   std::map<long, int> fingers_;
-  SyntheticTouches synthetic_;
-  std::vector<Key> pendingKeys_, releaseKeys_;
 };
 
 }  // namespace engine::web
