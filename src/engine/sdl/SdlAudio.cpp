@@ -127,7 +127,9 @@ struct SdlAudio::Impl {
 };
 
 SdlAudio::SdlAudio(SoundFileResolver resolver, int bufferFrames, bool openNow)
-    : impl_(std::make_unique<Impl>()), resolver_(std::move(resolver)), bufferFrames_(bufferFrames) {
+    : FileAudioDevice(std::move(resolver)),
+      impl_(std::make_unique<Impl>()),
+      bufferFrames_(bufferFrames) {
   if (openNow) openOutput();
 }
 
@@ -170,37 +172,27 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
   }
-  clips_.clear();
+  dropClips();  // their samples go before the output closes
   if (open_) Mix_CloseAudio();
   if (impl_->subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioClipPtr SdlAudio::loadClip(const std::string& name) {
-  auto it = clips_.find(name);
-  if (it != clips_.end()) return it->second;
-  const auto path = resolver_ ? resolver_(name) : std::nullopt;
-  if (!path) {
-    log::line("audio: no sound resource named \"" + name + "\"");
-    return nullptr;
-  }
-  const auto length = wavLengthSeconds(*path);
+AudioClipPtr SdlAudio::makeClip(const std::string& name, const std::string& path) {
+  const auto length = wavLengthSeconds(path);
   if (!open_) {
     // Silent output: keep a clip with the right length so timing still works.
-    auto clip = std::make_shared<AudioClip>(name, length.value_or(0.0f));
-    clips_[name] = clip;
-    return clip;
+    return std::make_shared<AudioClip>(name, length.value_or(0.0f));
   }
   // A WAV file is decoded on its first play (so loading costs nothing at
   // start-up); any other file is decoded now, which also refuses one that
   // cannot be read.
-  auto clip = std::make_shared<SdlClip>(name, length.value_or(0.0f), *path);
+  auto clip = std::make_shared<SdlClip>(name, length.value_or(0.0f), path);
   if (!length) {
     Mix_Chunk* chunk = clip->chunk();
     if (!chunk) return nullptr;
     clip = std::make_shared<SdlClip>(
-        name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), *path);
+        name, static_cast<float>(chunk->alen) / (2.0f * channels_ * frequency_), path);
   }
-  clips_[name] = clip;
   return clip;
 }
 
@@ -231,7 +223,7 @@ int SdlAudio::play(const AudioClip& clip, float pitch, float volume) {
 
 void SdlAudio::newFrame() {
   if (!open_ || ++frame_ % 60 != 0) return;
-  for (auto& [name, clip] : clips_) {
+  for (const auto& [name, clip] : clips()) {
     auto* sc = dynamic_cast<SdlClip*>(clip.get());
     if (!sc || frame_ - sc->lastPlayed <= kIdleFrames || sc->decodedBytes() <= kKeepDecodedBytes)
       continue;
@@ -243,7 +235,7 @@ void SdlAudio::newFrame() {
 
 size_t SdlAudio::decodedBytes() const {
   size_t n = 0;
-  for (const auto& [name, clip] : clips_)
+  for (const auto& [name, clip] : clips())
     if (auto* sc = dynamic_cast<const SdlClip*>(clip.get())) n += sc->decodedBytes();
   return n;
 }
@@ -268,9 +260,7 @@ void SdlAudio::stopAll() {
   for (int c = 0; c < kChannels; ++c) Mix_HaltChannel(c);
 }
 
-void SdlAudio::playMusic(const AudioClip& clip, float volume) {
-  music_ = &clip;
-  musicPaused_ = false;
+void SdlAudio::startMusicOutput(const AudioClip& clip, float volume) {
   if (!open_) return;
   auto* sc = dynamic_cast<const SdlClip*>(&clip);
   if (!sc) return;
@@ -281,33 +271,20 @@ void SdlAudio::playMusic(const AudioClip& clip, float volume) {
   Mix_PlayMusic(m, -1);
 }
 
-void SdlAudio::pauseMusic() {
-  if (!music_) return;
-  musicPaused_ = true;
-  if (open_) Mix_PauseMusic();
+void SdlAudio::pauseMusicOutput(bool paused) {
+  if (!open_) return;
+  if (paused)
+    Mix_PauseMusic();
+  else
+    Mix_ResumeMusic();
 }
 
-void SdlAudio::resumeMusic() {
-  if (!music_) return;
-  musicPaused_ = false;
-  if (open_) Mix_ResumeMusic();
-}
-
-void SdlAudio::stopMusic() {
-  music_ = nullptr;
-  musicPaused_ = false;
+void SdlAudio::stopMusicOutput() {
   if (open_) Mix_HaltMusic();
 }
 
 void SdlAudio::setMusicVolume(float volume) {
   if (open_) Mix_VolumeMusic(toMixVolume(volume));
-}
-
-bool SdlAudio::isMusicPlaying() const {
-  return music_ && !musicPaused_;
-}
-bool SdlAudio::isMusicPaused() const {
-  return music_ && musicPaused_;
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/FileAudioDevice.h"
 
 namespace engine {
 
@@ -11,7 +10,7 @@ namespace engine {
 // streams from its file on the mixer's music stream. Pitch is made by
 // resampling the clip once per pitch (cached with the clip). When the output cannot be opened (no
 // sound card) the device stays silent and says so once in the log; the game goes on.
-class SdlAudio : public AudioDevice {
+class SdlAudio : public FileAudioDevice {
  public:
   // Opens the output, or with `openNow` false leaves that to openOutput()
   // (the game opens it after its first frame: the sound library is still
@@ -27,20 +26,11 @@ class SdlAudio : public AudioDevice {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  AudioClipPtr loadClip(const std::string& name) override;
   int play(const AudioClip& clip, float pitch, float volume) override;
   bool isPlaying(int voice) const override;
   void stop(int voice) override;
   void stopAll() override;
-
-  void playMusic(const AudioClip& clip, float volume) override;
-  void pauseMusic() override;
-  void resumeMusic() override;
-  void stopMusic() override;
   void setMusicVolume(float volume) override;
-  bool isMusicPlaying() const override;
-  bool isMusicPaused() const override;
-  const AudioClip* musicClip() const override { return music_; }
   bool isAudible() const override { return open_; }
   // Once a second: the decoded samples of a big clip (over kKeepDecodedBytes,
   // a splash's or a level clear's) not played for kIdleFrames are given
@@ -55,14 +45,16 @@ class SdlAudio : public AudioDevice {
   int frequency() const { return frequency_; }
   int channels() const { return channels_; }
 
+ protected:
+  AudioClipPtr makeClip(const std::string& name, const std::string& path) override;
+  void startMusicOutput(const AudioClip& clip, float volume) override;
+  void pauseMusicOutput(bool paused) override;
+  void stopMusicOutput() override;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  SoundFileResolver resolver_;
-  std::map<std::string, AudioClipPtr> clips_;
   std::vector<int> channelVoice_;  // voice id playing on each channel
-  const AudioClip* music_ = nullptr;
-  bool musicPaused_ = false;
   bool open_ = false;
   int frequency_ = 0;
   int channels_ = 0;

@@ -204,7 +204,7 @@ double clampVolume(float v) {
 
 }  // namespace
 
-WebAudio::WebAudio(SoundFileResolver resolver) : resolver_(std::move(resolver)) {
+WebAudio::WebAudio(SoundFileResolver resolver) : FileAudioDevice(std::move(resolver)) {
   context_ = tm_audio_start() != 0;
   if (const ReadResult list = Resources::readText("sounds/lengths", "json")) {
     for (const auto& [name, length] : soundLengths(list.data)) lengths_["sounds/" + name] = length;
@@ -229,7 +229,7 @@ int WebAudio::buffer(const std::string& name, const std::string& path) {
 
 void WebAudio::preload(const std::vector<std::string>& names) {
   for (const std::string& name : names)
-    if (const auto path = resolver_ ? resolver_(name) : std::nullopt) buffer(name, *path);
+    if (const auto path = fileOf(name)) buffer(name, *path);
 }
 
 bool WebAudio::decoded() const {
@@ -238,16 +238,10 @@ bool WebAudio::decoded() const {
   return true;
 }
 
-AudioClipPtr WebAudio::loadClip(const std::string& name) {
-  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  const auto path = resolver_ ? resolver_(name) : std::nullopt;
-  if (!path) {
-    log::line("audio: no sound resource named \"" + name + "\"");
-    return nullptr;
-  }
-  const int id = buffer(name, *path);
+AudioClipPtr WebAudio::makeClip(const std::string& name, const std::string& path) {
+  const int id = buffer(name, path);
   if (context_ && tm_audio_state(id) < 0) {
-    log::line("audio: cannot read " + *path);
+    log::line("audio: cannot read " + path);
     return nullptr;
   }
   // The package's list of lengths, a WAV file's header, or else the length
@@ -255,11 +249,9 @@ AudioClipPtr WebAudio::loadClip(const std::string& name) {
   float length = 0;
   if (auto known = lengths_.find(name); known != lengths_.end())
     length = static_cast<float>(known->second.seconds);
-  if (length <= 0) length = wavLengthSeconds(*path).value_or(0.0f);
+  if (length <= 0) length = wavLengthSeconds(path).value_or(0.0f);
   if (length <= 0) length = static_cast<float>(tm_audio_duration(id));
-  auto clip = std::make_shared<WebClip>(name, length, id);
-  clips_[name] = clip;
-  return clip;
+  return std::make_shared<WebClip>(name, length, id);
 }
 
 int WebAudio::play(const AudioClip& clip, float pitch, float volume) {
@@ -281,43 +273,23 @@ void WebAudio::stopAll() {
   if (context_) tm_audio_stop(0);
 }
 
-void WebAudio::playMusic(const AudioClip& clip, float volume) {
-  music_ = &clip;
-  musicPaused_ = false;
+void WebAudio::startMusicOutput(const AudioClip& clip, float volume) {
   if (!context_) return;
   const auto* wc = dynamic_cast<const WebClip*>(&clip);
   if (!wc) return;
   tm_music_play(wc->buffer, clampVolume(volume));
 }
 
-void WebAudio::pauseMusic() {
-  if (!music_) return;
-  musicPaused_ = true;
-  if (context_) tm_music_pause(1);
+void WebAudio::pauseMusicOutput(bool paused) {
+  if (context_) tm_music_pause(paused ? 1 : 0);
 }
 
-void WebAudio::resumeMusic() {
-  if (!music_) return;
-  musicPaused_ = false;
-  if (context_) tm_music_pause(0);
-}
-
-void WebAudio::stopMusic() {
-  music_ = nullptr;
-  musicPaused_ = false;
+void WebAudio::stopMusicOutput() {
   if (context_) tm_music_stop();
 }
 
 void WebAudio::setMusicVolume(float volume) {
   if (context_) tm_music_volume(clampVolume(volume));
-}
-
-bool WebAudio::isMusicPlaying() const {
-  return music_ && !musicPaused_;
-}
-
-bool WebAudio::isMusicPaused() const {
-  return music_ && musicPaused_;
 }
 
 bool WebAudio::isAudible() const {

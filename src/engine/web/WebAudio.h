@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/FileAudioDevice.h"
 #include "engine/web/SoundLengths.h"
 
 namespace engine::web {
 
-class WebAudio : public AudioDevice {
+class WebAudio : public FileAudioDevice {
  public:
   // `resolver` finds a sound's file in the page's file system.
   explicit WebAudio(SoundFileResolver resolver);
@@ -31,32 +31,25 @@ class WebAudio : public AudioDevice {
   // Sounds are heard from now on (before, plays are silent).
   void openOutput() { open_ = true; }
 
-  AudioClipPtr loadClip(const std::string& name) override;
   int play(const AudioClip& clip, float pitch, float volume) override;
   bool isPlaying(int voice) const override;
   void stop(int voice) override;
   void stopAll() override;
-
-  void playMusic(const AudioClip& clip, float volume) override;
-  void pauseMusic() override;
-  void resumeMusic() override;
-  void stopMusic() override;
   void setMusicVolume(float volume) override;
-  bool isMusicPlaying() const override;
-  bool isMusicPaused() const override;
-  const AudioClip* musicClip() const override { return music_; }
   bool isAudible() const override;
+
+ protected:
+  AudioClipPtr makeClip(const std::string& name, const std::string& path) override;
+  void startMusicOutput(const AudioClip& clip, float volume) override;
+  void pauseMusicOutput(bool paused) override;
+  void stopMusicOutput() override;
 
  private:
   // The page's id of the decoded sound of resource `name` in file `path`.
   int buffer(const std::string& name, const std::string& path);
 
-  SoundFileResolver resolver_;
-  std::map<std::string, AudioClipPtr> clips_;
   std::map<std::string, int> buffers_;          // path -> id
   std::map<std::string, SoundLength> lengths_;  // "sounds/star" -> its exact length
-  const AudioClip* music_ = nullptr;
-  bool musicPaused_ = false;
   bool open_ = false;
   bool context_ = false;
 };
