@@ -60,11 +60,12 @@ BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
 
 BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   BoardPlan b;
+  const int mazeColumns = size / 2 + 1;  // cells in the first row
   const int mazeRows = size;
   const int half = mazeRows / 2;
   float cellWidth = scale * 1.3333334f;
   float cellHeight = scale * 1.15f;
-  float x0 = cellWidth * 0.5f - cellWidth * (static_cast<float>(size / 2 + 2) * 0.5f);
+  float x0 = cellWidth * 0.5f - cellWidth * (static_cast<float>(mazeColumns + 1) * 0.5f);
   float y0 = cellHeight * 0.5f - cellHeight * (static_cast<float>(mazeRows) * 0.5f);
   const BoardCells shape = BoardCells::Hex(size);
   b.cells.reserve(shape.cells().size());
@@ -90,7 +91,7 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   open1(open.topRight, Wall::TR);
   open1(open.bottomLeft, Wall::BL);
   open1(open.bottomRight, Wall::BR);
-  b.columns = mazeRows > 0 ? BoardCells::HexRowLength(size, mazeRows - 1) : size / 2 + 1;
+  b.columns = mazeRows > 0 ? BoardCells::HexRowLength(size, mazeRows - 1) : mazeColumns;
   b.rows = mazeRows;
   return b;
 }
