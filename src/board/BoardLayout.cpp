@@ -68,7 +68,6 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   float x0 = cellWidth * 0.5f - cellWidth * (static_cast<float>(mazeColumns + 1) * 0.5f);
   float y0 = cellHeight * 0.5f - cellHeight * (static_cast<float>(mazeRows) * 0.5f);
   const BoardCells shape = BoardCells::Hex(size);
-  b.cells.reserve(shape.cells().size());
   for (const ShapeCell& at : shape.cells()) {
     // Rows shift half a cell left up to the middle row and back after it.
     const int shift = at.y > half ? mazeRows - at.y - 2 : at.y - 1;
@@ -123,7 +122,6 @@ BoardPlan Circular(int size, const OpenWalls& open) {
   b.rows = size;
   const float radiusUnit = MazeGeometry::kRadiusUnit;
   const BoardCells shape = BoardCells::Circular(size);
-  b.cells.reserve(shape.cells().size());
   for (const ShapeCell& at : shape.cells()) {
     float theta = MazeGeometry::IntersectionRadiusAngle(at.x);
     float s = theta * static_cast<float>(at.y);
