@@ -26,7 +26,8 @@ targets=("$@")
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
        -Isrc -I"$config")
 declare -A sources=(
-  [level]="src/data/MazeData.cpp src/data/CircularMazeData.cpp src/data/MazeKind.cpp"
+  [level]="src/data/MazeData.cpp src/data/CircularMazeData.cpp src/data/MazeKind.cpp
+         src/data/BoardShape.cpp"
   [save]="src/data/GameData.cpp src/data/EncryptUtils.cpp src/data/Base64.cpp
          src/engine/crypto/desktop/OpensslCipher.cpp"
 )
