@@ -11,11 +11,13 @@
 
 #include "app/App.h"
 #include "app/GameFrame.h"
+#include "app/web/WebMain.h"
 #include "data/GameHelper.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/services/Services.h"
+#include "engine/web/WebBackend.h"
 #include "engine/web/WebStorage.h"
 
 namespace app::web {
@@ -117,7 +119,8 @@ extern "C" {
 // the last frames' own time and the time between them, "firstFrameAt",
 // "launchBeganAt", "launchAt": page times of the first frame and of the
 // launch screen's first frame (0 until then), "heapBytes": the program's
-// memory, "saveInMemoryOnly", "notice": the system notice showing, or null}.
+// memory, "draw": the last frame's draw calls, triangles and clears,
+// "saveInMemoryOnly", "notice": the system notice showing, or null}.
 EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   auto& h = hooks();
   std::string& out = h.out;
@@ -139,6 +142,13 @@ EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
                 h.launchBeganAt, h.launchAt);
   out += times;
   out += ",\"heapBytes\":" + std::to_string(emscripten_get_heap_size());
+  if (engine::web::WebBackend* backend = app::web::runningBackend()) {
+    const engine::web::WebRenderer& r = backend->webRenderer();
+    const engine::RenderStats& last = r.stats();
+    out += ",\"draw\":{\"calls\":" + std::to_string(last.drawCalls) +
+           ",\"triangles\":" + std::to_string(last.indices / 3) +
+           ",\"clears\":" + std::to_string(last.clears) + "}";
+  }
   out += ",\"saveInMemoryOnly\":";
   out += GameHelper::IsSaveInMemoryOnly() ? "true" : "false";
   out += ",\"notice\":";

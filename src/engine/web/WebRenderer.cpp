@@ -85,7 +85,13 @@ EM_JS(void, tm_picture_preload, (const char* file), {
 namespace {
 engine::web::WebRenderer* g_renderer = nullptr;
 
-const char* kVertexShader = R"(
+// Two programs share the vertex layout: one samples a texture, the other
+// draws plain colour. Every untextured triangle (most of a frame's pixels:
+// the sky, the shades, the panels) used to sample a 1x1 white texture, which
+// a software GPU pays for at each pixel.
+constexpr GLuint kPosAt = 0, kColorAt = 1, kUvAt = 2;
+
+const char* kTexturedVertexShader = R"(
 attribute vec2 aPos;
 attribute vec4 aColor;
 attribute vec2 aUv;
@@ -98,13 +104,30 @@ void main() {
   vUv = aUv;
 })";
 
-const char* kFragmentShader = R"(
+const char* kTexturedFragmentShader = R"(
 precision mediump float;
 varying vec4 vColor;
 varying vec2 vUv;
 uniform sampler2D uTexture;
 void main() {
   gl_FragColor = texture2D(uTexture, vUv) * vColor;
+})";
+
+const char* kPlainVertexShader = R"(
+attribute vec2 aPos;
+attribute vec4 aColor;
+uniform vec2 uScreen;
+varying vec4 vColor;
+void main() {
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+  vColor = aColor;
+})";
+
+const char* kPlainFragmentShader = R"(
+precision mediump float;
+varying vec4 vColor;
+void main() {
+  gl_FragColor = vColor;
 })";
 
 unsigned compile(unsigned type, const char* source, std::string& error) {
@@ -121,6 +144,34 @@ unsigned compile(unsigned type, const char* source, std::string& error) {
     return 0;
   }
   return s;
+}
+
+// Links a program with the shared attribute places; 0 with `error` when it fails.
+unsigned link(const char* vertexSource, const char* fragmentSource, std::string& error) {
+  const unsigned vs = compile(GL_VERTEX_SHADER, vertexSource, error);
+  if (!vs) return 0;
+  const unsigned fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  const unsigned p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glBindAttribLocation(p, kPosAt, "aPos");
+  glBindAttribLocation(p, kColorAt, "aColor");
+  glBindAttribLocation(p, kUvAt, "aUv");
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    error = "cannot link the drawing program";
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
 }
 
 void textureDefaults() {
@@ -157,43 +208,25 @@ WebRenderer::~WebRenderer() {
   if (g_renderer == this) g_renderer = nullptr;
   for (auto& [id, t] : textures_)
     if (t.kind != Kind::Text) glDeleteTextures(1, &t.gl);
-  if (white_) glDeleteTextures(1, &white_);
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
   if (wideBuffer_) glDeleteBuffers(1, &wideBuffer_);
-  if (program_) glDeleteProgram(program_);
+  for (const Program* p : {&textured_, &plain_})
+    if (p->id) glDeleteProgram(p->id);
 }
 
 bool WebRenderer::open(std::string& error) {
-  const unsigned vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vs) return false;
-  const unsigned fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) return false;
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "cannot link the drawing program";
-    return false;
+  for (Program* p : {&textured_, &plain_}) {
+    const bool textured = p == &textured_;
+    p->id = link(textured ? kTexturedVertexShader : kPlainVertexShader,
+                 textured ? kTexturedFragmentShader : kPlainFragmentShader, error);
+    if (!p->id) return false;
+    p->uScreen = glGetUniformLocation(p->id, "uScreen");
+    p->uTexture = textured ? glGetUniformLocation(p->id, "uTexture") : -1;
   }
-  aPos_ = glGetAttribLocation(program_, "aPos");
-  aColor_ = glGetAttribLocation(program_, "aColor");
-  aUv_ = glGetAttribLocation(program_, "aUv");
-  uScreen_ = glGetUniformLocation(program_, "uScreen");
-  uTexture_ = glGetUniformLocation(program_, "uTexture");
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   glGenBuffers(1, &wideBuffer_);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  textureDefaults();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   wideIndicesOk_ = emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
                                                      "OES_element_index_uint") != 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
@@ -316,7 +349,7 @@ void WebRenderer::doClear(Color color, const PixelRect* area) {
 
 void WebRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, const int* idx,
                                  int ni) {
-  unsigned gl = white_;
+  unsigned gl = 0;
   if (texture != kNoTexture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;  // stale id: draw nothing rather than a white block
@@ -386,9 +419,12 @@ void WebRenderer::drawKept() {
   glViewport(vx, vy, vw, vh);
   applyClip();
   if (ops_.empty()) return;
-  glUseProgram(program_);
-  glUniform2f(uScreen_, static_cast<float>(outputWidth()), static_cast<float>(outputHeight()));
-  glUniform1i(uTexture_, 0);
+  for (const Program* p : {&textured_, &plain_}) {
+    glUseProgram(p->id);
+    glUniform2f(p->uScreen, static_cast<float>(outputWidth()), static_cast<float>(outputHeight()));
+    if (p->uTexture >= 0) glUniform1i(p->uTexture, 0);
+  }
+  const Program* inUse = &plain_;
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
@@ -403,9 +439,9 @@ void WebRenderer::drawKept() {
                  static_cast<GLsizeiptr>(wideIndices_.size() * sizeof(std::uint32_t)),
                  wideIndices_.data(), GL_STREAM_DRAW);
   }
-  glEnableVertexAttribArray(aPos_);
-  glEnableVertexAttribArray(aColor_);
-  glEnableVertexAttribArray(aUv_);
+  glEnableVertexAttribArray(kPosAt);
+  glEnableVertexAttribArray(kColorAt);
+  glEnableVertexAttribArray(kUvAt);
   bool wideBound = !wideIndices_.empty();
   for (const Op& op : ops_) {
     switch (op.type) {
@@ -437,13 +473,18 @@ void WebRenderer::drawKept() {
           wideBound = op.wideIndices;
         }
         const auto base = static_cast<std::size_t>(op.firstVertex) * sizeof(Vertex);
-        glVertexAttribPointer(aPos_, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+        glVertexAttribPointer(kPosAt, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
-        glVertexAttribPointer(aColor_, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+        glVertexAttribPointer(kColorAt, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                               reinterpret_cast<const void*>(base + offsetof(Vertex, color)));
-        glVertexAttribPointer(aUv_, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+        glVertexAttribPointer(kUvAt, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
-        glBindTexture(GL_TEXTURE_2D, op.gl);
+        const Program* wanted = op.gl == 0 ? &plain_ : &textured_;
+        if (wanted != inUse) {
+          glUseProgram(wanted->id);
+          inUse = wanted;
+        }
+        if (wanted == &textured_) glBindTexture(GL_TEXTURE_2D, op.gl);
         const std::size_t size = op.wideIndices ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
         glDrawElements(
             GL_TRIANGLES, op.indexCount, op.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
@@ -533,7 +574,8 @@ void WebRenderer::contextRestored() {
   pictures_.clear();
   textIds_.clear();
   text_.forgetTextures();
-  program_ = vertexBuffer_ = indexBuffer_ = wideBuffer_ = white_ = 0;
+  textured_ = plain_ = Program{};
+  vertexBuffer_ = indexBuffer_ = wideBuffer_ = 0;
   ops_.clear();
   std::string error;
   if (!open(error)) {

@@ -116,9 +116,12 @@ class WebRenderer : public Renderer {
   void glBox(const PixelRect& r, int& x, int& y, int& w, int& h) const;
   void applyClip();
 
-  unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, wideBuffer_ = 0;
-  int aPos_ = -1, aColor_ = -1, aUv_ = -1, uScreen_ = -1, uTexture_ = -1;
-  unsigned white_ = 0;  // a 1x1 white texture for untextured triangles
+  struct Program {
+    unsigned id = 0;
+    int uScreen = -1, uTexture = -1;
+  };
+  Program textured_, plain_;  // plain_ draws untextured triangles
+  unsigned vertexBuffer_ = 0, indexBuffer_ = 0, wideBuffer_ = 0;
   bool wideIndicesOk_ = false;
   int maxTextureSize_ = 4096;
 
