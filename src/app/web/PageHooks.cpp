@@ -119,7 +119,8 @@ extern "C" {
 // the last frames' own time and the time between them, "firstFrameAt",
 // "launchBeganAt", "launchAt": page times of the first frame and of the
 // launch screen's first frame (0 until then), "heapBytes": the program's
-// memory, "draw": the last frame's draw calls, triangles and clears,
+// memory, "draw": the last frame's draw calls, triangles and clears, the
+// mesh pictures made so far and WebGL's renderer,
 // "saveInMemoryOnly", "notice": the system notice showing, or null}.
 EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   auto& h = hooks();
@@ -147,7 +148,10 @@ EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
     const engine::RenderStats& last = r.stats();
     out += ",\"draw\":{\"calls\":" + std::to_string(last.drawCalls) +
            ",\"triangles\":" + std::to_string(last.indices / 3) +
-           ",\"clears\":" + std::to_string(last.clears) + "}";
+           ",\"clears\":" + std::to_string(last.clears) +
+           ",\"meshPictures\":" + std::to_string(r.meshPicturesMade()) + ",\"renderer\":";
+    app::web::appendEscaped(out, r.glRenderer());
+    out += '}';
   }
   out += ",\"saveInMemoryOnly\":";
   out += GameHelper::IsSaveInMemoryOnly() ? "true" : "false";

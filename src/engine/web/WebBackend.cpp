@@ -98,7 +98,9 @@ bool WebBackend::open(const BackendOptions&, std::string& error) {
   openedAt_ = seconds();
   preload();
   log::line(std::string("page: canvas ") + std::to_string(drawableW_) + "x" +
-            std::to_string(drawableH_) + (fontLoaded() ? ", game font" : ", system font"));
+            std::to_string(drawableH_) + (fontLoaded() ? ", game font" : ", system font") +
+            ", WebGL on " + renderer_->glRenderer() +
+            (renderer_->prefersMeshPictures() ? ", big meshes as pictures" : ""));
   return true;
 }
 

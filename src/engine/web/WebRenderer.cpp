@@ -91,15 +91,38 @@ engine::web::WebRenderer* g_renderer = nullptr;
 // a software GPU pays for at each pixel.
 constexpr GLuint kPosAt = 0, kColorAt = 1, kUvAt = 2;
 
+// The renderer names of WebGL on the CPU.
+// clang-format off
+EM_JS(int, tm_gl_renderer_name, (char* out, int room), {
+  const e = GLctx.getExtension('WEBGL_debug_renderer_info');
+  const name = String(e ? GLctx.getParameter(e.UNMASKED_RENDERER_WEBGL) : GLctx.getParameter(GLctx.RENDERER));
+  stringToUTF8(name, out, room);
+  return 0;
+});
+// Module.trailmazeMeshPictures: 1 or 0 says whether big meshes are drawn
+// through pictures of them; otherwise -1 (the renderer decides).
+EM_JS(int, tm_mesh_pictures_asked, (), {
+  const v = Module.trailmazeMeshPictures;
+  return v === undefined || v === null ? -1 : (v ? 1 : 0);
+});
+// clang-format on
+
+bool softwareGl(const std::string& name) {
+  for (const char* soft : {"SwiftShader", "llvmpipe", "softpipe", "Software Rasterizer"})
+    if (name.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 const char* kTexturedVertexShader = R"(
 attribute vec2 aPos;
 attribute vec4 aColor;
 attribute vec2 aUv;
-uniform vec2 uScreen;
+uniform vec3 uScreen;  // width, height, 1 (or -1 for a picture: row 0 first)
 varying vec4 vColor;
 varying vec2 vUv;
 void main() {
-  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0,
+                     (1.0 - aPos.y / uScreen.y * 2.0) * uScreen.z, 0.0, 1.0);
   vColor = aColor;
   vUv = aUv;
 })";
@@ -116,10 +139,11 @@ void main() {
 const char* kPlainVertexShader = R"(
 attribute vec2 aPos;
 attribute vec4 aColor;
-uniform vec2 uScreen;
+uniform vec3 uScreen;  // width, height, 1 (or -1 for a picture: row 0 first)
 varying vec4 vColor;
 void main() {
-  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0,
+                     (1.0 - aPos.y / uScreen.y * 2.0) * uScreen.z, 0.0, 1.0);
   vColor = aColor;
 })";
 
@@ -213,6 +237,7 @@ WebRenderer::~WebRenderer() {
   if (wideBuffer_) glDeleteBuffers(1, &wideBuffer_);
   for (const Program* p : {&textured_, &plain_})
     if (p->id) glDeleteProgram(p->id);
+  if (pictureFrame_) glDeleteFramebuffers(1, &pictureFrame_);
 }
 
 bool WebRenderer::open(std::string& error) {
@@ -229,6 +254,11 @@ bool WebRenderer::open(std::string& error) {
   glGenBuffers(1, &wideBuffer_);
   wideIndicesOk_ = emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
                                                      "OES_element_index_uint") != 0;
+  char name[256] = {};
+  tm_gl_renderer_name(name, sizeof name);
+  glRenderer_ = name;
+  const int asked = tm_mesh_pictures_asked();
+  meshPictures_ = asked >= 0 ? asked == 1 : softwareGl(glRenderer_);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   maxTextureSize_ = std::max(256, maxTextureSize_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -421,7 +451,8 @@ void WebRenderer::drawKept() {
   if (ops_.empty()) return;
   for (const Program* p : {&textured_, &plain_}) {
     glUseProgram(p->id);
-    glUniform2f(p->uScreen, static_cast<float>(outputWidth()), static_cast<float>(outputHeight()));
+    glUniform3f(p->uScreen, static_cast<float>(outputWidth()), static_cast<float>(outputHeight()),
+                1.f);
     if (p->uTexture >= 0) glUniform1i(p->uTexture, 0);
   }
   const Program* inUse = &plain_;
@@ -520,6 +551,85 @@ TextureId WebRenderer::createTexture(int width, int height, const std::uint8_t* 
   return add(t, {width, height}, Kind::Plain);
 }
 
+TextureId WebRenderer::meshPicture(int width, int height, RGBA8 background, const Vertex* v, int nv,
+                                   const int* idx, int ni) {
+  if (width <= 0 || height <= 0 || nv <= 0 || ni <= 0) return kNoTexture;
+  if (width > maxTextureSize_ || height > maxTextureSize_) {
+    setError("cannot make a mesh picture of " + std::to_string(width) + "x" +
+             std::to_string(height) + " (this browser's largest is " +
+             std::to_string(maxTextureSize_) + ")");
+    return kNoTexture;
+  }
+  const bool wide = nv > 65536;
+  if (wide && !wideIndicesOk_) {
+    setError("cannot make a mesh picture: this browser draws at most 65536 vertices at once");
+    return kNoTexture;
+  }
+  for (int i = 0; i < ni; ++i)
+    if (idx[i] < 0 || idx[i] >= nv) {
+      setError("cannot make a mesh picture: an index points past its vertices");
+      return kNoTexture;
+    }
+  TextureId id = kNoTexture;
+  if (lost_) {
+    // Nothing is shown until the context is back; the picture is made again then.
+    id = add(0, {width, height}, Kind::Picture);
+  } else {
+    unsigned t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    textureDefaults();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!pictureFrame_) glGenFramebuffers(1, &pictureFrame_);
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFrame_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDeleteTextures(1, &t);
+      setError("cannot make a mesh picture: this browser cannot draw into a texture");
+      return kNoTexture;
+    }
+    // Drawn by the GPU into the texture with the frame's own blending: the
+    // smoothed edges fade into `background`, the mesh's colour made clear.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f,
+                 background.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(plain_.id);
+    // Row 0 of the picture is its top, as for pictures uploaded from files.
+    glUniform3f(plain_.uScreen, static_cast<float>(width), static_cast<float>(height), -1.f);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nv * sizeof(Vertex)), v, GL_STREAM_DRAW);
+    if (wide) {
+      std::vector<std::uint32_t> wideIdx(idx, idx + ni);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, wideBuffer_);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(wideIdx.size() * sizeof(std::uint32_t)), wideIdx.data(),
+                   GL_STREAM_DRAW);
+    } else {
+      std::vector<std::uint16_t> narrow(idx, idx + ni);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(narrow.size() * sizeof(std::uint16_t)), narrow.data(),
+                   GL_STREAM_DRAW);
+    }
+    glEnableVertexAttribArray(kPosAt);
+    glEnableVertexAttribArray(kColorAt);
+    glVertexAttribPointer(kPosAt, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kColorAt, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glDrawElements(GL_TRIANGLES, ni, wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    id = add(t, {width, height}, Kind::Picture);
+  }
+  // Kept with the pictures, so it goes when it goes undrawn.
+  pictures_["mesh#" + std::to_string(id)] = id;
+  ++meshPicturesMade_;
+  return id;
+}
+
 TextureId WebRenderer::loadPicture(const std::string& path, int width, int height) {
   const bool svg = endsWithNoCase(path, ".svg");
   if (!svg) width = height = 0;  // bitmaps are loaded once at their own size
@@ -575,7 +685,7 @@ void WebRenderer::contextRestored() {
   textIds_.clear();
   text_.forgetTextures();
   textured_ = plain_ = Program{};
-  vertexBuffer_ = indexBuffer_ = wideBuffer_ = 0;
+  vertexBuffer_ = indexBuffer_ = wideBuffer_ = pictureFrame_ = 0;
   ops_.clear();
   std::string error;
   if (!open(error)) {

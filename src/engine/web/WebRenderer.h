@@ -42,6 +42,18 @@ class WebRenderer : public Renderer {
   void present() override;
   void setClip(const PixelRect* rect) override;
 
+  // Big meshes that rarely change (the walls) are drawn through pictures of
+  // them where WebGL runs on the CPU (SwiftShader in a headless browser, a
+  // machine without a GPU): each of their tens of thousands of thin
+  // triangles costs it more than the picture's pixels. A GPU draws them as
+  // they are. The page can decide with Module.trailmazeMeshPictures.
+  bool prefersMeshPictures() const override { return meshPictures_; }
+  TextureId meshPicture(int width, int height, RGBA8 background, const Vertex* vertices,
+                        int vertexCount, const int* indices, int indexCount) override;
+  long meshPicturesMade() const { return meshPicturesMade_; }
+  // WebGL's renderer, as the browser names it.
+  const std::string& glRenderer() const { return glRenderer_; }
+
   TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
   TextureId loadPicture(const std::string& path, int width = 0, int height = 0) override;
   void destroyTexture(TextureId id) override;
@@ -122,6 +134,10 @@ class WebRenderer : public Renderer {
   };
   Program textured_, plain_;  // plain_ draws untextured triangles
   unsigned vertexBuffer_ = 0, indexBuffer_ = 0, wideBuffer_ = 0;
+  unsigned pictureFrame_ = 0;  // the framebuffer mesh pictures are drawn in
+  bool meshPictures_ = false;
+  long meshPicturesMade_ = 0;
+  std::string glRenderer_;
   bool wideIndicesOk_ = false;
   int maxTextureSize_ = 4096;
 
