@@ -375,11 +375,12 @@ void App::drawFrame() {
   const bool drawAll = drawAllAsked || startupTimer_.timing();
   // In a window (or a page), once a few frames in a row drew the same, the
   // screen is at rest: a frame is then laid out and batched without pixels,
-  // and drawn only when it would draw something else (or every half second,
-  // in case the window lost what it showed). Nothing that moves, no tween,
+  // and drawn only when it would draw something else (or, in a window, every
+  // half second, in case it lost what it showed). Nothing that moves, no tween,
   // routine, particle or touch, is missed: each changes what a frame draws.
   const bool resting = !options_.headless && !drawAll && !shotPending_ &&
-                       sameFrames_ >= kSameFramesToRest && restingFrames_ < kRestRedrawFrames;
+                       sameFrames_ >= kSameFramesToRest &&
+                       (restingFrames_ < kRestRedrawFrames || backend_->keepsShownFrame());
   backend_->setPixelsSkipped(
       resting || (options_.headless && !drawAll && !shotPending_ && engine_->frameCount() != 1));
   r.beginFrame();

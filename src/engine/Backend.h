@@ -39,8 +39,15 @@ class Backend {
   // The game's frame within the drawable (pixels, top-left origin), or null
   // for all of it; `bars` fills the rest. Input positions follow the frame.
   virtual void setFrame(const PixelRect* frame, Color bars) = 0;
-  // Headless frames nobody looks at may skip filling pixels.
+  // Headless frames nobody looks at, and frames of a screen at rest that
+  // would draw what is already shown, may skip filling pixels (and then
+  // present nothing).
   virtual void setPixelsSkipped(bool /*skip*/) {}
+  // Whether the surface goes on showing the last frame presented for as long
+  // as no other one is, so a screen at rest need never be drawn again. A
+  // window may lose what it showed (another one over it), so the program
+  // draws it again every so often; a page's canvas keeps it.
+  virtual bool keepsShownFrame() const { return false; }
   // A level opening: pictures nothing draws now may go at once.
   virtual void dropPictures() {}
 

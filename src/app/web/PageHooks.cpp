@@ -120,7 +120,7 @@ extern "C" {
 // "launchBeganAt", "launchAt": page times of the first frame and of the
 // launch screen's first frame (0 until then), "heapBytes": the program's
 // memory, "draw": the last frame's draw calls, triangles and clears, the
-// mesh pictures made so far and WebGL's renderer,
+// mesh pictures made so far, the frames presented so far and WebGL's renderer,
 // "saveInMemoryOnly", "notice": the system notice showing, or null}.
 EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   auto& h = hooks();
@@ -149,7 +149,8 @@ EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
     out += ",\"draw\":{\"calls\":" + std::to_string(last.drawCalls) +
            ",\"triangles\":" + std::to_string(last.indices / 3) +
            ",\"clears\":" + std::to_string(last.clears) +
-           ",\"meshPictures\":" + std::to_string(r.meshPicturesMade()) + ",\"renderer\":";
+           ",\"meshPictures\":" + std::to_string(r.meshPicturesMade()) +
+           ",\"presented\":" + std::to_string(r.shownFrames()) + ",\"renderer\":";
     app::web::appendEscaped(out, r.glRenderer());
     out += '}';
   }

@@ -27,6 +27,9 @@ class WebBackend : public Backend {
   void wholeOutputSize(int& width, int& height) const override;
   void setFrame(const PixelRect* frame, Color bars) override;
   void dropPictures() override { renderer_->dropPictures(); }
+  void setPixelsSkipped(bool skip) override { renderer_->setPixelsSkipped(skip); }
+  // A WebGL canvas shows the last frame until a frame draws into it again.
+  bool keepsShownFrame() const override { return true; }
 
   void pumpInput(Input& input) override;
   void injectTap(Vec2 at) override { input_->injectTap(at); }

@@ -326,6 +326,16 @@ void WebRenderer::dropUnusedPictures(long unusedFrames) {
 
 void WebRenderer::beginFrame() {
   Renderer::beginFrame();
+  // What else decides the canvas's pixels: its size (a resize clears it),
+  // the frame and bars within it, and whether the last frame drawn is what
+  // the canvas shows (not when it was held back or the context was away,
+  // nor once a picture it waited for has arrived).
+  const int where[] = {drawableW_, drawableH_, framed_ ? 1 : 0, frame_.x,
+                       frame_.y,   frame_.w,   frame_.h};
+  foldDigest(where, sizeof where);
+  foldDigest(&shownEpoch_, sizeof shownEpoch_);
+  const RGBA8 bars = toRGBA8(bars_);
+  foldDigest(&bars, sizeof bars);
   ++frameCount_;
   if (frameCount_ % 60 == 0) dropUnusedPictures(kUnusedPictureFrames);
   std::vector<unsigned> freed;
@@ -346,9 +356,16 @@ void WebRenderer::beginFrame() {
 }
 
 void WebRenderer::present() {
+  if (skipPixels_) {
+    // The frame would draw what the canvas shows: no draw call, so the
+    // browser goes on showing the last frame and composites nothing new.
+    ops_.clear();
+    return;
+  }
   if (lost_ || (hold_ && !startedFrame_)) {
     ++heldFrames_;
     ++heldInARow_;
+    ++shownEpoch_;
   } else {
     drawKept();
     ++shownFrames_;
@@ -361,6 +378,8 @@ void WebRenderer::present() {
 }
 
 void WebRenderer::setClip(const PixelRect* rect) {
+  foldArea(rect);
+  if (skipPixels_) return;
   Op op;
   op.type = Op::Type::Clip;
   op.whole = rect == nullptr;
@@ -369,6 +388,7 @@ void WebRenderer::setClip(const PixelRect* rect) {
 }
 
 void WebRenderer::doClear(Color color, const PixelRect* area) {
+  if (skipPixels_) return;
   Op op;
   op.type = Op::Type::Clear;
   op.whole = area == nullptr;
@@ -385,6 +405,7 @@ void WebRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
     if (it == textures_.end()) return;  // stale id: draw nothing rather than a white block
     Tex& t = it->second;
     t.lastUsed = frameCount_;
+    if (skipPixels_) return;
     if (t.state == State::Failed) return;
     if (t.state == State::Decoding) {
       if (emscripten_get_now() / 1000.0 - t.decodeStarted < kLongestHoldSeconds) hold_ = true;
@@ -392,7 +413,7 @@ void WebRenderer::doDrawGeometry(TextureId texture, const Vertex* v, int nv, con
     }
     gl = t.gl;
   }
-  if (hold_) return;  // this frame will not be shown
+  if (hold_ || skipPixels_) return;  // this frame will not be drawn
   Op op;
   op.gl = gl;
   op.firstVertex = static_cast<int>(vertices_.size());
@@ -687,6 +708,7 @@ void WebRenderer::contextRestored() {
   textured_ = plain_ = Program{};
   vertexBuffer_ = indexBuffer_ = wideBuffer_ = pictureFrame_ = 0;
   ops_.clear();
+  ++shownEpoch_;  // the new context's canvas shows nothing yet
   std::string error;
   if (!open(error)) {
     log::line("page: the drawing context came back, but " + error);
@@ -704,6 +726,7 @@ void WebRenderer::pictureDecoded(TextureId id, bool ok) {
   auto it = textures_.find(id);
   if (it == textures_.end() || it->second.state != State::Decoding) return;
   it->second.state = ok ? State::Ready : State::Failed;
+  ++shownEpoch_;  // the next frame is drawn with it (or without it, for good)
   if (!ok) {
     for (const auto& [key, pid] : pictures_)
       if (pid == id) log::line("cannot decode picture " + key.substr(0, key.rfind('@')));

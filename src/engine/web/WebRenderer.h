@@ -40,6 +40,9 @@ class WebRenderer : public Renderer {
 
   void beginFrame() override;
   void present() override;
+  // A frame of a screen at rest that would draw what the canvas shows: it
+  // is batched (textures stay in use) but not drawn, and presents nothing.
+  void setPixelsSkipped(bool skip) { skipPixels_ = skip; }
   void setClip(const PixelRect* rect) override;
 
   // Big meshes that rarely change (the walls) are drawn through pictures of
@@ -76,7 +79,10 @@ class WebRenderer : public Renderer {
   // drawing program is made again and every texture is forgotten; pictures
   // and text are made again as they are next drawn (the browser still has
   // the picture files).
-  void contextLost() { lost_ = true; }
+  void contextLost() {
+    lost_ = true;
+    ++shownEpoch_;
+  }
   void contextRestored();
   bool contextIsLost() const { return lost_; }
 
@@ -85,6 +91,7 @@ class WebRenderer : public Renderer {
   // Frames not shown because a picture they use was still being decoded.
   long heldFrames() const { return heldFrames_; }
   int picturesDecoding() const;
+  // Frames drawn and presented (frames at rest and held frames are not).
   long shownFrames() const { return shownFrames_; }
 
   // A picture still decoding after this long no longer holds frames back:
@@ -150,7 +157,10 @@ class WebRenderer : public Renderer {
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   std::vector<std::uint32_t> wideIndices_;
-  bool lost_ = false;          // the drawing context is gone for now
+  bool lost_ = false;        // the drawing context is gone for now
+  bool skipPixels_ = false;  // this frame is the one shown: nothing is drawn
+  // Changes whenever the canvas may not show the last frame drawn.
+  unsigned shownEpoch_ = 0;
   bool hold_ = false;          // a picture this frame uses is still decoding
   bool startedFrame_ = false;  // the frame's bars and background were drawn
   bool clipped_ = false;
