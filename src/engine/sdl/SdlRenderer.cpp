@@ -81,13 +81,6 @@ bool wholeTextureRect(const Vertex* v, const int* q, SDL_FRect& dst, SDL_Rendere
   return true;
 }
 
-bool endsWithNoCase(const std::string& s, const std::string& suffix) {
-  if (s.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i])
-      return false;
-  return true;
-}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r) : r_(r), text_(r) {
@@ -137,25 +130,11 @@ int SdlRenderer::outputHeight() const {
   return h_;
 }
 
-namespace {
-// A picture not drawn for this many frames (the screen under another one, a
-// closed layer) is dropped; whoever shows it again loads it again.
-constexpr long kUnusedPictureFrames = 120;
-}  // namespace
-
 void SdlRenderer::dropUnusedPictures(long unusedFrames) {
-  for (auto p = pictures_.begin(); p != pictures_.end();) {
-    auto it = textures_.find(p->second);
-    if (it != textures_.end() && frameCount_ - it->second.lastUsed <= unusedFrames) {
-      ++p;
-      continue;
-    }
-    if (it != textures_.end()) {
-      SDL_DestroyTexture(it->second.texture);
-      textures_.erase(it);
-    }
-    p = pictures_.erase(p);
-  }
+  DropUnusedPictures(unusedFrames, [this](auto it) {
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+  });
 }
 
 void SdlRenderer::wholeOutputSize(int& width, int& height) const {
@@ -177,12 +156,7 @@ void SdlRenderer::beginFrame() {
   // Text textures the cache drops lose their ids too.
   std::vector<SDL_Texture*> freed;
   text_.newFrame(&freed);
-  for (SDL_Texture* t : freed) {
-    auto it = textIds_.find(t);
-    if (it == textIds_.end()) continue;
-    textures_.erase(it->second);
-    textIds_.erase(it);
-  }
+  ForgetText(freed);
   // SDL puts the viewport back to the whole output when the window changes
   // size, so the frame is set again every frame.
   if (framed_) {
@@ -381,10 +355,7 @@ TextureId SdlRenderer::meshPicture(int width, int height, RGBA8 background, cons
 }
 
 TextureId SdlRenderer::add(SDL_Texture* t, int w, int h, bool owned) {
-  TextureId id = next_++;
-  if (next_ == kNoTexture) ++next_;
-  textures_[id] = {t, {w, h}, owned};
-  return id;
+  return Add({t, {w, h}, owned});
 }
 
 TextureId SdlRenderer::createTexture(int width, int height, const std::uint8_t* rgba) {
@@ -408,19 +379,14 @@ TextureId SdlRenderer::createTexture(int width, int height, const std::uint8_t* 
 }
 
 TextureId SdlRenderer::loadPicture(const std::string& path, int width, int height) {
-  const bool svg = endsWithNoCase(path, ".svg");
-  if (!svg) width = height = 0;  // bitmaps are loaded once at their own size
-  std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
-  if (auto it = pictures_.find(key); it != pictures_.end()) {
-    if (auto t = textures_.find(it->second); t != textures_.end()) t->second.lastUsed = frameCount_;
-    return it->second;
-  }
+  const PictureRequest ask = Picture(path, width, height);
+  if (const TextureId kept = CachedPicture(ask.key); kept != kNoTexture) return kept;
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
     setError("cannot read picture " + path + ": " + SDL_GetError());
     return kNoTexture;
   }
-  SDL_Surface* s = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+  SDL_Surface* s = ask.svg ? IMG_LoadSizedSVG_RW(rw, ask.width, ask.height) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   if (!s) {
     setError("cannot decode picture " + path + ": " + IMG_GetError());
@@ -437,7 +403,7 @@ TextureId SdlRenderer::loadPicture(const std::string& path, int width, int heigh
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   TextureId id = add(t, w, h, true);
   textures_[id].lastUsed = frameCount_;
-  pictures_[key] = id;
+  pictures_[ask.key] = id;
   return id;
 }
 
@@ -445,14 +411,12 @@ void SdlRenderer::destroyTexture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   if (it->second.owned) SDL_DestroyTexture(it->second.texture);
-  for (auto p = pictures_.begin(); p != pictures_.end();)
-    p = p->second == id ? pictures_.erase(p) : std::next(p);
+  ForgetPicture(id);
   textures_.erase(it);
 }
 
 TextureInfo SdlRenderer::textureInfo(TextureId id) const {
-  auto it = textures_.find(id);
-  return it == textures_.end() ? TextureInfo{} : it->second.info;
+  return InfoOf(id);
 }
 
 TextSize SdlRenderer::measureText(const std::string& utf8, int px) {
@@ -468,10 +432,7 @@ TextureId SdlRenderer::textTexture(const std::string& utf8, int px, TextSize* si
   SDL_Texture* t = text_.texture(utf8, px, s);
   if (size) *size = s;
   if (!t) return kNoTexture;
-  if (auto it = textIds_.find(t); it != textIds_.end()) return it->second;
-  TextureId id = add(t, s.width, s.height, false);
-  textIds_[t] = id;
-  return id;
+  return TextId(t, {t, {s.width, s.height}, false});
 }
 
 bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

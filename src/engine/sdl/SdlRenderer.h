@@ -2,12 +2,11 @@
 // The Renderer on an SDL_Renderer: triangles through SDL_RenderGeometry,
 // pictures through SDL2_image (an SVG is rasterised once per asked size),
 // text through SdlText, screenshots through SDL_RenderReadPixels + IMG_SavePNG.
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/TextureBook.h"
 #include "engine/sdl/SdlText.h"
 
 struct SDL_Renderer;
@@ -15,7 +14,15 @@ struct SDL_Texture;
 
 namespace engine::sdl {
 
-class SdlRenderer : public Renderer {
+// A texture of the renderer as it keeps it.
+struct SdlTexture {
+  SDL_Texture* texture = nullptr;
+  TextureInfo info;
+  bool owned = true;  // false for text textures, which SdlText owns
+  long lastUsed = 0;  // frame it was last drawn or asked for
+};
+
+class SdlRenderer : public Renderer, private TextureBook<SdlTexture, SDL_Texture*> {
  public:
   // Does not take ownership of `r`.
   explicit SdlRenderer(SDL_Renderer* r);
@@ -78,12 +85,6 @@ class SdlRenderer : public Renderer {
 
  private:
   bool skipPixels_ = false;
-  struct Tex {
-    SDL_Texture* texture = nullptr;
-    TextureInfo info;
-    bool owned = true;  // false for text textures, which SdlText owns
-    long lastUsed = 0;  // frame it was last drawn or asked for
-  };
   void dropUnusedPictures(long unusedFrames);  // -1: every picture
   // Hands the triangles queued so far to the driver (see flushTriangles_).
   void flushQueued();
@@ -113,11 +114,6 @@ class SdlRenderer : public Renderer {
   std::vector<float> roundedXy_;  // the positions of the run being drawn
   std::vector<int> roundedIdx_;   // and its indices, from its first vertex
   SdlText text_;
-  TextureId next_ = 1;
-  long frameCount_ = 0;
-  std::unordered_map<TextureId, Tex> textures_;
-  std::map<std::string, TextureId> pictures_;  // "path@WxH"
-  std::unordered_map<SDL_Texture*, TextureId> textIds_;
   mutable int w_ = 0, h_ = 0;
   bool framed_ = false;
   PixelRect frame_;

@@ -206,16 +206,6 @@ void textureDefaults() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool endsWithNoCase(const std::string& s, const std::string& suffix) {
-  if (s.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i])
-      return false;
-  return true;
-}
-
-// A picture not drawn for this many frames is dropped (as on the desktop).
-constexpr long kUnusedPictureFrames = 120;
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tm_web_picture_decoded(int id, int ok) {
@@ -295,15 +285,7 @@ int WebRenderer::outputHeight() const {
 }
 
 TextureId WebRenderer::add(unsigned gl, TextureInfo info, Kind kind) {
-  const TextureId id = next_++;
-  if (next_ == kNoTexture) ++next_;
-  Tex t;
-  t.gl = gl;
-  t.info = info;
-  t.kind = kind;
-  t.lastUsed = frameCount_;
-  textures_[id] = t;
-  return id;
+  return Add({.gl = gl, .info = info, .kind = kind, .lastUsed = frameCount_});
 }
 
 void WebRenderer::deleteTexture(std::unordered_map<TextureId, Tex>::iterator it) {
@@ -312,16 +294,7 @@ void WebRenderer::deleteTexture(std::unordered_map<TextureId, Tex>::iterator it)
 }
 
 void WebRenderer::dropUnusedPictures(long unusedFrames) {
-  for (auto p = pictures_.begin(); p != pictures_.end();) {
-    auto it = textures_.find(p->second);
-    if (it != textures_.end() && unusedFrames >= 0 &&
-        frameCount_ - it->second.lastUsed <= unusedFrames) {
-      ++p;
-      continue;
-    }
-    if (it != textures_.end()) deleteTexture(it);
-    p = pictures_.erase(p);
-  }
+  DropUnusedPictures(unusedFrames, [this](auto it) { deleteTexture(it); });
 }
 
 void WebRenderer::beginFrame() {
@@ -340,12 +313,7 @@ void WebRenderer::beginFrame() {
   if (frameCount_ % 60 == 0) dropUnusedPictures(kUnusedPictureFrames);
   std::vector<unsigned> freed;
   text_.newFrame(&freed);
-  for (unsigned gl : freed) {
-    auto it = textIds_.find(gl);
-    if (it == textIds_.end()) continue;
-    textures_.erase(it->second);
-    textIds_.erase(it);
-  }
+  ForgetText(freed);
   ops_.clear();
   vertices_.clear();
   indices_.clear();
@@ -652,17 +620,12 @@ TextureId WebRenderer::meshPicture(int width, int height, RGBA8 background, cons
 }
 
 TextureId WebRenderer::loadPicture(const std::string& path, int width, int height) {
-  const bool svg = endsWithNoCase(path, ".svg");
-  if (!svg) width = height = 0;  // bitmaps are loaded once at their own size
-  const std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
-  if (auto it = pictures_.find(key); it != pictures_.end()) {
-    if (auto t = textures_.find(it->second); t != textures_.end()) t->second.lastUsed = frameCount_;
-    return it->second;
-  }
+  const PictureRequest ask = Picture(path, width, height);
+  if (const TextureId kept = CachedPicture(ask.key); kept != kNoTexture) return kept;
   // The size is known at once (the game lays pictures out by it); the
   // pixels follow when the browser has decoded the file.
-  TextureInfo size{width, height};
-  if (width <= 0 || height <= 0) {
+  TextureInfo size{ask.width, ask.height};
+  if (size.width <= 0 || size.height <= 0) {
     const ReadResult file = Files::readAll(path);
     if (!file) {
       setError("cannot read picture " + path + ": " + file.error);
@@ -692,7 +655,7 @@ TextureId WebRenderer::loadPicture(const std::string& path, int width, int heigh
   Tex& tex = textures_[id];
   tex.state = State::Decoding;
   tex.decodeStarted = emscripten_get_now() / 1000.0;
-  pictures_[key] = id;
+  pictures_[ask.key] = id;
   if (tm_picture_load(static_cast<int>(id), path.c_str(), size.width, size.height,
                       static_cast<int>(t)))
     tex.state = State::Ready;
@@ -743,14 +706,12 @@ void WebRenderer::destroyTexture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   if (it->second.kind == Kind::Text) return;  // the text cache owns it
-  for (auto p = pictures_.begin(); p != pictures_.end();)
-    p = p->second == id ? pictures_.erase(p) : std::next(p);
+  ForgetPicture(id);
   deleteTexture(it);
 }
 
 TextureInfo WebRenderer::textureInfo(TextureId id) const {
-  auto it = textures_.find(id);
-  return it == textures_.end() ? TextureInfo{} : it->second.info;
+  return InfoOf(id);
 }
 
 TextSize WebRenderer::measureText(const std::string& utf8, int px) {
@@ -766,13 +727,8 @@ TextureId WebRenderer::textTexture(const std::string& utf8, int px, TextSize* si
   const unsigned t = text_.texture(utf8, px, s);
   if (size) *size = s;
   if (!t) return kNoTexture;
-  if (auto it = textIds_.find(t); it != textIds_.end()) {
-    textures_[it->second].lastUsed = frameCount_;
-    return it->second;
-  }
-  const TextureId id = add(t, {s.width, s.height}, Kind::Text);
-  textIds_[t] = id;
-  return id;
+  return TextId(
+      t, {.gl = t, .info = {s.width, s.height}, .kind = Kind::Text, .lastUsed = frameCount_});
 }
 
 bool WebRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

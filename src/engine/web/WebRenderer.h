@@ -13,11 +13,24 @@
 #include <vector>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/TextureBook.h"
 #include "engine/web/WebText.h"
 
 namespace engine::web {
 
-class WebRenderer : public Renderer {
+// A texture of the page's drawing context as the renderer keeps it.
+struct WebTexture {
+  enum class State { Ready, Decoding, Failed };
+  enum class Kind { Plain, Picture, Text };
+  unsigned gl = 0;
+  TextureInfo info;
+  Kind kind = Kind::Plain;
+  State state = State::Ready;
+  long lastUsed = 0;
+  double decodeStarted = 0;
+};
+
+class WebRenderer : public Renderer, private TextureBook<WebTexture, unsigned> {
  public:
   WebRenderer();
   ~WebRenderer() override;
@@ -104,16 +117,9 @@ class WebRenderer : public Renderer {
                       const int* indices, int indexCount) override;
 
  private:
-  enum class State { Ready, Decoding, Failed };
-  enum class Kind { Plain, Picture, Text };
-  struct Tex {
-    unsigned gl = 0;
-    TextureInfo info;
-    Kind kind = Kind::Plain;
-    State state = State::Ready;
-    long lastUsed = 0;
-    double decodeStarted = 0;
-  };
+  using State = WebTexture::State;
+  using Kind = WebTexture::Kind;
+  using Tex = WebTexture;
   struct Op {
     enum class Type { Clip, Clear, Draw } type = Type::Draw;
     bool whole = true;  // Clip: none; Clear: the whole frame
@@ -167,13 +173,8 @@ class WebRenderer : public Renderer {
   PixelRect clip_;
 
   WebText text_;
-  TextureId next_ = 1;
-  long frameCount_ = 0;
   long heldFrames_ = 0, shownFrames_ = 0;
   long heldInARow_ = 0;
-  std::unordered_map<TextureId, Tex> textures_;
-  std::map<std::string, TextureId> pictures_;        // "path@WxH"
-  std::unordered_map<unsigned, TextureId> textIds_;  // text's GL texture -> id
 };
 
 }  // namespace engine::web
