@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -274,28 +273,34 @@ void GameObject::destroyBatch(const std::vector<GameObject*>& batch) {
   // then freed in the batch's order: each object, its children and its
   // components. One whose parent (or a parent's parent) dies too stays in
   // its list and goes with it, as its own child.
-  std::unordered_map<const GameObject*, std::size_t> place;
+  std::vector<GameObject*> dying;
   for (auto& r : refs)
-    if (GameObject* g = r.get()) place.emplace(g, place.size());
-  auto goesWithAParent = [&](const GameObject* g) {
+    if (GameObject* g = r.get(); g && g->freeSlot_ == kNotFreed) {
+      g->freeSlot_ = dying.size();
+      dying.push_back(g);
+    }
+  auto goesWithAParent = [](const GameObject* g) {
     for (const GameObject* p = g->parent_; p; p = p->parent_)
-      if (place.count(p)) return true;
+      if (p->freeSlot_ != kNotFreed) return true;
     return false;
   };
   std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
-  for (auto& [g, at] : place) {
+  for (GameObject* g : dying) {
     auto* list = g->parent_ ? &g->parent_->children_ : (g->scene_ ? &g->scene_->roots_ : nullptr);
-    if (list && !goesWithAParent(g) && std::find(lists.begin(), lists.end(), list) == lists.end())
-      lists.push_back(list);
+    if (list && !goesWithAParent(g)) lists.push_back(list);
   }
-  std::vector<std::unique_ptr<GameObject>> freed(place.size());
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  std::vector<std::unique_ptr<GameObject>> freed(dying.size());
   for (auto* list : lists)
     std::erase_if(*list, [&](std::unique_ptr<GameObject>& p) {
-      auto it = place.find(p.get());
-      if (it == place.end() || goesWithAParent(p.get())) return false;
-      freed[it->second] = std::move(p);
+      if (p->freeSlot_ == kNotFreed || goesWithAParent(p.get())) return false;
+      freed[p->freeSlot_] = std::move(p);
       return true;
     });
+  // What stays (an object without a list) is as it was.
+  for (GameObject* g : dying)
+    if (!freed[g->freeSlot_]) g->freeSlot_ = kNotFreed;
   for (auto& f : freed) f.reset();
 }
 

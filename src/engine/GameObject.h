@@ -170,6 +170,10 @@ class GameObject : public Object {
   bool destroyed_ = false;
   bool tornDown_ = false;
   bool destroyNotified_ = false;
+  // While a batch of objects is freed (destroyBatch): this object's place in
+  // the batch, or kNotFreed.
+  static constexpr std::size_t kNotFreed = static_cast<std::size_t>(-1);
+  std::size_t freeSlot_ = kNotFreed;
 };
 
 // Component helpers that need GameObject.
