@@ -68,16 +68,13 @@ set(TM_BUILD_BENCH OFF)
 set(TM_WEB_TEST_DIRS engine foundation data services site)
 set(TM_DESKTOP_SAVE_TOOL "" CACHE FILEPATH "The desktop trailmaze-save, to read the browser's saves")
 
-# The page's files the build makes: the program, the assets' package and its
-# loader (which the program carries, so the package starts to download with
-# the program and the game starts once both are in).
+# The page's files the build makes: the program and the assets' two
+# packages (the page loads them into the program's file system, web/page.js).
 set(TM_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site")
-set(TM_WEB_PACKAGE_LOADER "${CMAKE_BINARY_DIR}/web-stage/assets-loader.js")
 set(TM_WEB_PROGRAM_LINK_OPTIONS
     -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
-    "SHELL:--pre-js ${TM_WEB_PACKAGE_LOADER}"
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8
     -sINITIAL_MEMORY=33554432)

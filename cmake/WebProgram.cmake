@@ -23,6 +23,5 @@ list(FILTER _app_web_srcs EXCLUDE REGEX "/app/main\\.cpp$")
 add_executable(trailmaze ${_app_web_srcs} ${_web_main_srcs})
 target_link_libraries(trailmaze PRIVATE tm_game tm_web tm_config)
 target_link_options(trailmaze PRIVATE ${TM_WEB_PROGRAM_LINK_OPTIONS})
-set_target_properties(trailmaze PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${TM_WEB_SITE_DIR}"
-                      LINK_DEPENDS "${TM_WEB_PACKAGE_LOADER}")
+set_target_properties(trailmaze PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${TM_WEB_SITE_DIR}")
 add_dependencies(trailmaze tm_web_assets)

@@ -1,15 +1,27 @@
 // The page around the game: it shows the night sky until the first frame,
-// keeps the save in the browser's storage (IndexedDB under /save), lets one
-// tab at a time play, installs the offline copy and says clearly what went
-// wrong when the game cannot start. (The program sizes the canvas to the
-// device's pixels.)
+// loads the game's files in two packages (what the first screens read
+// before the program starts, the rest once the first frame is drawn), keeps
+// the save in the browser's storage (IndexedDB under /save), lets one tab at
+// a time play, installs the offline copy and says clearly what went wrong
+// when the game cannot start. (The program sizes the canvas to the device's
+// pixels.)
 // It publishes window.trailmaze for the browser tests.
 'use strict';
 
 (function () {
   const PROGRAM = 'trailmaze.js';
+  const PROGRAM_CODE = 'trailmaze.wasm';
+  const FIRST_FILES = 'assets-first.data';
+  const REST_FILES = 'assets-rest.data';
+  const ASSETS_FOLDER = '/assets';
   const SAVE_FOLDER = '/save';
   const LOCK_NAME = 'trailmaze-play';
+  // The offline copy is made this long after the first frame at the
+  // earliest, and once the rest of the files are in.
+  const OFFLINE_COPY_DELAY_MS = 2000;
+  // Filled in when the page is put together: the bytes of the files whose
+  // download the page shows.
+  const SIZES = {};
 
   // ---- texts, in the languages the game speaks ----
   const TEXTS = {
@@ -67,8 +79,11 @@
     errorLines: [], // the program's own "trailmaze: ..." lines
     storage: { mounted: false, loaded: false, writes: 0, refused: null, persisted: null },
     serviceWorker: 'none',
-    downloaded: { done: 0, total: 0 },
+    // Each package: waiting | loading | in | failed.
+    files: { first: 'waiting', rest: 'waiting' },
+    downloaded: {}, // file -> bytes arrived so far
     firstFrameMs: null,
+    restArrivedMs: null,
   };
   const canvas = document.getElementById('canvas');
   const cover = document.getElementById('cover');
@@ -199,6 +214,176 @@
   });
   window.addEventListener('pagehide', flushSave);
 
+  // ---- the game's files ----
+  // A package: "TMPK", the length of its index (4 bytes, little end first),
+  // the index {"files": [[path under /assets, bytes], ...]}, then the files'
+  // bytes in that order (tools/web/pack_assets.js makes them).
+  class DownloadError extends Error {}
+
+  // Shows how much of `files` has arrived in the bar: the cover's, or the
+  // one over the splash while it waits.
+  let progressBar = 'progress-bar';
+  function showProgress(files) {
+    let done = 0;
+    let total = 0;
+    for (const f of files) {
+      done += page.downloaded[f] || 0;
+      total += SIZES[f] || 0;
+    }
+    if (total > 0) document.getElementById(progressBar).style.width = ((100 * Math.min(done, total)) / total).toFixed(1) + '%';
+  }
+  let progressOf = [PROGRAM_CODE, FIRST_FILES];
+  const countArrived = (file, bytes) => {
+    page.downloaded[file] = (page.downloaded[file] || 0) + bytes;
+    if (progressOf.includes(file)) showProgress(progressOf);
+  };
+
+  // The body of `response`, counted as it arrives.
+  async function readCounted(file, response) {
+    if (!response.body || !response.body.getReader) {
+      const whole = new Uint8Array(await response.arrayBuffer());
+      countArrived(file, whole.length);
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+      countArrived(file, value.length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const c of chunks) {
+      bytes.set(c, at);
+      at += c.length;
+    }
+    return bytes;
+  }
+
+  // Fetches a package: its files as [path, bytes] (views into one buffer).
+  async function fetchPackage(file) {
+    page.files[file === FIRST_FILES ? 'first' : 'rest'] = 'loading';
+    let response;
+    try {
+      response = await fetch(file, { credentials: 'same-origin' });
+    } catch (e) {
+      throw new DownloadError(`${file}: ${e.message || e}`);
+    }
+    if (!response.ok) throw new DownloadError(`${file}: ${response.status} ${response.statusText}`.trim());
+    let bytes;
+    try {
+      bytes = await readCounted(file, response);
+    } catch (e) {
+      throw new DownloadError(`${file}: ${e.message || e}`);
+    }
+    const damaged = (why) => new DownloadError(`${file} arrived damaged (${why})`);
+    if (bytes.length < 8 || String.fromCharCode(...bytes.subarray(0, 4)) !== 'TMPK') throw damaged('not a package of the game');
+    const indexLength = new DataView(bytes.buffer, bytes.byteOffset + 4, 4).getUint32(0, true);
+    if (8 + indexLength > bytes.length) throw damaged('cut short');
+    let index;
+    try {
+      index = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + indexLength)));
+    } catch (e) {
+      throw damaged('its index cannot be read');
+    }
+    let at = 8 + indexLength;
+    const files = index.files.map(([path, size]) => {
+      const part = bytes.subarray(at, at + size);
+      at += size;
+      return [path, part];
+    });
+    if (at !== bytes.length) throw damaged(`${bytes.length} bytes where its index says ${at}`);
+    return files;
+  }
+
+  // Puts a package's files under /assets (the file system keeps the bytes
+  // where they are rather than copying them).
+  function putFiles(files) {
+    const FS = Module.FS || window.FS;
+    for (const [path, bytes] of files) {
+      const full = ASSETS_FOLDER + '/' + path;
+      const slash = full.lastIndexOf('/');
+      FS.mkdirTree(full.slice(0, slash));
+      FS.createDataFile(full.slice(0, slash), full.slice(slash + 1), bytes, true, true, true);
+    }
+  }
+
+  let firstFiles = null;
+  // Before main: the first package is in /assets (the program waits for it).
+  function putFirstFiles() {
+    const addRunDependency = Module.addRunDependency || window.addRunDependency;
+    const removeRunDependency = Module.removeRunDependency || window.removeRunDependency;
+    addRunDependency('trailmaze-first-files');
+    firstFiles.then(
+      (files) => {
+        putFiles(files);
+        page.files.first = 'in';
+        removeRunDependency('trailmaze-first-files');
+      },
+      () => { /* said as it failed */ });
+  }
+
+  // After the first frame: the rest, told to the program once it is in.
+  let restAsked = false;
+  function loadRest() {
+    if (restAsked) return;
+    restAsked = true;
+    fetchPackage(REST_FILES).then(
+      (files) => {
+        if (page.phase === 'failed') return;
+        putFiles(files);
+        page.files.rest = 'in';
+        page.restArrivedMs = performance.now();
+        document.getElementById('waiting').hidden = true;
+        Module._tm_page_files_arrived();
+        const sinceFirst = performance.now() - page.firstFrameMs;
+        setTimeout(installOffline, Math.max(0, OFFLINE_COPY_DELAY_MS - sinceFirst));
+      },
+      (e) => {
+        page.files.rest = 'failed';
+        fail(e instanceof DownloadError ? 'download' : 'stopped', e.message || String(e));
+      });
+  }
+
+  // The program's compiled code, compiled as it downloads, its bytes counted
+  // for the bar. A browser that cannot compile a stream (or a server that
+  // sends another type) gets the whole file compiled once it is in.
+  function instantiateProgram(imports, receive) {
+    const failed = (e) => fail(e instanceof DownloadError ? 'download' : 'stopped', e.message || String(e));
+    const fetchCode = () =>
+      fetch(PROGRAM_CODE, { credentials: 'same-origin' }).then(
+        (r) => {
+          if (!r.ok) throw new DownloadError(`${PROGRAM_CODE}: ${r.status} ${r.statusText}`.trim());
+          return r;
+        },
+        (e) => { throw new DownloadError(`${PROGRAM_CODE}: ${e.message || e}`); });
+    const whole = () =>
+      fetchCode()
+        .then((r) => r.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance, result.module), failed);
+    if (typeof WebAssembly.instantiateStreaming !== 'function') {
+      whole();
+      return {};
+    }
+    fetchCode().then((response) => {
+      // The copy is read only to count: the browser compiles the original
+      // (and keeps its compiled code for the next visit).
+      readCounted(PROGRAM_CODE, response.clone()).catch(() => {});
+      return WebAssembly.instantiateStreaming(response, imports).then(
+        (result) => receive(result.instance, result.module),
+        (e) => {
+          console.warn('trailmaze page: the program\'s code did not compile as it came (' + e + '); compiling it whole');
+          whole();
+        });
+    }, failed);
+    return {};
+  }
+
   // ---- starting the program ----
   let runtimeReady = false;
   let started = false;
@@ -207,45 +392,41 @@
     started = true;
     hideMessage();
     page.phase = 'loading';
-    if (!webglAvailable()) {
-      fail('plain', text('noWebgl'));
-      return;
-    }
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().then((p) => { page.storage.persisted = p; }, () => { page.storage.persisted = false; });
     }
+    // The first package comes beside the program.
+    firstFiles = fetchPackage(FIRST_FILES);
+    firstFiles.catch((e) => {
+      page.files.first = 'failed';
+      fail(e instanceof DownloadError ? 'download' : 'stopped', e.message || String(e));
+    });
     const script = document.createElement('script');
     script.src = PROGRAM;
     script.async = true;
     script.onerror = () => fail('download', PROGRAM);
+    // Making the audio context takes a while: it is made while the
+    // program's code compiles, for the program to take (a browser starts it
+    // once the player first touches the page).
+    script.onload = () => {
+      const AC = window.AudioContext || window.webkitAudioContext;
+      try {
+        if (AC && !Module.trailmazeAudioContext) Module.trailmazeAudioContext = new AC();
+      } catch (e) { /* the program goes without sound */ }
+    };
     document.body.appendChild(script);
-  }
-  function webglAvailable() {
-    try {
-      const c = document.createElement('canvas');
-      return !!(c.getContext('webgl') || c.getContext('experimental-webgl'));
-    } catch (e) {
-      return false;
-    }
   }
 
   const Module = (window.Module = {
     canvas,
-    preRun: [mountSave],
+    preRun: [mountSave, putFirstFiles],
+    instantiateWasm: instantiateProgram,
     print: (line) => console.log(line),
     printErr: (line) => {
       console.warn(line);
       if (/^trailmaze: /.test(line)) {
         page.errorLines.push(line.slice(11));
         if (page.errorLines.length > 20) page.errorLines.shift();
-      }
-    },
-    setStatus: (status) => {
-      // "Downloading data... (done/total)" while the packages arrive.
-      const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || '');
-      if (m) {
-        page.downloaded = { done: +m[1], total: +m[2] };
-        document.getElementById('progress-bar').style.width = ((100 * m[1]) / Math.max(1, m[2])).toFixed(1) + '%';
       }
     },
     onRuntimeInitialized: () => {
@@ -264,12 +445,26 @@
     // ---- called by the program ----
     // The game wrote its save: keep it in IndexedDB at once.
     trailmazeSaved: () => flushSave(),
-    // The program drew its first frame: the cover goes.
+    // The program drew its first frame: the cover goes, and the rest of the
+    // files come.
     trailmazeFirstFrame: () => {
       if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
       cover.classList.add('gone');
-      setTimeout(installOffline, 2000);
+      loadRest();
     },
+    // Whether the program has every file (it looks before it starts).
+    trailmazeFilesComplete: () => page.files.rest === 'in',
+    // The splash has played and waits for the rest of the files: the bar
+    // shows how far they are.
+    trailmazeWaitingForFiles: () => {
+      if (page.files.rest === 'in' || page.phase === 'failed') return;
+      progressOf = [REST_FILES];
+      progressBar = 'waiting-bar';
+      showProgress(progressOf);
+      document.getElementById('waiting').hidden = false;
+    },
+    // The browser cannot draw the game.
+    trailmazeNoWebgl: () => fail('plain', text('noWebgl')),
     // A message the player must see (the program cannot go on).
     trailmazeError: (title, body) => {
       page.phase = 'failed';

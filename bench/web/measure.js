@@ -10,7 +10,8 @@
 //    token runs its route, beside the desktop window on Xvfb (TM_FRAME_TIMES);
 //  - memory at level 200: the program's wasm memory and the page's JS heap.
 // Medians over several runs. Prints a Markdown report.
-//   node bench/web/measure.js [--runs N] [--web-dir DIR] [--no-desktop]
+//   node bench/web/measure.js [--runs N] [--web-dir DIR] [--no-desktop] [--start-only]
+// (--start-only: the download and start-up rows alone, without level 200.)
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -25,6 +26,7 @@ const opt = (name, dflt) => {
 };
 const RUNS = Number(opt('--runs', 5));
 const DESKTOP = !args.includes('--no-desktop');
+const START_ONLY = args.includes('--start-only');
 const GAME = path.join(h.ROOT, 'build', 'trailmaze');
 const KINDS = [['grid', 'GridPlayer'], ['hex', 'HexPlayer'], ['circular', 'CircularPlayer']];
 // How long the token runs for the frame figures.
@@ -217,10 +219,10 @@ function frameRow(intervals) {
   say('level 200 of each kind');
   const server = await h.startServer();
   const levels = {};
-  const xvfb = DESKTOP ? await startXvfb() : null;
-  if (DESKTOP && !xvfb) say('Xvfb did not start: no desktop window figures');
+  const xvfb = DESKTOP && !START_ONLY ? await startXvfb() : null;
+  if (DESKTOP && !START_ONLY && !xvfb) say('Xvfb did not start: no desktop window figures');
   try {
-    for (const [kind, token] of KINDS) {
+    for (const [kind, token] of START_ONLY ? [] : KINDS) {
       const runs = [];
       const deskRuns = [];
       for (let i = 0; i < Math.max(1, Math.ceil(RUNS / 2)); i++) {
@@ -248,7 +250,7 @@ function frameRow(intervals) {
   line(`| of which before the first frame | ${mb(dl.beforeFirst)} | — | first screen before the rest |`);
   line(`| navigation (browser) / process start (desktop, headless) to the first frame | ${fmt(median(web.map((r) => r.first)))} ms | — | — |`);
   line(`| ... to the launch screen's first frame, without the splash's animation | ${fmt(median(web.map((r) => r.launch)))} ms | ${fmt(desk)} ms | under 1500 ms |`);
-  for (const [kind] of KINDS) {
+  for (const [kind] of START_ONLY ? [] : KINDS) {
     const l = levels[kind];
     const w = (k) => median(l.web.map((r) => r[k]));
     const d = (k) => median(l.desk.map((r) => r[k]));

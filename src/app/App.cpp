@@ -152,7 +152,12 @@ bool App::open(std::string& error) {
                     (services.isInternetReachable() ? "; online" : "; offline"));
 
   engine::setAudio(&backend_->audio());  // silent until opened after the first frame
-  reportMissingSounds();
+  // Sounds still on their way (a page's second package) are looked for once
+  // they have arrived.
+  if (engine::Resources::assetsComplete())
+    reportMissingSounds();
+  else
+    soundsToCheck_ = true;
   reportFirstRunData();
 
   engine::HouseAds::instance().setMode(options_.ads);
@@ -284,6 +289,10 @@ std::optional<int> App::frame(double wallSeconds) {
     }
   }
   if (services.quitRequested()) return 0;
+  if (soundsToCheck_ && engine::Resources::assetsComplete()) {
+    soundsToCheck_ = false;
+    reportMissingSounds();
+  }
   if (services.inBackground()) {
     backgroundFrame();
   } else {

@@ -101,6 +101,7 @@ class App : public ScriptHost {
   int restingFrames_ = 0;          // frames since the screen was last drawn
   long framesPresented_ = 0;
   bool soundOpen_ = false;
+  bool soundsToCheck_ = false;  // the missing sounds are told once the assets are all in
   StartupTimer startupTimer_;
 
   std::string shotPath_;

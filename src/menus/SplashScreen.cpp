@@ -9,6 +9,7 @@
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/RectTransform.h"
 #include "engine/services/HouseAds.h"
+#include "engine/services/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEmitter.h"
@@ -128,7 +129,16 @@ void SplashScreen::appearUi() {
   after(uiAppearDuration, [this] { finish(); });
 }
 
+void SplashScreen::update(float) {
+  if (step_ == Step::WaitingForFiles && engine::Resources::assetsComplete()) finish();
+}
+
 void SplashScreen::finish() {
+  // The launch screen, the game set and the music read files of the rest.
+  if (!engine::Resources::assetsComplete()) {
+    step_ = Step::WaitingForFiles;
+    return;
+  }
   step_ = Step::Done;
   if (_launchOp) _launchOp->allowActivation = true;
   if (GameHelper::IsBGMOn()) MenuSound::PlayCurrentClip();

@@ -9,7 +9,10 @@
 // fades in (0.35 s, out-cubic) while the logo rises to 730 (out-expo); then
 // the "Splash…" look-alikes of the launch screen appear (0.9 s, out-quad);
 // then the launch set takes over, the music starts and the sun shines.
-// The three splash sounds follow the music setting.
+// The three splash sounds follow the music setting. Where the game's files
+// are still arriving (a web page loads the levels, the music and most
+// pictures while the splash plays), the splash stays at its last picture
+// until they are all there, and only then hands over.
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,11 +76,12 @@ class SplashScreen : public engine::Component {
   void UpdateTrophyLabel();
 
   // Where the sequence is (tests and the start-up benchmark).
-  enum class Step { Waiting, Logo, Move, Appear, Done };
+  enum class Step { Waiting, Logo, Move, Appear, WaitingForFiles, Done };
   Step step() const { return step_; }
 
   void awake() override;
   void start() override;
+  void update(float dt) override;
 
  private:
   void animateLogo();

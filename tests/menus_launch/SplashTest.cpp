@@ -106,6 +106,27 @@ TEST_F(Splash, HandsOverAfterItsFixedLength) {
   EXPECT_NEAR(took, SplashScreen::SequenceLength(), 0.06);
 }
 
+// Where the game's files are still arriving (a web page's second package),
+// the splash plays its sequence, then stays at its last picture, without the
+// music, until they are all there; then it hands over at once.
+TEST_F(Splash, WaitsAtItsEndForTheRestOfTheFiles) {
+  engine::Resources::setAssetsComplete(false);
+  SplashScreen* s = openSplash();
+  loop->seconds(SplashScreen::SequenceLength() + 1.5);
+  EXPECT_EQ(s->step(), SplashScreen::Step::WaitingForFiles);
+  EXPECT_NE(eng->scenes().getScene("Splash"), nullptr);
+  EXPECT_EQ(eng->scenes().getScene("Launch"), nullptr);
+  EXPECT_EQ(audio.musicStarts(), 0);
+  EXPECT_FALSE(find("Sun_Shines")->activeInHierarchy());
+  EXPECT_NEAR(MenuLook::opacityOf(find("Splash_startButton")), 1.0f, 0.005)
+      << "the look-alike of the launch screen stays";
+
+  engine::Resources::setAssetsComplete(true);
+  EXPECT_LT(runToLaunch(), 0.1);
+  EXPECT_EQ(audio.musicStarts(), 1);
+  EXPECT_TRUE(find("Sun_Shines")->activeInHierarchy());
+}
+
 // With music off the splash is silent and starts no music; the sun still shines.
 TEST_F(Splash, MusicOffPlaysNothing) {
   GameHelper::gameData().Settings.Bgm = false;

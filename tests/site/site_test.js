@@ -125,13 +125,17 @@ test('assemble-site.js puts the page together and empties only a folder it made'
   fs.mkdirSync(built);
   const program = Buffer.from('var game = 1;\n'.repeat(200));
   fs.writeFileSync(path.join(built, 'trailmaze.js'), program);
-  fs.writeFileSync(path.join(built, 'assets.data'), Buffer.alloc(4096, 7));
+  fs.writeFileSync(path.join(built, 'assets-first.data'), Buffer.alloc(4096, 7));
+  fs.writeFileSync(path.join(built, 'trailmaze.wasm'), Buffer.alloc(1000, 1));
   const out = path.join(work, 'site');
   const run = () => spawnSync(process.execPath, [path.join(tools, 'assemble-site.js'), path.join(root, 'web'), built, out], { encoding: 'utf8' });
 
   let r = run();
   assert.strictEqual(r.status, 0, r.stderr);
-  for (const f of ['index.html', 'sw.js', 'trailmaze.js', 'assets.data']) assert.ok(fs.existsSync(path.join(out, f)), f);
+  for (const f of ['index.html', 'sw.js', 'trailmaze.js', 'assets-first.data']) assert.ok(fs.existsSync(path.join(out, f)), f);
+  // The page knows the sizes of the downloads it shows.
+  const sizes = JSON.parse(/const SIZES = (\{.*\});/.exec(fs.readFileSync(path.join(out, 'page.js'), 'utf8'))[1]);
+  assert.deepStrictEqual(sizes, { 'assets-first.data': 4096, 'trailmaze.wasm': 1000 });
   assert.deepStrictEqual(zlib.brotliDecompressSync(fs.readFileSync(path.join(out, 'trailmaze.js.br'))), program);
   assert.deepStrictEqual(zlib.gunzipSync(fs.readFileSync(path.join(out, 'trailmaze.js.gz'))), program);
   // PNG is compressed already: no copies.
@@ -141,7 +145,7 @@ test('assemble-site.js puts the page together and empties only a folder it made'
   const version = /const VERSION = '([0-9a-f]{16})';/.exec(sw);
   assert.ok(version, 'sw.js has a version');
   const files = JSON.parse(/const FILES = (\[.*\]);/.exec(sw)[1]);
-  assert.ok(files.includes('assets.data') && files.includes('trailmaze.js') && files.includes('index.html'));
+  assert.ok(files.includes('assets-first.data') && files.includes('trailmaze.js') && files.includes('index.html'));
   assert.ok(!files.some((f) => /\.(br|gz)$/.test(f) || /^\.[^/]/.test(f)), files.join(' '));
 
   // Again with a changed program: a new version, nothing left of the old.
@@ -160,4 +164,50 @@ test('assemble-site.js puts the page together and empties only a folder it made'
   assert.strictEqual(r.status, 1);
   assert.match(r.stderr, /did not write/);
   assert.strictEqual(fs.readFileSync(path.join(foreign, 'notes.txt'), 'utf8'), 'keep me');
+});
+
+test('pack_assets.js splits the assets into the first screens\' files and the rest', (t) => {
+  const { pack, unpack } = require(path.join(tools, 'pack_assets.js'));
+  const work = tempDir(t);
+  const stage = path.join(work, 'stage');
+  const files = {
+    'game.json': '{"coin":100}',
+    'menus/emblem.svg': '<svg/>',
+    'menus/sky/night.svg': '<svg>night</svg>',
+    'mazes/grid/maze_grid_1.json': '{"w":3}',
+    'sounds/music_loop.mp3': Buffer.alloc(300, 9),
+    'sounds/splash_move.mp3': Buffer.alloc(20, 3),
+    'sounds/lengths.json': '{}',
+    'menus-extra/x.svg': '<svg>not menus</svg>',
+  };
+  for (const [rel, data] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(stage, rel)), { recursive: true });
+    fs.writeFileSync(path.join(stage, rel), data);
+  }
+  const first = path.join(work, 'out', 'first.data');
+  const rest = path.join(work, 'out', 'rest.data');
+  const run = (...more) => spawnSync(process.execPath, [path.join(tools, 'pack_assets.js'), stage, first, rest, ...more], { encoding: 'utf8' });
+  const r = run('--first', 'game.json', 'menus/', 'sounds/splash_move.mp3');
+  assert.strictEqual(r.status, 0, r.stderr);
+  const read = (f) => unpack(fs.readFileSync(f));
+  // A folder takes what is under it, not its namesakes; the order is sorted.
+  assert.deepStrictEqual(read(first).map((f) => f.path),
+    ['game.json', 'menus/emblem.svg', 'menus/sky/night.svg', 'sounds/splash_move.mp3']);
+  assert.deepStrictEqual(read(rest).map((f) => f.path),
+    ['mazes/grid/maze_grid_1.json', 'menus-extra/x.svg', 'sounds/lengths.json', 'sounds/music_loop.mp3']);
+  for (const f of [...read(first), ...read(rest)]) assert.deepStrictEqual(Buffer.from(f.data), Buffer.from(files[f.path]), f.path);
+  assert.ok(!fs.existsSync(first + '.part'));
+
+  // A first file that is not there, or no --first at all, is an error.
+  const typo = run('--first', 'game.json', 'menu');
+  assert.strictEqual(typo.status, 1);
+  assert.match(typo.stderr, /not in .*: menu$/m);
+  assert.strictEqual(run().status, 2);
+
+  // What is not a whole package is refused.
+  const bytes = pack([{ path: 'a.txt', data: Buffer.from('hello') }]);
+  assert.deepStrictEqual(unpack(bytes).map((f) => [f.path, f.data.toString()]), [['a.txt', 'hello']]);
+  assert.throws(() => unpack(bytes.subarray(0, bytes.length - 1)), /holds \d+ bytes, its index says/);
+  assert.throws(() => unpack(Buffer.from('<html>not found</html>')), /not a package/);
+  assert.throws(() => unpack(bytes.subarray(0, 12)), /cut short/);
 });

@@ -1,7 +1,7 @@
 // Bad input in the browser: damaged saves in IndexedDB are kept aside as on
 // the desktop and the game starts afresh with the notice; storage that
-// refuses writes gives one notice and play goes on; missing files give
-// clear messages.
+// refuses writes gives one notice and play goes on; missing files and a
+// browser without WebGL give clear messages.
 'use strict';
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -11,6 +11,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const h = require('./harness');
 const { decodeSave, encodeSave } = require('./save');
+const { pack, unpack } = require('../../tools/web/pack_assets');
 
 const GAME = process.env.TM_GAME || path.join(h.ROOT, 'build', 'trailmaze');
 
@@ -155,51 +156,51 @@ describe('bad input in the browser', () => {
   });
 
   it('sounds missing from the package give the desktop\'s message and the game plays without them', async () => {
-    const page = browser.page;
-    await plantSave(page, server.url, null);
-    // The sounds go from the page's file system just before the game starts.
-    await page.addInitScript(() => {
-      let m;
-      Object.defineProperty(window, 'Module', {
-        configurable: true,
-        get: () => m,
-        set: (v) => {
-          if (v && !v.trailmazeTestWrapped) {
-            v.trailmazeTestWrapped = true;
-            const ready = v.onRuntimeInitialized;
-            v.onRuntimeInitialized = () => {
-              const FS = v.FS || window.FS;
-              for (const name of FS.readdir('/assets/sounds')) {
-                if (name !== '.' && name !== '..') FS.unlink('/assets/sounds/' + name);
-              }
-              if (ready) ready();
-            };
-          }
-          m = v;
-        },
-      });
-    });
+    // A browser of its own: the others' offline copy would answer for the server.
+    const own = await h.openBrowser('phone');
     try {
-      await page.goto(server.url);
-      await h.waitScene(page, 'Launch', 30000);
-      const line = browser.logs.find((l) => /sounds are missing from/.test(l));
+      // The rest of the files arrive without their sounds.
+      await own.page.route('**/assets-rest.data', async (route) => {
+        const files = unpack(await (await route.fetch()).body());
+        const kept = files.filter((f) => !f.path.startsWith('sounds/'));
+        assert.ok(kept.length < files.length, 'the rest holds sounds');
+        await route.fulfill({ status: 200, contentType: 'application/octet-stream', body: pack(kept) });
+      });
+      await own.page.goto(server.url);
+      await h.waitScene(own.page, 'Launch', 30000);
+      const line = own.logs.find((l) => /sounds? (is|are) missing from/.test(l));
       assert.ok(line, 'no message about the sounds');
-      assert.match(line, /^trailmaze: \d+ sounds are missing from \/assets\/sounds \(.*\); the game plays without them$/);
+      assert.match(line, /^trailmaze: \d+ sounds are missing from \/assets\/sounds \((.*)\); the game plays without them$/);
+      // The splash's own sounds came with the first files.
+      const named = /\((.*)\)/.exec(line)[1].split(', ');
+      assert.ok(named.includes('music_loop') && named.includes('step'), line);
+      assert.ok(!named.some((n) => n.startsWith('splash_')), line);
     } finally {
-      // A fresh page without the init script for the cases after this one.
-      const fresh = await browser.context.newPage();
-      await browser.page.close();
-      browser.page = fresh;
+      await own.close();
     }
   });
 
-  for (const [what, file] of [
+  it('a browser without WebGL gets a clear message', async () => {
+    const other = await h.openBrowser('phone', { args: ['--disable-webgl'] });
+    try {
+      await other.page.goto(server.url);
+      const s = await h.waitState(other.page, (st) => st.page.phase === 'failed', 'the page to fail', 20000);
+      assert.match(s.page.error, /cannot draw the game: WebGL/);
+      assert.equal(await other.page.isVisible('#message'), true);
+      assert.match(await other.page.textContent('#message-text'), /WebGL is switched off or missing/);
+    } finally {
+      await other.close();
+    }
+  });
+
+  // (The rest of the files, fetched after the first frame: files.test.js.)
+  for (const [what, name] of [
     ['the compiled game', 'trailmaze.wasm'],
-    ['the game\'s data package', null],
+    ['the program', 'trailmaze.js'],
+    ['the first screens\' files', 'assets-first.data'],
   ]) {
     it(`${what} not downloading gives a clear message`, async () => {
-      const name = file || fs.readdirSync(h.WEB_DIR).find((f) => f.endsWith('.data'));
-      assert.ok(name, 'no data package in the build');
+      assert.ok(fs.existsSync(path.join(h.WEB_DIR, name)), `no ${name} in the build`);
       const broken = await h.startServer({ missing: new Set([name]) });
       const other = await h.openBrowser('phone');
       try {

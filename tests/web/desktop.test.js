@@ -53,7 +53,7 @@ describe('a desktop window (1280 x 800, mouse and keys)', () => {
     await page.waitForTimeout(400);
     await h.playRoute(browser, h.route('grid', 1), { hand: mouse, length: 100 });
     await h.find(page, 'GameClearLayer/nextButton', 10000);
-    await page.waitForTimeout(1500);
+    await h.waitStarsLit(page);
     await h.shot(page, 'desktop_02_level_1_cleared');
     await click('GameClearLayer/nextButton');
     await h.dismissAd(browser, mouse);
@@ -61,7 +61,7 @@ describe('a desktop window (1280 x 800, mouse and keys)', () => {
     await page.waitForTimeout(300);
     await h.playRoute(browser, h.route('grid', 2), { keys: true });
     await h.find(page, 'GameClearLayer/listButton', 10000);
-    await page.waitForTimeout(1500);
+    await h.waitStarsLit(page);
     await h.shot(page, 'desktop_03_level_2_cleared');
     const save = await waitForSave(page, (s) => records(s, 'grid')[2]);
     assert.equal(records(save, 'grid')[1].score, 3);

@@ -84,6 +84,10 @@ async function waitState(page, test, what, timeoutMs = 20000) {
 
 const waitScene = (page, scene, timeoutMs) => waitState(page, (s) => s.scene === scene, `scene ${scene}`, timeoutMs);
 
+// The result layer of a cleared level with `stars` stars lit: they pop in one
+// after another in game time, which slow frames stretch.
+const waitStarsLit = (page, stars = 3) => waitState(page, (s) => s.clearStarsLit === stars, `${stars} stars lit`, 15000);
+
 // Where a named object is drawn (CSS px), waiting for it to appear.
 async function find(page, name, timeoutMs = 10000) {
   const until = Date.now() + timeoutMs;
@@ -310,6 +314,7 @@ module.exports = {
   state,
   waitState,
   waitScene,
+  waitStarsLit,
   find,
   Fingers,
   Mouse,

@@ -84,7 +84,7 @@ describe('a phone (390 x 844 CSS px at pixel ratio 3, touch)', () => {
     await h.shot(page, 'phone_07_level_1');
     await h.playRoute(browser, h.route('grid', 1), swipes);
     await h.find(page, 'GameClearLayer/listButton', 10000);
-    await page.waitForTimeout(1500); // the stars pop and the coins count up
+    await h.waitStarsLit(page);
     await h.shot(page, 'phone_08_level_1_cleared');
 
     const save = await waitForSave(page, (s) => records(s, 'grid')[1]);
@@ -125,7 +125,7 @@ describe('a phone (390 x 844 CSS px at pixel ratio 3, touch)', () => {
       await page.waitForTimeout(300);
       await h.playRoute(browser, h.route(kind, 1), swipes);
       await h.find(page, 'GameClearLayer/listButton', 10000);
-      await page.waitForTimeout(1500);
+      await h.waitStarsLit(page);
       await h.shot(page, file);
       const save = await waitForSave(page, (s) => records(s, kind)[1]);
       assert.equal(records(save, kind)[1].score, 3);

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Puts the page together in one folder of static files: what the browser
-// build made (the program and the assets' package), the page's own files
-// (web/) with the offline copy's list of files and a version made from their
+// build made (the program and the assets' packages), the page's own files
+// (web/) with the sizes of the downloads the page shows (filled into
+// page.js), the offline copy's list of files and a version made from their
 // bytes (filled into sw.js), and a brotli and a gzip copy beside every file
 // that compresses, for servers that send them as they are.
 // Usage: assemble-site.js WEB_DIR BUILT_DIR OUT_DIR
@@ -56,6 +57,21 @@ if (fs.existsSync(finishPage)) {
   for (const f of files(webDir)) {
     fs.mkdirSync(path.dirname(path.join(outDir, f)), { recursive: true });
     fs.copyFileSync(path.join(webDir, f), path.join(outDir, f));
+  }
+  // The page shows the download of the program's code and of the packages:
+  // their sizes go into page.js.
+  const pagePath = path.join(outDir, 'page.js');
+  if (fs.existsSync(pagePath)) {
+    const sizes = {};
+    for (const f of files(outDir).filter((f) => f === 'trailmaze.wasm' || f.endsWith('.data')))
+      sizes[f] = fs.statSync(path.join(outDir, f)).size;
+    const before = fs.readFileSync(pagePath, 'utf8');
+    const filled = before.replace(/const SIZES = \{\};/, `const SIZES = ${JSON.stringify(sizes)};`);
+    if (filled === before) {
+      console.error('assemble-site.js: page.js has no "const SIZES = {};" to fill in');
+      process.exit(1);
+    }
+    fs.writeFileSync(pagePath, filled);
   }
   // The offline copy keeps every file but itself; its name changes with any byte.
   const kept = files(outDir).filter((f) => f !== 'sw.js').sort();

@@ -16,9 +16,12 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/services/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/web/WebBackend.h"
 #include "engine/web/WebStorage.h"
+#include "menus/SplashScreen.h"
+#include "play/layers/GameClearLayer.h"
 
 namespace app::web {
 
@@ -37,6 +40,11 @@ struct Hooks {
   double firstFrameAt = 0;
   double launchBeganAt = 0;
   double launchAt = 0;
+  // The splash at its end waiting for the rest of the files: since when,
+  // and for how long it waited (ms).
+  double filesWaitBeganAt = 0;
+  double filesWaitMs = 0;
+  double filesArrivedAt = 0;
   std::string out;
   std::array<char, 512> name{};
 };
@@ -80,6 +88,15 @@ void appendTimes(std::string& out, const std::array<float, kKept>& times, int co
   out += ']';
 }
 
+// The splash has played its part and waits for the rest of the files.
+bool splashWaiting() {
+  engine::Engine* engine = engine::Engine::current();
+  const engine::Scene* active = engine ? engine->scenes().activeScene() : nullptr;
+  if (!active || active->name() != SplashScreen::kSetName) return false;
+  const auto* splash = engine->scenes().findObjectOfType<SplashScreen>(false);
+  return splash && splash->step() == SplashScreen::Step::WaitingForFiles;
+}
+
 }  // namespace
 
 void attachPageHooks(App& app) {
@@ -100,6 +117,13 @@ void pageFrameDone(double workMs) {
       if (Module.trailmazeFirstFrame) Module.trailmazeFirstFrame();
     });
   }
+  if (h.filesWaitBeganAt == 0 && !engine::Resources::assetsComplete() && splashWaiting()) {
+    h.filesWaitBeganAt = now - workMs;
+    // The page shows how far the download is.
+    EM_ASM({
+      if (Module.trailmazeWaitingForFiles) Module.trailmazeWaitingForFiles();
+    });
+  }
   if (h.launchAt == 0) {
     engine::Engine* engine = engine::Engine::current();
     if (engine && engine->scenes().getScene("Launch") != nullptr) {
@@ -118,10 +142,14 @@ extern "C" {
 // {"scene": the screen showing, "frames": frames run, "workMs"/"intervalMs":
 // the last frames' own time and the time between them, "firstFrameAt",
 // "launchBeganAt", "launchAt": page times of the first frame and of the
-// launch screen's first frame (0 until then), "heapBytes": the program's
-// memory, "draw": the last frame's draw calls, triangles and clears, the
-// mesh pictures made so far, the frames presented so far and WebGL's renderer,
-// "saveInMemoryOnly", "notice": the system notice showing, or null}.
+// launch screen's first frame (0 until then), "filesArrivedAt": page time
+// the rest of the files arrived (0 until then), "filesWaitMs": how long the
+// splash waited for them at its end, "heapBytes": the program's memory,
+// "draw": the last frame's draw calls, triangles and clears, the mesh
+// pictures made so far, the frames presented so far and WebGL's renderer,
+// "saveInMemoryOnly", "clearStarsLit": the stars of the result layer that
+// have popped in (null while it is not showing), "notice": the system notice
+// showing, or null}.
 EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   auto& h = hooks();
   std::string& out = h.out;
@@ -137,10 +165,11 @@ EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   app::web::appendTimes(out, h.workMs, h.count);
   out += ",\"intervalMs\":";
   app::web::appendTimes(out, h.intervalMs, h.count);
-  char times[160];
+  char times[256];
   std::snprintf(times, sizeof times,
-                ",\"firstFrameAt\":%.3f,\"launchBeganAt\":%.3f,\"launchAt\":%.3f", h.firstFrameAt,
-                h.launchBeganAt, h.launchAt);
+                ",\"firstFrameAt\":%.3f,\"launchBeganAt\":%.3f,\"launchAt\":%.3f"
+                ",\"filesArrivedAt\":%.3f,\"filesWaitMs\":%.3f",
+                h.firstFrameAt, h.launchBeganAt, h.launchAt, h.filesArrivedAt, h.filesWaitMs);
   out += times;
   out += ",\"heapBytes\":" + std::to_string(emscripten_get_heap_size());
   if (engine::web::WebBackend* backend = app::web::runningBackend()) {
@@ -156,6 +185,10 @@ EMSCRIPTEN_KEEPALIVE const char* tm_page_state() {
   }
   out += ",\"saveInMemoryOnly\":";
   out += GameHelper::IsSaveInMemoryOnly() ? "true" : "false";
+  // The result layer of a cleared level: its stars lit so far.
+  out += ",\"clearStarsLit\":";
+  const auto* clear = engine ? engine->scenes().findObjectOfType<GameClearLayer>(false) : nullptr;
+  out += clear && clear->isShown() ? std::to_string(clear->starsLit()) : "null";
   out += ",\"notice\":";
   const auto& notice = engine::Services::instance().notice();
   if (notice)
@@ -194,6 +227,16 @@ EMSCRIPTEN_KEEPALIVE const char* tm_page_find() {
                 static_cast<double>(frame.y + frame.h - at->y));
   h.out = buf;
   return h.out.c_str();
+}
+
+// The page has put the rest of the game's files in /assets.
+EMSCRIPTEN_KEEPALIVE void tm_page_files_arrived() {
+  auto& h = hooks();
+  if (engine::Resources::assetsComplete()) return;
+  h.filesArrivedAt = emscripten_get_now();
+  if (h.filesWaitBeganAt > 0) h.filesWaitMs = h.filesArrivedAt - h.filesWaitBeganAt;
+  engine::Resources::setAssetsComplete(true);
+  if (engine::web::WebBackend* backend = app::web::runningBackend()) backend->filesArrived();
 }
 
 // The browser refused to keep the save: the player hears it once, in the

@@ -13,6 +13,7 @@
 #include "app/web/PageHooks.h"
 #include "app/web/PageOptions.h"
 #include "app/web/WebMain.h"
+#include "engine/services/Resources.h"
 #include "engine/web/FramePacer.h"
 #include "engine/web/WebBackend.h"
 #include "engine/web/WebStorage.h"
@@ -25,6 +26,12 @@ EM_JS(char*, tm_page_query, (), {
   const p = _malloc(n);
   stringToUTF8(q, p, n);
   return p;
+});
+
+// Whether the page has put every file of the game in /assets already (it
+// fetches the rest of them once the first frame is drawn).
+EM_JS(int, tm_page_files_complete, (), {
+  return typeof Module.trailmazeFilesComplete === 'function' && !Module.trailmazeFilesComplete() ? 0 : 1;
 });
 
 // The page learns that the game has ended (the player left it).
@@ -134,6 +141,7 @@ engine::web::WebBackend* runningBackend() {
 int main() {
   g_page = new Page;
   g_page->options = optionsFromAddress();
+  engine::Resources::setAssetsComplete(tm_page_files_complete() != 0);
   engine::web::startLoadingFont(kFont);
   g_page->fontAskedAt = now();
   // 0 frames a second: the display's own frame callback.

@@ -1,12 +1,19 @@
 #include "engine/audio/FileAudioDevice.h"
 
 #include "engine/services/Log.h"
+#include "engine/services/Resources.h"
 
 namespace engine {
 
 AudioClipPtr FileAudioDevice::loadClip(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   const auto path = fileOf(name);
+  if (!path && !Resources::assetsComplete()) {
+    if (AudioClipPtr waiting = makeWaitingClip(name)) {
+      clips_[name] = waiting;
+      return waiting;
+    }
+  }
   if (!path) {
     log::line("audio: no sound resource named \"" + name + "\"");
     return nullptr;

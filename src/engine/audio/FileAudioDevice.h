@@ -32,6 +32,11 @@ class FileAudioDevice : public AudioDevice {
   // The clip of resource `name` in file `path`, or nullptr (the back end
   // logs why).
   virtual AudioClipPtr makeClip(const std::string& name, const std::string& path) = 0;
+  // A resource without a file while the assets are still arriving
+  // (engine::Resources::assetsComplete()): a back end may give a clip that
+  // stays silent until its file is in; nullptr (the default) says it is
+  // missing.
+  virtual AudioClipPtr makeWaitingClip(const std::string& /*name*/) { return nullptr; }
   // The music loop's sound: `clip` from its beginning, looping; paused where
   // it is or going on; stopped.
   virtual void startMusicOutput(const AudioClip& clip, float volume) = 0;

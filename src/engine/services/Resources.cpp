@@ -25,6 +25,7 @@ struct Settings {
   std::string sourceAssets;
   std::string programFolder;
   std::string dataFolder;
+  bool assetsComplete = true;
 };
 
 Settings& settings() {
@@ -279,6 +280,14 @@ std::string Resources::assetsRoot() {
   for (const std::string& dir : assetsCandidates())
     if (isFolder(dir)) return dir;
   return {};
+}
+
+void Resources::setAssetsComplete(bool complete) {
+  settings().assetsComplete = complete;
+}
+
+bool Resources::assetsComplete() {
+  return settings().assetsComplete;
 }
 
 std::string Resources::pathOf(std::string_view name, std::string_view ext) {

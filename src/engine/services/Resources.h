@@ -73,6 +73,13 @@ class Resources {
   // The candidate folders in the order they are tried.
   static std::vector<std::string> assetsCandidates();
 
+  // Whether every shipped file is in the assets folder yet. A web page brings
+  // them in two parts: what the first screens read before the program
+  // starts, the rest while the splash plays; until the rest is in (false),
+  // nothing beyond the first screens may be read. True everywhere else.
+  static void setAssetsComplete(bool complete);
+  static bool assetsComplete();
+
   // A resource name maps to <assets>/<name>.<ext>, e.g. "mazes/hex/maze_hex_3"
   // -> <assets>/mazes/hex/maze_hex_3.json. Names are relative and never climb
   // out of the assets folder.

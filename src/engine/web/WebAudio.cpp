@@ -15,8 +15,9 @@
 EM_JS(int, tm_audio_start, (), {
   const AC = window.AudioContext || window.webkitAudioContext;
   if (!AC) return 0;
-  let ctx;
-  try { ctx = new AC(); } catch (e) { return 0; }
+  // The page may have made it already, while the program was on its way.
+  let ctx = Module.trailmazeAudioContext;
+  if (!ctx) try { ctx = new AC(); } catch (e) { return 0; }
   const A = Module.tmAudio = {ctx: ctx, buffers: [null], states: [-1], spans: [null], voices: new Map(),
                               nextVoice: 1, music: null, hidden: false};
   // Audio starts with the player's first touch, click or key, as browsers ask.
@@ -188,15 +189,16 @@ EM_JS(void, tm_music_volume, (double volume), {
 
 namespace engine::web {
 
-namespace {
-
-// A clip of the page: its decoded sound's id.
-class WebClip : public AudioClip {
+// A clip of the page: its decoded sound's id (0 while its file has not
+// arrived: the clip is silent until then).
+class WebAudio::WebClip : public AudioClip {
  public:
   WebClip(std::string name, float length, int buffer)
       : AudioClip(std::move(name), length), buffer(buffer) {}
-  const int buffer;
+  int buffer;
 };
+
+namespace {
 
 double clampVolume(float v) {
   return std::clamp(static_cast<double>(v), 0.0, 1.0);
@@ -254,6 +256,34 @@ AudioClipPtr WebAudio::makeClip(const std::string& name, const std::string& path
   return std::make_shared<WebClip>(name, length, id);
 }
 
+AudioClipPtr WebAudio::makeWaitingClip(const std::string& name) {
+  // Its file may be among those still arriving: a silent clip of the length
+  // the list gives, until filesArrived().
+  const auto known = lengths_.find(name);
+  auto clip = std::make_shared<WebClip>(
+      name, known != lengths_.end() ? static_cast<float>(known->second.seconds) : 0.0f, 0);
+  waiting_.push_back(clip);
+  return clip;
+}
+
+void WebAudio::filesArrived() {
+  std::vector<std::shared_ptr<WebClip>> waiting;
+  waiting.swap(waiting_);
+  for (const auto& clip : waiting) {
+    const auto path = fileOf(clip->name());
+    if (!path) {
+      log::line("audio: no sound resource named \"" + clip->name() + "\"");
+      continue;
+    }
+    clip->buffer = buffer(clip->name(), *path);
+    // Music asked for before its file came starts now (once decoded).
+    if (musicClip() == clip.get() && context_) {
+      tm_music_play(clip->buffer, clampVolume(musicVolume_));
+      if (isMusicPaused()) tm_music_pause(1);
+    }
+  }
+}
+
 int WebAudio::play(const AudioClip& clip, float pitch, float volume) {
   if (!open_ || !context_) return 0;
   const auto* wc = dynamic_cast<const WebClip*>(&clip);
@@ -274,6 +304,7 @@ void WebAudio::stopAll() {
 }
 
 void WebAudio::startMusicOutput(const AudioClip& clip, float volume) {
+  musicVolume_ = volume;
   if (!context_) return;
   const auto* wc = dynamic_cast<const WebClip*>(&clip);
   if (!wc) return;
@@ -289,6 +320,7 @@ void WebAudio::stopMusicOutput() {
 }
 
 void WebAudio::setMusicVolume(float volume) {
+  musicVolume_ = volume;
   if (context_) tm_music_volume(clampVolume(volume));
 }
 

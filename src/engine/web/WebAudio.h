@@ -5,8 +5,11 @@
 // as the playback rate and a gain for the volume, and the one music loop
 // plays as a looping source that can be paused where it is. Browsers start a
 // page's audio only after the player touches, clicks or presses a key: the
-// first of those resumes it.
+// first of those resumes it. A clip asked for while the page's files are
+// still arriving (engine::Resources::assetsComplete()) is silent until its
+// file is in: filesArrived() decodes it then.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,9 @@ class WebAudio : public FileAudioDevice {
   bool decoded() const;
   // Sounds are heard from now on (before, plays are silent).
   void openOutput() { open_ = true; }
+  // The rest of the page's files are in: the clips waiting for theirs are
+  // decoded (or said missing).
+  void filesArrived();
 
   int play(const AudioClip& clip, float pitch, float volume) override;
   bool isPlaying(int voice) const override;
@@ -40,16 +46,20 @@ class WebAudio : public FileAudioDevice {
 
  protected:
   AudioClipPtr makeClip(const std::string& name, const std::string& path) override;
+  AudioClipPtr makeWaitingClip(const std::string& name) override;
   void startMusicOutput(const AudioClip& clip, float volume) override;
   void pauseMusicOutput(bool paused) override;
   void stopMusicOutput() override;
 
  private:
+  class WebClip;
   // The page's id of the decoded sound of resource `name` in file `path`.
   int buffer(const std::string& name, const std::string& path);
 
-  std::map<std::string, int> buffers_;          // path -> id
-  std::map<std::string, SoundLength> lengths_;  // "sounds/star" -> its exact length
+  std::map<std::string, int> buffers_;             // path -> id
+  std::map<std::string, SoundLength> lengths_;     // "sounds/star" -> its exact length
+  std::vector<std::shared_ptr<WebClip>> waiting_;  // clips whose file has not arrived
+  float musicVolume_ = 1;
   bool open_ = false;
   bool context_ = false;
 };

@@ -21,6 +21,12 @@ EM_JS(double, tm_pixel_ratio_cap, (), {
   return r > 0 ? r : 0;
 });
 
+// The browser has no WebGL (or it is switched off): the page says so in the
+// player's language.
+EM_JS(void, tm_no_webgl, (), {
+  if (typeof Module.trailmazeNoWebgl === 'function') Module.trailmazeNoWebgl();
+});
+
 // A message for the player: the page shows it its own way when it can.
 EM_JS(void, tm_error_box, (const char* title, const char* message), {
   const t = UTF8ToString(title), m = UTF8ToString(message);
@@ -35,6 +41,8 @@ namespace engine::web {
 namespace {
 // Sounds not decoded after this long do not keep the sound from starting.
 constexpr double kLongestSoundWait = 5.0;
+// How long a frame spends handing pictures to the browser ahead of use.
+constexpr double kPreloadMsPerFrame = 2.0;
 
 double seconds() {
   return emscripten_get_now() / 1000.0;
@@ -83,6 +91,7 @@ bool WebBackend::open(const BackendOptions&, std::string& error) {
   context_ = emscripten_webgl_create_context(canvas_.c_str(), &a);
   if (context_ <= 0) {
     error = "this browser cannot draw the game (no WebGL for " + canvas_ + ")";
+    tm_no_webgl();
     return false;
   }
   emscripten_webgl_make_context_current(context_);
@@ -104,8 +113,10 @@ bool WebBackend::open(const BackendOptions&, std::string& error) {
   return true;
 }
 
-// The sounds and the menus' pictures are read while the first screens show,
-// so that playing or showing them need not wait for the browser.
+// The sounds and the menus' pictures there are now are read while the first
+// screens show, so that playing or showing them need not wait for the
+// browser: the sounds' decoding starts at once, the pictures are handed to
+// the browser a few each frame (a frame gives them kPreloadMsPerFrame).
 void WebBackend::preload() {
   const std::string root = Resources::assetsRoot();
   if (root.empty()) return;
@@ -122,8 +133,25 @@ void WebBackend::preload() {
       continue;
     }
     const std::string ext = p.extension().string();
-    if (ext == ".svg" || ext == ".png") renderer_->preloadPicture(p.string());
+    if ((ext == ".svg" || ext == ".png") && picturesRead_.insert(p.string()).second)
+      picturesToRead_.push_back(p.string());
   }
+}
+
+void WebBackend::readSomePictures() {
+  const double until = seconds() + kPreloadMsPerFrame / 1000.0;
+  while (nextPicture_ < picturesToRead_.size() && seconds() < until)
+    renderer_->preloadPicture(picturesToRead_[nextPicture_++]);
+  if (nextPicture_ == picturesToRead_.size()) {
+    picturesToRead_.clear();
+    nextPicture_ = 0;
+  }
+}
+
+void WebBackend::filesArrived() {
+  if (!audio_) return;  // not open yet: open() reads what is there
+  preload();
+  audio_->filesArrived();
 }
 
 void WebBackend::fitCanvas() {
@@ -162,6 +190,7 @@ void WebBackend::pumpInput(Input& input) {
   // zoom that changes the pixel ratio) before the frame is laid out.
   fitCanvas();
   input_->pump(input);
+  readSomePictures();
 }
 
 bool WebBackend::soundReady() const {

@@ -3,7 +3,9 @@
 // events, WebAudio, the browser's answers and a folder for saved data that
 // the page keeps in its persistent storage.
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/web/WebAudio.h"
@@ -59,6 +61,9 @@ class WebBackend : public Backend {
   WebInput& input() { return *input_; }
   // The game has ended: the browser's back leaves the page again.
   void ended() { input_->ended(); }
+  // The rest of the page's files are in the file system: their sounds and
+  // pictures are read ahead as the first ones were.
+  void filesArrived();
   // Drawable size in pixels of the canvas now.
   int drawableWidth() const { return drawableW_; }
   int drawableHeight() const { return drawableH_; }
@@ -71,6 +76,7 @@ class WebBackend : public Backend {
   // Sizes the canvas's drawable to its CSS size x devicePixelRatio.
   void fitCanvas();
   void preload();
+  void readSomePictures();
 
   std::string canvas_;
   std::string dataFolder_;
@@ -82,6 +88,9 @@ class WebBackend : public Backend {
   int drawableW_ = 0, drawableH_ = 0;
   double pixelRatio_ = 1;  // drawable pixels per CSS pixel
   double openedAt_ = 0;
+  std::vector<std::string> picturesToRead_;  // preloaded a few each frame
+  std::size_t nextPicture_ = 0;
+  std::set<std::string> picturesRead_;
 };
 
 }  // namespace engine::web

@@ -69,6 +69,7 @@ void GameClearLayer::display(int level, int timeSec, int score, int coin) {
 void GameClearLayer::stopStars() {
   for (engine::Timer& t : starTimers_) t.cancel();
   starTimers_.clear();
+  starsLit_ = 0;
   for (engine::ui::Image* star : {leftStar, centerStar, rightStar}) {
     if (!star) continue;
     engine::Tween::killAll(star);
@@ -80,7 +81,8 @@ void GameClearLayer::popStar(engine::ui::Image* star) {
   if (!star) return;
   engine::Tween::fade(star, star->color, 1.0f, kStarDuration).ease(engine::Ease::InOutElastic);
   engine::Tween::scaleTo(star->gameObject(), {kStarScale, kStarScale, kStarScale}, kStarDuration)
-      .ease(engine::Ease::InOutElastic);
+      .ease(engine::Ease::InOutElastic)
+      .onComplete([this] { ++starsLit_; });
   starTimers_.push_back(after(kStarSoundDelay, [this] {
     if (audio && GameHelper::IsSoundOn()) audio->playOneShot(audio->clip);
   }));

@@ -43,6 +43,8 @@ class GameClearLayer : public engine::Component {
   void Show(int level, int timeSec, int score, int coin, float delay);
   void Dismiss();
   bool isShown() const;
+  // The stars of this showing that have popped in all the way.
+  int starsLit() const { return starsLit_; }
 
   void start() override;
 
@@ -53,4 +55,5 @@ class GameClearLayer : public engine::Component {
   void stopStars();
   engine::Timer pending_;
   std::vector<engine::Timer> starTimers_;
+  int starsLit_ = 0;
 };
