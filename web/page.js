@@ -349,18 +349,20 @@
       });
   }
 
-  // The program's compiled code, compiled as it downloads, its bytes counted
-  // for the bar. A browser that cannot compile a stream (or a server that
-  // sends another type) gets the whole file compiled once it is in.
+  // The program's compiled code: asked for at once beside the program (not
+  // once the program's script has arrived), compiled as it downloads, its
+  // bytes counted for the bar. A browser that cannot compile a stream (or a
+  // server that sends another type) gets the whole file compiled once it is in.
+  const fetchCode = () =>
+    fetch(PROGRAM_CODE, { credentials: 'same-origin' }).then(
+      (r) => {
+        if (!r.ok) throw new DownloadError(`${PROGRAM_CODE}: ${r.status} ${r.statusText}`.trim());
+        return r;
+      },
+      (e) => { throw new DownloadError(`${PROGRAM_CODE}: ${e.message || e}`); });
+  let programCode = null;
   function instantiateProgram(imports, receive) {
     const failed = (e) => fail(e instanceof DownloadError ? 'download' : 'stopped', e.message || String(e));
-    const fetchCode = () =>
-      fetch(PROGRAM_CODE, { credentials: 'same-origin' }).then(
-        (r) => {
-          if (!r.ok) throw new DownloadError(`${PROGRAM_CODE}: ${r.status} ${r.statusText}`.trim());
-          return r;
-        },
-        (e) => { throw new DownloadError(`${PROGRAM_CODE}: ${e.message || e}`); });
     const whole = () =>
       fetchCode()
         .then((r) => r.arrayBuffer())
@@ -370,7 +372,7 @@
       whole();
       return {};
     }
-    fetchCode().then((response) => {
+    (programCode || fetchCode()).then((response) => {
       // The copy is read only to count: the browser compiles the original
       // (and keeps its compiled code for the next visit).
       readCounted(PROGRAM_CODE, response.clone()).catch(() => {});
@@ -395,7 +397,11 @@
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().then((p) => { page.storage.persisted = p; }, () => { page.storage.persisted = false; });
     }
-    // The first package comes beside the program.
+    // The program's code and the first package come beside the program.
+    if (typeof WebAssembly.instantiateStreaming === 'function') {
+      programCode = fetchCode();
+      programCode.catch(() => {}); // said when the program asks for it
+    }
     firstFiles = fetchPackage(FIRST_FILES);
     firstFiles.catch((e) => {
       page.files.first = 'failed';

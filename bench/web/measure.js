@@ -3,9 +3,11 @@
 // desktop game's in the same run:
 //  - download: the bytes a first visit fetches, compressed as served (gzip),
 //    and how many of them came before the first frame was drawn;
-//  - start-up: navigation to the launch screen's first frame without the
-//    splash's fixed animation (a fresh profile each run), beside the desktop
-//    program's launch frame (bench/menus_launch/launch_frame.py, headless);
+//  - start-up: navigation to the first frame and to the launch screen's
+//    first frame without the splash's fixed animation (a wait of the splash
+//    for the rest of the files counts), a fresh profile each run, beside the
+//    desktop program's launch frame (bench/menus_launch/launch_frame.py,
+//    headless); the same on a slow phone network (PHONE_NETWORK below);
 //  - frames: the time between frames on level 200 of each kind while the
 //    token runs its route, beside the desktop window on Xvfb (TM_FRAME_TIMES);
 //  - memory at level 200: the program's wasm memory and the page's JS heap.
@@ -31,6 +33,8 @@ const GAME = path.join(h.ROOT, 'build', 'trailmaze');
 const KINDS = [['grid', 'GridPlayer'], ['hex', 'HexPlayer'], ['circular', 'CircularPlayer']];
 // How long the token runs for the frame figures.
 const PLAY_SECONDS = 12;
+// A slow phone network, as the browser's network emulation makes it.
+const PHONE_NETWORK = { latencyMs: 150, downKbit: 1600, upKbit: 750 };
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -72,17 +76,29 @@ async function download() {
   }
 }
 
-async function browserStartup() {
+async function browserStartup(network) {
   const server = await h.startServer();
   const out = [];
   try {
     for (let i = 0; i < RUNS; i++) {
       const b = await h.openBrowser('phone');
       try {
+        if (network) {
+          const cdp = await b.context.newCDPSession(b.page);
+          await cdp.send('Network.enable');
+          await cdp.send('Network.emulateNetworkConditions', {
+            offline: false,
+            latency: network.latencyMs,
+            downloadThroughput: (network.downKbit * 1000) / 8,
+            uploadThroughput: (network.upKbit * 1000) / 8,
+          });
+        }
         await b.page.goto(server.url);
-        const s = await h.waitState(b.page, (st) => st.launchAt > 0, 'the launch frame', 60000);
-        const animation = s.launchBeganAt - s.firstFrameAt;
-        out.push({ first: s.firstFrameAt, launch: s.launchAt - animation, withSplash: s.launchAt });
+        const s = await h.waitState(b.page, (st) => st.launchAt > 0, 'the launch frame', 120000);
+        // The splash's own animation; its wait for the rest of the files is
+        // start-up time.
+        const animation = s.launchBeganAt - s.firstFrameAt - (s.filesWaitMs || 0);
+        out.push({ first: s.firstFrameAt, launch: s.launchAt - animation, withSplash: s.launchAt, rest: s.filesArrivedAt || NaN });
       } finally {
         await b.close();
       }
@@ -215,6 +231,8 @@ function frameRow(intervals) {
   say(`start-up, ${RUNS} runs each`);
   const web = await browserStartup();
   const desk = DESKTOP ? desktopStartup() : NaN;
+  say(`start-up on a slow phone network, ${RUNS} runs`);
+  const slow = await browserStartup(PHONE_NETWORK);
 
   say('level 200 of each kind');
   const server = await h.startServer();
@@ -247,9 +265,13 @@ function frameRow(intervals) {
   line('| figure | browser | desktop | goal |');
   line('|---|---|---|---|');
   line(`| first visit download, compressed as served | ${mb(dl.total)} in ${dl.requests} requests | — | under 3 MB |`);
-  line(`| of which before the first frame | ${mb(dl.beforeFirst)} | — | first screen before the rest |`);
+  line(`| of which before the first frame / after it | ${mb(dl.beforeFirst)} / ${mb(dl.total - dl.beforeFirst)} | — | first screen before the rest |`);
   line(`| navigation (browser) / process start (desktop, headless) to the first frame | ${fmt(median(web.map((r) => r.first)))} ms | — | — |`);
   line(`| ... to the launch screen's first frame, without the splash's animation | ${fmt(median(web.map((r) => r.launch)))} ms | ${fmt(desk)} ms | under 1500 ms |`);
+  const net = `${PHONE_NETWORK.downKbit / 1000} Mbit/s down, ${PHONE_NETWORK.latencyMs} ms`;
+  line(`| on a slow phone network (${net}): to the first frame | ${fmt(median(slow.map((r) => r.first)))} ms | — | — |`);
+  // The splash's animation plays while the rest downloads: the launch screen as it comes, splash and all.
+  line(`| ... to the rest of the files in / to the launch screen's first frame, the splash included | ${fmt(median(slow.map((r) => r.rest)))} / ${fmt(median(slow.map((r) => r.withSplash)))} ms | — | — |`);
   for (const [kind] of START_ONLY ? [] : KINDS) {
     const l = levels[kind];
     const w = (k) => median(l.web.map((r) => r[k]));
