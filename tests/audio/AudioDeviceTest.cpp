@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "engine/audio/FileAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/services/Resources.h"
 
 namespace {
 
@@ -55,6 +57,50 @@ TEST(NullAudioDevice, RecordsVoicesAndKeepsOneMusicLoop) {
   dev.resumeMusic();  // stopped music does not come back by resuming
   EXPECT_FALSE(dev.isMusicPlaying());
   EXPECT_EQ(dev.musicStarts(), 1);
+}
+
+// A back end over FileAudioDevice that makes a clip of any file it is given
+// and, while the assets are still arriving, a waiting clip for a resource
+// without one (as the browser's does until its second package is in).
+class ArrivingFiles : public engine::FileAudioDevice {
+ public:
+  using FileAudioDevice::FileAudioDevice;
+  int play(const engine::AudioClip&, float, float) override { return 0; }
+  bool isPlaying(int) const override { return false; }
+  void stop(int) override {}
+  void stopAll() override {}
+  void setMusicVolume(float) override {}
+  bool isAudible() const override { return false; }
+  int waitingMade = 0;
+
+ protected:
+  engine::AudioClipPtr makeClip(const std::string& name, const std::string&) override {
+    return std::make_shared<engine::AudioClip>(name, 1.0f);
+  }
+  engine::AudioClipPtr makeWaitingClip(const std::string& name) override {
+    ++waitingMade;
+    return std::make_shared<engine::AudioClip>(name, 0.0f);
+  }
+  void startMusicOutput(const engine::AudioClip&, float) override {}
+  void pauseMusicOutput(bool) override {}
+  void stopMusicOutput() override {}
+};
+
+TEST(FileAudioDevice, AResourceWithoutAFileWaitsOnlyWhileTheAssetsAreArriving) {
+  ArrivingFiles dev(shippedSound);
+  EXPECT_EQ(dev.loadClip("sounds/later"), nullptr) << "all the assets are there: it is missing";
+  EXPECT_EQ(dev.waitingMade, 0);
+
+  engine::Resources::setAssetsComplete(false);
+  struct Restore {
+    ~Restore() { engine::Resources::setAssetsComplete(true); }
+  } restore;
+  const auto later = dev.loadClip("sounds/later");
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->length(), 0.0f) << "the back end's waiting clip";
+  EXPECT_EQ(dev.loadClip("sounds/later"), later) << "made once and shared";
+  EXPECT_EQ(dev.loadClip("sounds/star")->length(), 1.0f) << "a file that is there is made as usual";
+  EXPECT_EQ(dev.waitingMade, 1);
 }
 
 // The device a program falls back on without sound plays for the whole run:
