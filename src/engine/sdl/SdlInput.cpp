@@ -78,23 +78,6 @@ Key SdlInput::keyFromSdl(std::int32_t k) {
   }
 }
 
-int SdlInput::fingerId(std::int64_t device, std::int64_t finger, bool create) {
-  const auto key = std::make_pair(device, finger);
-  auto it = fingers_.find(key);
-  if (it != fingers_.end()) return it->second;
-  if (!create) return 0;
-  // Small ids, reused once a finger lifts, keep touch ids readable in logs.
-  auto taken = [this](int id) {
-    for (auto& [k, v] : fingers_)
-      if (v == id) return true;
-    return false;
-  };
-  int id = 1;
-  while (taken(id)) ++id;
-  fingers_[key] = id;
-  return id;
-}
-
 void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
   if (onEvent) onEvent(e);
   switch (e.type) {
@@ -104,7 +87,7 @@ void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       in.reset();
-      fingers_.clear();
+      fingers_.Clear();
       Services::instance().setInBackground(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
@@ -116,7 +99,7 @@ void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
         case SDL_WINDOWEVENT_HIDDEN:
           // Fingers and held keys do not survive a trip to the background.
           in.reset();
-          fingers_.clear();
+          fingers_.Clear();
           Services::instance().setInBackground(true);
           break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -145,7 +128,7 @@ void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
       const Vec2 px = pixelSize();
       const Vec2 pos = toFrame({e.tfinger.x * px.x, e.tfinger.y * px.y});
-      const int id = fingerId(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      const int id = fingers_.Of({e.tfinger.touchId, e.tfinger.fingerId}, e.type == SDL_FINGERDOWN);
       if (id == 0) break;  // a finger we never saw land
       if (e.type == SDL_FINGERDOWN) {
         in.feedTouchBegin(id, pos);
@@ -153,7 +136,7 @@ void SdlInput::handleEvent(const SDL_Event& e, Input& in) {
         in.feedTouchMove(id, pos);
       } else {
         in.feedTouchEnd(id, pos);
-        fingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+        fingers_.Lift({e.tfinger.touchId, e.tfinger.fingerId});
       }
       break;
     }

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/input/FingerIds.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
 
@@ -55,7 +55,6 @@ class SdlInput : public SyntheticInput {
   static Key keyFromSdl(std::int32_t sdlKeycode);
 
  private:
-  int fingerId(std::int64_t device, std::int64_t finger, bool create);
   Vec2 toPixels(float windowX, float windowY) const;
   // Drawable pixels (y down) to the frame's pixels (y up).
   Vec2 toFrame(Vec2 drawable) const;
@@ -63,7 +62,7 @@ class SdlInput : public SyntheticInput {
   SDL_Window* window_;
   bool framed_ = false;
   PixelRect frame_;
-  std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
+  FingerIds<std::pair<std::int64_t, std::int64_t>> fingers_;  // SDL's touch device and finger
 };
 
 }  // namespace engine

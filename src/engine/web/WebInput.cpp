@@ -208,23 +208,8 @@ void WebInput::popState(bool toGuard) {
   run(history_.popped(toGuard));
 }
 
-int WebInput::fingerId(long identifier, bool create) {
-  if (auto it = fingers_.find(identifier); it != fingers_.end()) return it->second;
-  if (!create) return 0;
-  // Small ids, reused once a finger lifts, as on the desktop.
-  auto taken = [this](int id) {
-    for (const auto& [k, v] : fingers_)
-      if (v == id) return true;
-    return false;
-  };
-  int id = 1;
-  while (taken(id)) ++id;
-  fingers_[identifier] = id;
-  return id;
-}
-
 void WebInput::touch(Event e, long identifier, double cssX, double cssY) {
-  const int id = fingerId(identifier, e == Event::Down);
+  const int id = fingers_.Of(identifier, e == Event::Down);
   if (id == 0) return;  // a finger we never saw land
   Queued q;
   q.type = Queued::Type::Touch;
@@ -232,7 +217,7 @@ void WebInput::touch(Event e, long identifier, double cssX, double cssY) {
   q.id = id;
   q.at = pixels_.toFrame(cssX, cssY);
   queue_.push_back(q);
-  if (e == Event::Up || e == Event::Cancel) fingers_.erase(identifier);
+  if (e == Event::Up || e == Event::Cancel) fingers_.Lift(identifier);
 }
 
 void WebInput::mouseMove(double cssX, double cssY) {
@@ -269,7 +254,7 @@ void WebInput::key(Key k, bool down) {
 
 void WebInput::release() {
   // Fingers, buttons and held keys do not survive losing the page.
-  fingers_.clear();
+  fingers_.Clear();
   Queued q;
   q.type = Queued::Type::Reset;
   queue_.push_back(q);

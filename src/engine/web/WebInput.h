@@ -10,10 +10,10 @@
 // that lands and lifts between two frames is still seen. Made-up input for
 // scripts (SyntheticInput) plays through the same feeding, one frame at a
 // time.
-#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/input/FingerIds.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/web/BackHistory.h"
@@ -58,7 +58,6 @@ class WebInput : public SyntheticInput {
     bool down = false;
     Key key = Key::Unknown;
   };
-  int fingerId(long identifier, bool create);
   void run(const std::vector<BackHistory::Step>& steps);
   void release();
 
@@ -66,7 +65,7 @@ class WebInput : public SyntheticInput {
   PagePixels pixels_;
   BackHistory history_;
   std::vector<Queued> queue_;
-  std::map<long, int> fingers_;
+  FingerIds<long> fingers_;  // by the browser's touch identifiers
 };
 
 }  // namespace engine::web
