@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "board/MazeGeometry.h"
 #include "data/BoardShape.h"
@@ -26,6 +28,14 @@ void OpenListed(BoardPlan& b, const List& list, Wall w, CellOf cellOf) {
   for (const auto& p : list)
     if (const int c = cellOf(p); c >= 0) b.cells[static_cast<size_t>(c)].openMask |= Bit(w);
 }
+
+// The same on a rectangular or hexagonal plan, whose lists name cells by
+// their coordinates: each list opens its wall.
+void OpenListedCells(BoardPlan& b, const BoardCells& shape,
+                     std::initializer_list<std::pair<const PosSet*, Wall>> lists) {
+  for (const auto& [set, w] : lists)
+    OpenListed(b, set->grid(), w, [&](GridPos p) { return shape.Find(p.x, p.y); });
+}
 }  // namespace
 
 BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
@@ -48,13 +58,11 @@ BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
     c.name = "Cell - X:" + std::to_string(at.x) + " Y:" + std::to_string(at.y);
     b.cells.push_back(std::move(c));
   }
-  auto open1 = [&](const PosSet& set, Wall w) {
-    OpenListed(b, set.grid(), w, [&](GridPos p) { return shape.Find(p.x, p.y); });
-  };
-  open1(open.left, Wall::L);
-  open1(open.right, Wall::R);
-  open1(open.top, Wall::T);
-  open1(open.bottom, Wall::B);
+  OpenListedCells(b, shape,
+                  {{&open.left, Wall::L},
+                   {&open.right, Wall::R},
+                   {&open.top, Wall::T},
+                   {&open.bottom, Wall::B}});
   return b;
 }
 
@@ -81,15 +89,13 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale) {
     c.name = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
     b.cells.push_back(std::move(c));
   }
-  auto open1 = [&](const PosSet& set, Wall w) {
-    OpenListed(b, set.grid(), w, [&](GridPos p) { return shape.Find(p.x, p.y); });
-  };
-  open1(open.left, Wall::L);
-  open1(open.right, Wall::R);
-  open1(open.topLeft, Wall::TL);
-  open1(open.topRight, Wall::TR);
-  open1(open.bottomLeft, Wall::BL);
-  open1(open.bottomRight, Wall::BR);
+  OpenListedCells(b, shape,
+                  {{&open.left, Wall::L},
+                   {&open.right, Wall::R},
+                   {&open.topLeft, Wall::TL},
+                   {&open.topRight, Wall::TR},
+                   {&open.bottomLeft, Wall::BL},
+                   {&open.bottomRight, Wall::BR}});
   b.columns = mazeRows > 0 ? BoardCells::HexRowLength(size, mazeRows - 1) : mazeColumns;
   b.rows = mazeRows;
   return b;
