@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "board/MazeGeometry.h"
@@ -29,12 +30,12 @@ void OpenListed(BoardPlan& b, const List& list, Wall w, CellOf cellOf) {
     if (const int c = cellOf(p); c >= 0) b.cells[static_cast<size_t>(c)].openMask |= Bit(w);
 }
 
-// The same on a rectangular or hexagonal plan, whose lists name cells by
-// their coordinates: each list opens its wall.
-void OpenListedCells(BoardPlan& b, const BoardCells& shape,
-                     std::initializer_list<std::pair<const PosSet*, Wall>> lists) {
-  for (const auto& [set, w] : lists)
-    OpenListed(b, set->grid(), w, [&](GridPos p) { return shape.Find(p.x, p.y); });
+// The same for each of `lists` on a rectangular or hexagonal plan, whose
+// lists name cells by their coordinates.
+template <class CellOf>
+void OpenListedCells(BoardPlan& b, std::initializer_list<std::pair<const PosSet*, Wall>> lists,
+                     CellOf cellOf) {
+  for (const auto& [set, w] : lists) OpenListed(b, set->grid(), w, cellOf);
 }
 }  // namespace
 
@@ -58,11 +59,13 @@ BoardPlan Grid(int columns, int rows, const OpenWalls& open, float cellSize) {
     c.name = "Cell - X:" + std::to_string(at.x) + " Y:" + std::to_string(at.y);
     b.cells.push_back(std::move(c));
   }
-  OpenListedCells(b, shape,
-                  {{&open.left, Wall::L},
-                   {&open.right, Wall::R},
-                   {&open.top, Wall::T},
-                   {&open.bottom, Wall::B}});
+  OpenListedCells(
+      b,
+      {{&open.left, Wall::L},
+       {&open.right, Wall::R},
+       {&open.top, Wall::T},
+       {&open.bottom, Wall::B}},
+      [columns, rows](GridPos p) { return BoardCells::GridIndex(columns, rows, p.x, p.y); });
   return b;
 }
 
@@ -76,26 +79,35 @@ BoardPlan Hex(int size, const OpenWalls& open, float scale) {
   float x0 = cellWidth * 0.5f - cellWidth * (static_cast<float>(mazeColumns + 1) * 0.5f);
   float y0 = cellHeight * 0.5f - cellHeight * (static_cast<float>(mazeRows) * 0.5f);
   const BoardCells shape = BoardCells::Hex(size);
-  for (const ShapeCell& at : shape.cells()) {
+  // Row by row, its cells as the shape lists them.
+  const std::span<const int> rowStarts = shape.rowStarts();
+  for (int i = 0; i < mazeRows; ++i) {
     // Rows shift half a cell left up to the middle row and back after it.
-    const int shift = at.y > half ? mazeRows - at.y - 2 : at.y - 1;
+    const int shift = i > half ? mazeRows - i - 2 : i - 1;
     float startX = x0 + static_cast<float>(shift) * (-0.6666667f);
-    float rowY = y0 + static_cast<float>(at.y) * cellHeight;
-    CellPlan c;
-    c.kind = CellKind::Hex;
-    c.x = at.x;
-    c.y = at.y;
-    c.position = {startX + static_cast<float>(at.x) * cellWidth, rowY};
-    c.name = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
-    b.cells.push_back(std::move(c));
+    float rowY = y0 + static_cast<float>(i) * cellHeight;
+    for (int n = rowStarts[static_cast<size_t>(i)]; n < rowStarts[static_cast<size_t>(i) + 1];
+         ++n) {
+      const ShapeCell& at = shape.cell(n);
+      CellPlan c;
+      c.kind = CellKind::Hex;
+      c.x = at.x;
+      c.y = at.y;
+      c.position = {startX + static_cast<float>(at.x) * cellWidth, rowY};
+      c.name = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+      b.cells.push_back(std::move(c));
+    }
   }
-  OpenListedCells(b, shape,
+  OpenListedCells(b,
                   {{&open.left, Wall::L},
                    {&open.right, Wall::R},
                    {&open.topLeft, Wall::TL},
                    {&open.topRight, Wall::TR},
                    {&open.bottomLeft, Wall::BL},
-                   {&open.bottomRight, Wall::BR}});
+                   {&open.bottomRight, Wall::BR}},
+                  [rows = shape.rowStarts(), size](GridPos p) {
+                    return p.y < 0 || p.y >= size ? -1 : BoardCells::RowIndex(rows, p.y, p.x);
+                  });
   b.columns = mazeRows > 0 ? BoardCells::HexRowLength(size, mazeRows - 1) : mazeColumns;
   b.rows = mazeRows;
   return b;
@@ -128,36 +140,43 @@ BoardPlan Circular(int size, const OpenWalls& open) {
   b.rows = size;
   const float radiusUnit = MazeGeometry::kRadiusUnit;
   const BoardCells shape = BoardCells::Circular(size);
-  for (const ShapeCell& at : shape.cells()) {
-    float theta = MazeGeometry::IntersectionRadiusAngle(at.x);
-    float s = theta * static_cast<float>(at.y);
-    float r = radiusUnit * static_cast<float>(at.x - 1);
-    float alpha = (90.0f - s) / 180.0f * bm::kPi;
-    CellPlan c;
-    c.kind = CellKind::Circular;
-    c.position = {r * std::cos(alpha), r * std::sin(alpha)};
-    c.rotationDeg = -s;
-    c.radius = static_cast<int>(std::lround((r + 0.3f) / radiusUnit));
-    c.radiusUnit = radiusUnit;
-    c.angle = s;
-    c.thetaUnit = theta;
-    c.name = "(" + std::to_string(c.radius) + "," + FloatText(s) + ")/" + FloatText(theta);
-    if (c.radius < size && c.radius >= 2 &&
-        std::fabs(theta - MazeGeometry::IntersectionRadiusAngle(c.radius + 1)) > 1.0f) {
-      c.openMask |= Bit(Wall::T);
-      c.preCollapseWallT = true;
+  // Ring by ring (ring i + 1), its cells as the shape lists them.
+  const std::span<const int> ringStarts = shape.rowStarts();
+  for (int i = 0; i < size; ++i) {
+    float theta = MazeGeometry::IntersectionRadiusAngle(i + 1);
+    float r = radiusUnit * static_cast<float>(i);
+    for (int n = ringStarts[static_cast<size_t>(i)]; n < ringStarts[static_cast<size_t>(i) + 1];
+         ++n) {
+      float s = theta * static_cast<float>(shape.cell(n).y);
+      float alpha = (90.0f - s) / 180.0f * bm::kPi;
+      CellPlan c;
+      c.kind = CellKind::Circular;
+      c.position = {r * std::cos(alpha), r * std::sin(alpha)};
+      c.rotationDeg = -s;
+      c.radius = static_cast<int>(std::lround((r + 0.3f) / radiusUnit));
+      c.radiusUnit = radiusUnit;
+      c.angle = s;
+      c.thetaUnit = theta;
+      c.name = "(" + std::to_string(c.radius) + "," + FloatText(s) + ")/" + FloatText(theta);
+      if (c.radius < size && c.radius >= 2 &&
+          std::fabs(theta - MazeGeometry::IntersectionRadiusAngle(c.radius + 1)) > 1.0f) {
+        c.openMask |= Bit(Wall::T);
+        c.preCollapseWallT = true;
+      }
+      b.cells.push_back(std::move(c));
     }
-    b.cells.push_back(std::move(c));
   }
   // A listed position names the cell of its ring whose start it is (within
   // 0.00001); ring 1 keeps its walls.
   auto open1 = [&](const PosSet& set, Wall w) {
-    OpenListed(b, set.ring(), w, [&](RingPos p) {
+    OpenListed(b, set.ring(), w, [&, rings = shape.rowStarts()](RingPos p) {
       if (p.radius < 2 || p.radius > size) return -1;
+      // No ring has 360 cells: RowIndex checks the ring's own count.
       const long k = std::lround(p.angle / MazeGeometry::IntersectionRadiusAngle(p.radius));
-      if (k < 0 || k >= BoardCells::RingSectors(p.radius)) return -1;
-      const int c = shape.Find(p.radius, static_cast<int>(k));
-      return std::fabs(b.cells[static_cast<size_t>(c)].angle - p.angle) < 0.00001f ? c : -1;
+      const int c =
+          k < 0 || k >= 360 ? -1 : BoardCells::RowIndex(rings, p.radius - 1, static_cast<int>(k));
+      return c >= 0 && std::fabs(b.cells[static_cast<size_t>(c)].angle - p.angle) < 0.00001f ? c
+                                                                                             : -1;
     });
   };
   open1(open.left, Wall::L);

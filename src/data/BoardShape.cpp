@@ -33,10 +33,17 @@ bool KindHasWall(MazeKind kind, Wall w) {
 BoardCells::BoardCells(MazeKind kind, int sizeX, int sizeY)
     : kind_(kind), sizeX_(sizeX), sizeY_(sizeY) {}
 
-template <class CellAt>
-void BoardCells::AddRow(int count, CellAt cellAt) {
+template <class RowLength, class CellAt>
+void BoardCells::AddRows(int rows, RowLength length, CellAt cellAt) {
+  std::size_t cells = 0;
+  for (int r = 0; r < rows; ++r) cells += static_cast<std::size_t>(length(r));
+  cells_.reserve(cells);
+  rowStart_.reserve(static_cast<std::size_t>(rows > 0 ? rows + 1 : 1));
+  for (int r = 0; r < rows; ++r) {
+    rowStart_.push_back(cellCount());
+    for (int i = 0, n = length(r); i < n; ++i) cells_.push_back(cellAt(r, i));
+  }
   rowStart_.push_back(cellCount());
-  for (int i = 0; i < count; ++i) cells_.push_back(cellAt(i));
 }
 
 BoardCells BoardCells::Grid(int columns, int rows) {
@@ -51,32 +58,24 @@ BoardCells BoardCells::Grid(int columns, int rows) {
 
 BoardCells BoardCells::Hex(int size) {
   BoardCells b(MazeKind::Hex, size, size);
-  for (int y = 0; y < size; ++y)
-    b.AddRow(HexRowLength(size, y), [y](int x) { return ShapeCell{x, y}; });
+  b.AddRows(
+      size, [size](int y) { return HexRowLength(size, y); },
+      [](int y, int x) {
+        return ShapeCell{x, y};
+      });
   b.playableCount_ = b.cellCount();
   return b;
 }
 
 BoardCells BoardCells::Circular(int rings) {
   BoardCells b(MazeKind::Circular, rings, rings);
-  for (int r = 1; r <= rings; ++r) b.AddRow(RingSectors(r), [r](int k) { return ShapeCell{r, k}; });
+  b.AddRows(
+      rings, [](int r) { return RingSectors(r + 1); },
+      [](int r, int k) {
+        return ShapeCell{r + 1, k};
+      });
   b.playableCount_ = rings >= 2 ? b.cellCount() - RingSectors(1) : 0;
   return b;
-}
-
-int BoardCells::Find(int x, int y) const {
-  switch (kind_) {
-    case MazeKind::Grid:
-      if (x < 1 || x > sizeX_ || y < 1 || y > sizeY_) return -1;
-      return (x - 1) * sizeY_ + (y - 1);
-    case MazeKind::Hex:
-      if (y < 0 || y >= sizeX_ || x < 0 || x >= HexRowLength(sizeX_, y)) return -1;
-      return rowStart_[static_cast<std::size_t>(y)] + x;
-    case MazeKind::Circular:
-      if (x < 1 || x > sizeX_ || y < 0 || y >= RingSectors(x)) return -1;
-      return rowStart_[static_cast<std::size_t>(x - 1)] + y;
-  }
-  return -1;
 }
 
 // ---------------------------------------------------------------- passages

@@ -75,7 +75,33 @@ class BoardCells {
   int playableCount() const { return playableCount_; }
 
   // Index of the cell at these coordinates, or -1 when the board has none.
-  int Find(int x, int y) const;
+  int Find(int x, int y) const {
+    switch (kind_) {
+      case MazeKind::Grid:
+        return GridIndex(sizeX_, sizeY_, x, y);
+      case MazeKind::Hex:
+        return y < 0 || y >= sizeX_ ? -1 : RowIndex(rowStart_, y, x);
+      case MazeKind::Circular:
+        return x < 1 || x > sizeX_ ? -1 : RowIndex(rowStart_, x - 1, y);
+    }
+    return -1;
+  }
+
+  // Find's lookups on what they need alone, for loops that cannot afford to
+  // read the board again after each write (the compiler cannot tell a cell
+  // it writes from the board's sizes). The cell (x, y) of a rectangular
+  // board, or -1:
+  static int GridIndex(int columns, int rows, int x, int y) {
+    if (x < 1 || x > columns || y < 1 || y > rows) return -1;
+    return (x - 1) * rows + (y - 1);
+  }
+  // Cell `i` of row `row` (a hexagonal row, or ring row + 1; from 0) of a
+  // board whose rows start at `rowStarts` (the cell count last), or -1.
+  static int RowIndex(std::span<const int> rowStarts, int row, int i) {
+    const int first = rowStarts[static_cast<std::size_t>(row)];
+    return i >= 0 && i < rowStarts[static_cast<std::size_t>(row) + 1] - first ? first + i : -1;
+  }
+  std::span<const int> rowStarts() const { return rowStart_; }
 
   // ---- the rules of the kinds
 
@@ -97,7 +123,16 @@ class BoardCells {
     if (ring == 2) return 90.0f;
     return 180.0f;
   }
-  static int RingSectors(int ring) { return static_cast<int>(360.0f / SectorWidth(ring)); }
+  // Cells of a ring: 360 / SectorWidth(ring).
+  static int RingSectors(int ring) {
+    if (ring > 21) return 128;
+    if (ring > 11) return 64;
+    if (ring > 6) return 32;
+    if (ring > 4) return 16;
+    if (ring > 2) return 8;
+    if (ring == 2) return 4;
+    return 2;
+  }
   // A ring inside the board's `rings` whose outer ring has twice as many
   // cells: its cells lead out into two cells each.
   static bool IsBranchRing(int ring, int rings) {
@@ -139,14 +174,17 @@ class BoardCells {
 
  protected:
   BoardCells(MazeKind kind, int sizeX, int sizeY);
-  // Appends a hexagonal row or a ring of `count` cells, cellAt(0) first.
-  template <class CellAt>
-  void AddRow(int count, CellAt cellAt);
+  // Makes the cells of a hexagonal board's rows or a circular board's rings
+  // (row r from 0 has length(r) cells, cellAt(r, 0) first).
+  template <class RowLength, class CellAt>
+  void AddRows(int rows, RowLength length, CellAt cellAt);
 
   MazeKind kind_ = MazeKind::Grid;
   int sizeX_ = 0, sizeY_ = 0;
   std::vector<ShapeCell> cells_;
-  std::vector<int> rowStart_;  // hexagonal rows, circular rings: index of the first cell
+  // Hexagonal rows, circular rings: the index of each one's first cell, then
+  // the cell count.
+  std::vector<int> rowStart_;
   int playableCount_ = 0;
 };
 
