@@ -5,7 +5,6 @@
 // two cells it goes through. The builders lay their cells out in this order,
 // the level reader checks a level's walls against these passages and the
 // level tool carves its mazes on them.
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -111,33 +110,29 @@ class BoardCells {
     if (row < 0 || row >= size) return 0;
     return half + 1 + (row <= half ? row : 2 * half - row);
   }
-  // Sector width of a circular ring in degrees: 180 for ring 1, halving at
-  // the rings where the ring outside has twice as many cells (90 for ring 2,
-  // 45 for 3-4, 22.5 for 5-6, 11.25 for 7-11, 5.625 for 12-21, 2.8125 beyond).
+  // How often a circular ring's cells have doubled since ring 1's two: 0 for
+  // ring 1, 1 for ring 2, 2 for rings 3-4, 3 for 5-6, 4 for 7-11, 5 for
+  // 12-21, 6 beyond.
+  static int Doublings(int ring) {
+    if (ring > 21) return 6;
+    if (ring > 11) return 5;
+    if (ring > 6) return 4;
+    if (ring > 4) return 3;
+    if (ring > 2) return 2;
+    if (ring == 2) return 1;
+    return 0;
+  }
+  // Sector width of a ring in degrees: 180 for ring 1, halving with each
+  // doubling (2.8125 from ring 22 on).
   static float SectorWidth(int ring) {
-    if (ring > 21) return 2.8125f;
-    if (ring > 11) return 5.625f;
-    if (ring > 6) return 11.25f;
-    if (ring > 4) return 22.5f;
-    if (ring > 2) return 45.0f;
-    if (ring == 2) return 90.0f;
-    return 180.0f;
+    static constexpr float kWidths[] = {180.0f, 90.0f, 45.0f, 22.5f, 11.25f, 5.625f, 2.8125f};
+    return kWidths[Doublings(ring)];
   }
-  // Cells of a ring: 360 / SectorWidth(ring).
-  static int RingSectors(int ring) {
-    if (ring > 21) return 128;
-    if (ring > 11) return 64;
-    if (ring > 6) return 32;
-    if (ring > 4) return 16;
-    if (ring > 2) return 8;
-    if (ring == 2) return 4;
-    return 2;
-  }
+  static int RingSectors(int ring) { return 2 << Doublings(ring); }
   // A ring inside the board's `rings` whose outer ring has twice as many
   // cells: its cells lead out into two cells each.
   static bool IsBranchRing(int ring, int rings) {
-    if (ring >= rings) return false;
-    return std::fabs(SectorWidth(ring) - SectorWidth(ring + 1)) > 1.0f;
+    return ring < rings && Doublings(ring + 1) != Doublings(ring);
   }
   // Coordinates of the hexagonal cell across wall `w` of (x, y), `half` the
   // middle row; false for a wall hexagonal cells do not have.
