@@ -10,10 +10,13 @@
 //    headless); the same on a slow phone network (PHONE_NETWORK below);
 //  - frames: the time between frames on level 200 of each kind while the
 //    token runs its route, beside the desktop window on Xvfb (TM_FRAME_TIMES);
-//  - memory at level 200: the program's wasm memory and the page's JS heap.
+//  - memory at level 200: the program's wasm memory and the page's JS heap;
+//  - at rest: the CPU the browser's processes take on the stage list at
+//    rest, beside the desktop window's (tools/idle/cpu_at_rest.sh).
 // Medians over several runs. Prints a Markdown report.
-//   node bench/web/measure.js [--runs N] [--web-dir DIR] [--no-desktop] [--start-only]
-// (--start-only: the download and start-up rows alone, without level 200.)
+//   node bench/web/measure.js [--runs N] [--no-desktop] [--only PART,...] [--start-only]
+// PART: download, startup, frames, rest (all by default); --start-only is
+// --only download,startup.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -28,7 +31,8 @@ const opt = (name, dflt) => {
 };
 const RUNS = Number(opt('--runs', 5));
 const DESKTOP = !args.includes('--no-desktop');
-const START_ONLY = args.includes('--start-only');
+const PARTS = (args.includes('--start-only') ? 'download,startup' : opt('--only', 'download,startup,frames,rest')).split(',');
+const part = (name) => PARTS.includes(name);
 const GAME = path.join(h.ROOT, 'build', 'trailmaze');
 const KINDS = [['grid', 'GridPlayer'], ['hex', 'HexPlayer'], ['circular', 'CircularPlayer']];
 // How long the token runs for the frame figures.
@@ -122,6 +126,66 @@ function desktopStartup() {
   }
 }
 
+// CPU seconds so far of the browsers this process started, all their
+// processes (browser, renderer, GPU, utilities) together.
+function browserCpuSeconds() {
+  const tick = 100; // USER_HZ on Linux
+  const procs = {};
+  for (const pid of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(pid)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      procs[pid] = { parent: f[1], cpu: (Number(f[11]) + Number(f[12])) / tick };
+    } catch (e) { /* gone meanwhile */ }
+  }
+  const ours = (pid) => {
+    for (let p = pid, hops = 0; p && procs[p] && hops < 20; p = procs[p].parent, hops++)
+      if (procs[p].parent === String(process.pid)) return true;
+    return false;
+  };
+  let total = 0;
+  for (const pid of Object.keys(procs)) if (ours(pid)) total += procs[pid].cpu;
+  return total;
+}
+
+// The grid stage list at rest: the browser's CPU (cores) over 10 s, and the
+// frames the program ran and presented meanwhile.
+async function browserRest(server) {
+  const b = await h.openBrowser('phone');
+  try {
+    const page = b.page;
+    const fingers = await h.Fingers.of(b);
+    await page.goto(server.url);
+    await h.waitScene(page, 'Launch', 60000);
+    await h.tapNamed(b, fingers, 'LaunchViewController/startButton');
+    await h.tapNamed(b, fingers, 'MazeTypeSelectViewController/grid');
+    await h.find(page, 'StageSelectViewController/Stage_1');
+    await page.waitForTimeout(3000);
+    const s0 = await h.state(page);
+    const c0 = browserCpuSeconds();
+    const t0 = Date.now();
+    await page.waitForTimeout(10000);
+    const c1 = browserCpuSeconds();
+    const t1 = Date.now();
+    const s1 = await h.state(page);
+    return {
+      cores: (c1 - c0) / ((t1 - t0) / 1000),
+      frames: s1.frames - s0.frames,
+      presented: s1.draw && s0.draw ? s1.draw.presented - s0.draw.presented : NaN,
+    };
+  } finally {
+    await b.close();
+  }
+}
+
+// The desktop window on the same screen at rest: the median of its three samples.
+function desktopRest() {
+  const out = execFileSync(path.join(h.ROOT, 'tools', 'idle', 'cpu_at_rest.sh'), [path.join(h.ROOT, 'build'), 'list', '10'],
+    { encoding: 'utf8' });
+  return median(out.split('\n').filter(Boolean).map(Number));
+}
+
 // Frames and memory on level 200 of a kind, in the browser.
 async function browserLevel(server, kind, token) {
   const b = await h.openBrowser('phone');
@@ -135,6 +199,7 @@ async function browserLevel(server, kind, token) {
     await page.waitForTimeout(500);
     const steps = h.route(kind, 200);
     const intervals = [];
+    const triangles = [];
     let seen = (await h.state(page)).frames;
     let stop = false;
     // The frames' intervals, collected while the route is played.
@@ -144,6 +209,7 @@ async function browserLevel(server, kind, token) {
         const s = await h.state(page);
         const fresh = Math.min(s.frames - seen, s.intervalMs.length);
         intervals.push(...s.intervalMs.slice(s.intervalMs.length - fresh));
+        if (s.draw) triangles.push(s.draw.triangles);
         seen = s.frames;
       }
     })();
@@ -153,7 +219,14 @@ async function browserLevel(server, kind, token) {
     const cdp = await b.context.newCDPSession(page);
     const heap = await cdp.send('Runtime.getHeapUsage');
     const s = await h.state(page);
-    return { intervals, wasmBytes: s.heapBytes, jsHeapUsed: heap.usedSize, jsHeapTotal: heap.totalSize };
+    return {
+      intervals,
+      triangles: median(triangles),
+      renderer: s.draw ? s.draw.renderer : 'unknown',
+      wasmBytes: s.heapBytes,
+      jsHeapUsed: heap.usedSize,
+      jsHeapTotal: heap.totalSize,
+    };
   } finally {
     await b.close();
   }
@@ -225,34 +298,54 @@ function frameRow(intervals) {
   const report = [];
   const line = (s = '') => report.push(s);
 
-  say('download of a first visit');
-  const dl = await download();
+  let dl = null;
+  if (part('download')) {
+    say('download of a first visit');
+    dl = await download();
+  }
 
-  say(`start-up, ${RUNS} runs each`);
-  const web = await browserStartup();
-  const desk = DESKTOP ? desktopStartup() : NaN;
-  say(`start-up on a slow phone network, ${RUNS} runs`);
-  const slow = await browserStartup(PHONE_NETWORK);
+  let web = [];
+  let slow = [];
+  let desk = NaN;
+  if (part('startup')) {
+    say(`start-up, ${RUNS} runs each`);
+    web = await browserStartup();
+    desk = DESKTOP ? desktopStartup() : NaN;
+    say(`start-up on a slow phone network, ${RUNS} runs`);
+    slow = await browserStartup(PHONE_NETWORK);
+  }
 
-  say('level 200 of each kind');
   const server = await h.startServer();
   const levels = {};
-  const xvfb = DESKTOP && !START_ONLY ? await startXvfb() : null;
-  if (DESKTOP && !START_ONLY && !xvfb) say('Xvfb did not start: no desktop window figures');
+  const rest = { web: [], desk: [] };
+  const xvfb = DESKTOP && part('frames') ? await startXvfb() : null;
+  if (DESKTOP && part('frames') && !xvfb) say('Xvfb did not start: no desktop window figures');
   try {
-    for (const [kind, token] of START_ONLY ? [] : KINDS) {
-      const runs = [];
-      const deskRuns = [];
-      for (let i = 0; i < Math.max(1, Math.ceil(RUNS / 2)); i++) {
-        runs.push(await browserLevel(server, kind, token));
-        if (xvfb) deskRuns.push(desktopLevel(kind, xvfb.display));
+    if (part('frames')) {
+      say('level 200 of each kind');
+      for (const [kind, token] of KINDS) {
+        const runs = [];
+        const deskRuns = [];
+        for (let i = 0; i < Math.max(1, Math.ceil(RUNS / 2)); i++) {
+          runs.push(await browserLevel(server, kind, token));
+          if (xvfb) deskRuns.push(desktopLevel(kind, xvfb.display));
+        }
+        levels[kind] = {
+          web: runs.map((r) => frameRow(r.intervals)),
+          desk: deskRuns.map(frameRow),
+          triangles: median(runs.map((r) => r.triangles)),
+          renderer: runs[0].renderer,
+          wasm: median(runs.map((r) => r.wasmBytes)),
+          js: median(runs.map((r) => r.jsHeapUsed)),
+        };
       }
-      levels[kind] = {
-        web: runs.map((r) => frameRow(r.intervals)),
-        desk: deskRuns.map(frameRow),
-        wasm: median(runs.map((r) => r.wasmBytes)),
-        js: median(runs.map((r) => r.jsHeapUsed)),
-      };
+    }
+    if (part('rest')) {
+      say(`the stage list at rest, ${RUNS} runs each`);
+      for (let i = 0; i < RUNS; i++) {
+        rest.web.push(await browserRest(server));
+        if (DESKTOP) rest.desk.push(desktopRest());
+      }
     }
   } finally {
     if (xvfb) xvfb.stop();
@@ -260,31 +353,47 @@ function frameRow(intervals) {
   }
 
   const mb = (v) => fmt(v / (1024 * 1024), 2) + ' MB';
-  line(`Measured ${new Date().toISOString().slice(0, 10)} on this machine (${os.cpus().length} cores, shared), ${RUNS} runs; medians.`);
+  const load = os.loadavg()[0].toFixed(1);
+  line(`Measured ${new Date().toISOString().slice(0, 10)} on this machine (${os.cpus().length} cores, shared, load average ${load} at the end), ${RUNS} runs; medians.`);
+  const first = Object.values(levels)[0];
+  if (first) line(`WebGL draws on ${first.renderer}.`);
   line();
   line('| figure | browser | desktop | goal |');
   line('|---|---|---|---|');
-  line(`| first visit download, compressed as served | ${mb(dl.total)} in ${dl.requests} requests | — | under 3 MB |`);
-  line(`| of which before the first frame / after it | ${mb(dl.beforeFirst)} / ${mb(dl.total - dl.beforeFirst)} | — | first screen before the rest |`);
-  line(`| navigation (browser) / process start (desktop, headless) to the first frame | ${fmt(median(web.map((r) => r.first)))} ms | — | — |`);
-  line(`| ... to the launch screen's first frame, without the splash's animation | ${fmt(median(web.map((r) => r.launch)))} ms | ${fmt(desk)} ms | under 1500 ms |`);
-  const net = `${PHONE_NETWORK.downKbit / 1000} Mbit/s down, ${PHONE_NETWORK.latencyMs} ms`;
-  line(`| on a slow phone network (${net}): to the first frame | ${fmt(median(slow.map((r) => r.first)))} ms | — | — |`);
-  // The splash's animation plays while the rest downloads: the launch screen as it comes, splash and all.
-  line(`| ... to the rest of the files in / to the launch screen's first frame, the splash included | ${fmt(median(slow.map((r) => r.rest)))} / ${fmt(median(slow.map((r) => r.withSplash)))} ms | — | — |`);
-  for (const [kind] of START_ONLY ? [] : KINDS) {
+  if (dl) {
+    line(`| first visit download, compressed as served | ${mb(dl.total)} in ${dl.requests} requests | — | under 3 MB |`);
+    line(`| of which before the first frame / after it | ${mb(dl.beforeFirst)} / ${mb(dl.total - dl.beforeFirst)} | — | first screen before the rest |`);
+  }
+  if (web.length) {
+    line(`| navigation (browser) / process start (desktop, headless) to the first frame | ${fmt(median(web.map((r) => r.first)))} ms | — | — |`);
+    line(`| ... to the launch screen's first frame, without the splash's animation | ${fmt(median(web.map((r) => r.launch)))} ms | ${fmt(desk)} ms | under 1500 ms |`);
+    const net = `${PHONE_NETWORK.downKbit / 1000} Mbit/s down, ${PHONE_NETWORK.latencyMs} ms`;
+    line(`| on a slow phone network (${net}): to the first frame | ${fmt(median(slow.map((r) => r.first)))} ms | — | — |`);
+    // The splash's animation plays while the rest downloads: the launch screen as it comes, splash and all.
+    line(`| ... to the rest of the files in / to the launch screen's first frame, the splash included | ${fmt(median(slow.map((r) => r.rest)))} / ${fmt(median(slow.map((r) => r.withSplash)))} ms | — | — |`);
+  }
+  for (const [kind] of KINDS) {
     const l = levels[kind];
+    if (!l) continue;
     const w = (k) => median(l.web.map((r) => r[k]));
     const d = (k) => median(l.desk.map((r) => r[k]));
     line(`| ${kind} level 200, frames per second while the token runs (median interval) | ${fmt(w('fps'))} (${fmt(w('median'))} ms) | ${fmt(d('fps'))} (${fmt(d('median'))} ms) | 60 |`);
     line(`| ${kind} level 200, 95th percentile / longest frame interval, frames over 33 ms | ${fmt(w('p95'))} / ${fmt(w('max'))} ms, ${fmt(w('over33'), 0)} of ${fmt(w('frames'), 0)} | ${fmt(d('p95'))} / ${fmt(d('max'))} ms, ${fmt(d('over33'), 0)} of ${fmt(d('frames'), 0)} | none over 33 ms |`);
+    line(`| ${kind} level 200, triangles a frame | ${fmt(l.triangles, 0)} | — | — |`);
     line(`| ${kind} level 200, wasm memory + JS heap in use | ${mb(l.wasm)} + ${mb(l.js)} = ${mb(l.wasm + l.js)} | — | under 64 MB |`);
   }
-  line();
-  line('Download by file (bytes sent / bytes on disk):');
-  line();
-  for (const [f, bytes] of Object.entries(dl.byFile).sort((a, b) => b[1] - a[1]))
-    line(`- \`${f}\`: ${bytes} / ${dl.raw[f]}`);
+  if (rest.web.length) {
+    const r = (k) => median(rest.web.map((x) => x[k]));
+    line(`| stage list at rest, CPU (cores: every process of the browser / the desktop program) | ${fmt(r('cores'), 3)} | ${fmt(median(rest.desk), 3)} | — |`);
+    line(`| stage list at rest, frames run / presented in 10 s | ${fmt(r('frames'), 0)} / ${fmt(r('presented'), 0)} | — | — |`);
+  }
+  if (dl) {
+    line();
+    line('Download by file (bytes sent / bytes on disk):');
+    line();
+    for (const [f, bytes] of Object.entries(dl.byFile).sort((a, b) => b[1] - a[1]))
+      line(`- \`${f}\`: ${bytes} / ${dl.raw[f]}`);
+  }
   console.log(report.join('\n'));
 })().catch((e) => {
   console.error(e);
